@@ -1,0 +1,116 @@
+#include "calc/construction.h"
+
+#include "calc/neutral.h"
+#include "platform/floating.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace calc {
+
+using platform::checkedDiv;
+using platform::checkedSqrt;
+using platform::store;
+
+namespace {
+
+constexpr long double pi = std::numbers::pi_v<long double>;
+constexpr long double generalPositionTolerance = 1e-6L;
+constexpr double steepLine = 100; // beyond this slope the closed formula loses its result
+
+// The intersection that lies clockwise of the second centre as seen from the first, measured along
+// the line of the centres and across it: sound for any position of the centres.
+Point intersectionByDistance(double r1, double x1, double y1, double r2, double x2, double y2)
+{
+    const long double dx = static_cast<long double>(x2) - x1;
+    const long double dy = static_cast<long double>(y2) - y1;
+    const long double d = std::sqrt(dx * dx + dy * dy);
+    if (d == 0)
+        throw platform::FloatError(platform::FloatError::InvalidOperation);
+    const long double ux = dx / d;
+    const long double uy = dy / d;
+    const long double along = ((static_cast<long double>(r1) - r2) * (static_cast<long double>(r1) + r2) + d * d)
+                              / (2 * d);
+    const long double across = checkedSqrt((r1 - along) * (r1 + along));
+    return { store(x1 + along * ux + across * uy), store(y1 + along * uy - across * ux) };
+}
+
+} // namespace
+
+Point TochkaPeresech(double r1, double x1, double y1, double r2, double x2, double y2)
+{
+    if (static_cast<long double>(x1) - x2 < generalPositionTolerance)
+        return intersectionByDistance(r1, x1, y1, r2, x2, y2);
+
+    const long double slope = (static_cast<long double>(y1) - y2) / (static_cast<long double>(x2) - x1);
+    if (std::isinf(static_cast<double>(slope)) || std::fabs(static_cast<double>(slope)) > steepLine)
+        return intersectionByDistance(r1, x1, y1, r2, x2, y2);
+
+    // The two circles meet on the line x = w·y + t; put into the first circle it gives a·y² + b·y + c = 0.
+    const double w = store(slope);
+    const double t = store(checkedDiv(static_cast<long double>(r1) * r1 - static_cast<long double>(r2) * r2
+                                          - static_cast<long double>(x1) * x1 - static_cast<long double>(y1) * y1
+                                          + static_cast<long double>(x2) * x2 + static_cast<long double>(y2) * y2,
+                                      2.0L * x2 - 2.0L * x1));
+    const double a = store(static_cast<long double>(w) * w + 1);
+    const double b = store(2 * (static_cast<long double>(t) * w - static_cast<long double>(w) * x1 - y1));
+    const double c = store(static_cast<long double>(t) * t - 2.0L * t * x1 + static_cast<long double>(x1) * x1
+                           + static_cast<long double>(y1) * y1 - static_cast<long double>(r1) * r1);
+    const double D = store(static_cast<long double>(b) * b - 4.0L * a * c);
+    const double y = store(checkedDiv(-static_cast<long double>(b) + checkedSqrt(D), 2.0L * a));
+    const double x = store(static_cast<long double>(w) * y + t);
+    return { x, y };
+}
+
+void buildDevelopment(DimensionSet &set, PointSet &p)
+{
+    const double Dn = DiamNeitr(set.Dv, set.S);
+
+    // The bent corners: each side loses the straight length of its two bends and gains their arcs.
+    set.L1 = store((set.L1 - 2.0L * set.S * 1.421L) + pi * set.S * 1.421L / 2);
+    set.L2 = store((set.L2 - 2.0L * set.S * 1.421L) + pi * set.S * 1.421L / 2);
+
+    // True length from corner A to the point at the angle θ on the circle of the round end, which
+    // lies H above the plane of the rectangle.
+    for (int i = 0; i <= 4; ++i) {
+        const long double theta = 2.0L * i * pi / 16;
+        const long double alongL2 = set.L2 - Dn * std::sin(theta);
+        const long double alongL1 = set.L1 - Dn * std::cos(theta);
+        p.Lg[i + 1] = store(std::sqrt((alongL2 * alongL2 + alongL1 * alongL1) * 0.25L
+                                      + static_cast<long double>(set.H) * set.H));
+    }
+    p.Hord = store(std::sin(pi / 16) * Dn);
+    p.XA = store(set.L2 / 2.0L);
+    p.YA = 0;
+    p.X[1] = 0;
+    p.Y[1] = store(std::sqrt((set.L1 - static_cast<long double>(Dn)) * 0.25L * (set.L1 - static_cast<long double>(Dn))
+                             + static_cast<long double>(set.H) * set.H));
+
+    const auto place = [](double &x, double &y, Point point) {
+        x = point.x;
+        y = point.y;
+    };
+    for (int k = 2; k <= 5; ++k)
+        place(p.X[k], p.Y[k], TochkaPeresech(p.Lg[k], p.XA, p.YA, p.Hord, p.X[k - 1], p.Y[k - 1]));
+    place(p.XB, p.YB, TochkaPeresech(set.L1, p.XA, p.YA, p.Lg[5], p.X[5], p.Y[5]));
+    for (int k = 6; k <= 9; ++k)
+        place(p.X[k], p.Y[k], TochkaPeresech(p.Lg[10 - k], p.XB, p.YB, p.Hord, p.X[k - 1], p.Y[k - 1]));
+    const long double halfL2 = set.L2 / 2.0L;
+    const double cut = store(checkedSqrt(static_cast<long double>(p.Lg[1]) * p.Lg[1] - halfL2 * halfL2));
+    place(p.XC, p.YC, TochkaPeresech(store(halfL2), p.XB, p.YB, cut, p.X[9], p.Y[9]));
+}
+
+int developmentType(const PointSet &points) { return points.XC > points.XB ? 1 : 2; }
+
+void setOverallSize(const PointSet &p, OverallSize &size)
+{
+    if (developmentType(p) == 1) {
+        size.B1 = store(2.0L * p.XC);
+        size.B2 = store(static_cast<long double>(p.Y[9]) - p.YA);
+    } else {
+        size.B1 = store(2.0L * p.XB);
+        size.B2 = store(static_cast<long double>(p.YC) - p.YA);
+    }
+}
+
+} // namespace calc

@@ -1,0 +1,18 @@
+#pragma once
+
+// The snap-mode settings file: AutoCAD's OSMODE value that the script gives back at its end.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace acad {
+
+inline constexpr const char *settingsFileName = "Fyr_ini.txt";
+
+// The first characters of the file's first line, byte for byte: at most 6, stopping before a line end
+// (CR LF or a lone LF), at code 26 or at the end of the file; a CR without LF is skipped. nullopt when
+// the file does not exist; an empty value when it exists but cannot be opened.
+std::optional<std::string> readOsmode(const std::filesystem::path &file);
+
+} // namespace acad

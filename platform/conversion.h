@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/floating.h"
+
+#include <string_view>
+
+namespace platform {
+
+// The text of a number that cannot be read.
+class ConvertError : public Error
+{
+public:
+    explicit ConvertError(std::string_view text);
+};
+
+// Reads a number typed with "." as decimal separator: blanks before and after, an optional sign,
+// digits with at most one point among them, an optional exponent ("E" or "e", optional sign, digits).
+// At least one digit or the point stands before the exponent; a lone "." reads as 0. The value is
+// formed in extended precision and rounded to double when stored: a value beyond the double range
+// raises "Floating point overflow", any other text "'<text>' is not a valid floating point value".
+double textToNumber(std::string_view text);
+
+} // namespace platform

@@ -1,0 +1,6 @@
+#include "ui/U_QORVELTANS.h"
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+{
+}
