@@ -1,0 +1,126 @@
+// fyr-razv run as a user runs it: its options, its exit statuses and messages, and a JSON result that
+// carries the core's doubles exactly.
+
+#include "calc/construction.h"
+#include "calc/neutral.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+Run runTool(const QStringList &arguments, const QString &folder = {})
+{
+    QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(FYR_RAZV), arguments);
+    process.waitForFinished(30000);
+    return { process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError()) };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(calc::DimensionSet)
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void statuses_data();
+    void statuses();
+    void jsonCarriesTheCoreExactly_data();
+    void jsonCarriesTheCoreExactly();
+};
+
+void TestCli::statuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("initial texts") << QStringList{} << 0 << "";
+    QTest::newRow("separate and joined values") << QStringList{ "--S", "1", "--H=50" } << 0 << "";
+    QTest::newRow("rejected thickness")
+        << QStringList{ "--S", "0.05", "--L1", "100" } << 1 << "Толщина материала\nдолжна быть не менее 0.1 мм!\n";
+    QTest::newRow("rejected height") << QStringList{ "--H=0.5" } << 1 << "Необходимо увеличить\nвысоту перехода!\n";
+    QTest::newRow("empty diameter") << QStringList{ "--Dv", "" } << 2 << "'' is not a valid floating point value.\n";
+    QTest::newRow("two points") << QStringList{ "--L2", "1.2.3" } << 2
+                                << "'1.2.3' is not a valid floating point value.\n";
+    QTest::newRow("too large") << QStringList{ "--H", "1e400" } << 2 << "Floating point overflow.\n";
+    QTest::newRow("credit sum calculates") << QStringList{ "--S", "1", "--H", "1055" } << 0 << "";
+    QTest::newRow("unknown option") << QStringList{ "--T", "1" } << 64 << QString();
+    QTest::newRow("missing value") << QStringList{ "--S" } << 64 << QString();
+}
+
+void TestCli::statuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const Run run = runTool(arguments);
+    QCOMPARE(run.status, status);
+    if (!message.isNull())
+        QCOMPARE(run.err, message);
+    QCOMPARE(run.out.isEmpty(), status != 0);
+}
+
+void TestCli::jsonCarriesTheCoreExactly_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<calc::DimensionSet>("set");
+    QTest::newRow("initial texts") << QStringList{} << calc::DimensionSet{ 0.5, 200, 290, 300, 400 };
+    QTest::newRow("type 2") << QStringList{ "--S=1", "--H=50" } << calc::DimensionSet{ 1, 200, 50, 300, 400 };
+    QTest::newRow("odd decimals") << QStringList{ "--S=0.7", "--Dv=123.456", "--H=77.7", "--L1=0150.1", "--L2=1e3" }
+                                  << calc::DimensionSet{ 0.7, 123.456, 77.7, 150.1, 1000 };
+}
+
+void TestCli::jsonCarriesTheCoreExactly()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(calc::DimensionSet, set);
+    const Run run = runTool(arguments << "--json");
+    QCOMPARE(run.status, 0);
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    const double Dn = calc::DiamNeitr(set.Dv, set.S);
+    calc::PointSet p;
+    calc::OverallSize size;
+    calc::buildDevelopment(set, p);
+    calc::setOverallSize(p, size);
+
+    const auto same = [&](const char *key, double value) {
+        return json.value(QLatin1String(key)).toDouble() == value;
+    };
+    QVERIFY(same("S", set.S) && same("Dv", set.Dv) && same("H", set.H));
+    QVERIFY(same("L1", set.L1) && same("L2", set.L2) && same("Dn", Dn) && same("Hord", p.Hord));
+    QVERIFY(same("XA", p.XA) && same("YA", p.YA) && same("XB", p.XB) && same("YB", p.YB));
+    QVERIFY(same("XC", p.XC) && same("YC", p.YC) && same("B1", size.B1) && same("B2", size.B2));
+    QCOMPARE(json.value("type").toInt(), calc::developmentType(p));
+    const QJsonArray Lg = json.value("Lg").toArray(), X = json.value("X").toArray(), Y = json.value("Y").toArray();
+    QCOMPARE(Lg.size(), 5);
+    QCOMPARE(X.size(), 9);
+    QCOMPARE(Y.size(), 9);
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(Lg[i - 1].toDouble(), p.Lg[i]);
+    for (int k = 1; k <= 9; ++k) {
+        QCOMPARE(X[k - 1].toDouble(), p.X[k]);
+        QCOMPARE(Y[k - 1].toDouble(), p.Y[k]);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
