@@ -42,6 +42,8 @@ private slots:
     void statuses();
     void jsonCarriesTheCoreExactly_data();
     void jsonCarriesTheCoreExactly();
+    void textShowsTypeSizeAndReport();
+    void jsonCarriesTheReport();
 };
 
 void TestCli::statuses_data()
@@ -120,6 +122,41 @@ void TestCli::jsonCarriesTheCoreExactly()
         QCOMPARE(X[k - 1].toDouble(), p.X[k]);
         QCOMPARE(Y[k - 1].toDouble(), p.Y[k]);
     }
+}
+
+void TestCli::textShowsTypeSizeAndReport()
+{
+    const Run run = runTool({ "--S", "1", "--H", "50" });
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("Развертка типа 2, габариты B1 x B2 = 478.65 x 349.16 мм\n"
+                                                        "L1= 211.89; L2= 178.77; L3= 159.76;\n"
+                                                        "L4= 163.01; L5= 186.94; 1_2= 38.82;\n"
+                                                        "0_A=BC= 199.70; AB= 299.39;\n"
+                                                        "Заготовка: площадь 0.167 кв. м;\n"
+                                                        "вес (кг): стальная - 1.312; алюминиевая - 0.453;\n"
+                                                        "медная - 1.471.\n"
+                                                        "Развертка: площадь 0.104 кв. м;\n"
+                                                        "вес (кг): стальная - 0.817; алюминиевая - 0.282;\n"
+                                                        "медная - 0.916.\n"));
+}
+
+void TestCli::jsonCarriesTheReport()
+{
+    const Run run = runTool({ "--json" });
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value("captionB1").toString(), QStringLiteral("1028.13"));
+    QCOMPARE(json.value("captionB2").toString(), QStringLiteral("460.46"));
+    const QStringList lines = json.value("report").toString().split(QChar(13));
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.first(), QStringLiteral("L1= 355.74; L2= 337.00; L3= 327.28;"));
+    QCOMPARE(lines.last(), QStringLiteral("медная - 1.356."));
+    QVERIFY(qAbs(json.value("blankArea").toDouble() - 473418.774) < 0.0005);
+    QVERIFY(qAbs(json.value("developmentArea").toDouble() - 308285.262) < 0.0005);
+    const QJsonArray blank = json.value("blankMass").toArray();
+    const QJsonArray development = json.value("developmentMass").toArray();
+    QCOMPARE(blank.size(), 3);
+    QCOMPARE(development.size(), 3);
+    QVERIFY(qAbs(blank[0].toDouble() - 1.858) < 0.0005 && qAbs(development[2].toDouble() - 1.356) < 0.0005);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
