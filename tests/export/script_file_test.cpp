@@ -203,8 +203,8 @@ void ScriptFileTest::failure()
 
     QVERIFY2(QString::fromStdString(reason).startsWith("Не удалось записать файл"), reason.c_str());
     QVERIFY2(reason.find(name) != std::string::npos, reason.c_str());
-    QVERIFY2(reason.size() > std::string("Не удалось записать файл \"\": .").size() + name.size(),
-        reason.c_str());
+    const std::size_t afterName = reason.find("\": "); // the system's reason follows the name
+    QVERIFY2(afterName != std::string::npos && reason.size() > afterName + 4, reason.c_str());
     if (failure == Failure::FolderRemoved) {
         QCOMPARE(entriesOf(folder()), QStringList());
     } else {

@@ -1,11 +1,12 @@
 // A script read back from its point lines reproduces the development: the distances of the
 // triangulation hold to the four decimals written, and the outline closes.
 
+#include "scriptlines.h"
+
 #include "export/script.h"
 
 #include <QTest>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -14,33 +15,14 @@
 
 Q_DECLARE_METATYPE(calc::DimensionSet)
 
+using scripttest::linesOf;
+using scripttest::parsePoint;
+
 namespace {
 
 // Each coordinate is written to 1e-4, so it is within half of that, and a distance between two
 // written points within √2 · 1e-4.
 constexpr double distanceTolerance = 1.5e-4;
-
-std::vector<std::string> linesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    return lines;
-}
-
-std::optional<calc::Point> parsePoint(const std::string &text)
-{
-    const std::size_t comma = text.find(',');
-    if (comma == std::string::npos)
-        return std::nullopt;
-    calc::Point point;
-    const char *end = text.data() + text.size();
-    const auto x = std::from_chars(text.data(), text.data() + comma, point.x);
-    const auto y = std::from_chars(text.data() + comma + 1, end, point.y);
-    if (x.ec != std::errc() || x.ptr != text.data() + comma || y.ec != std::errc() || y.ptr != end)
-        return std::nullopt;
-    return point;
-}
 
 double distance(calc::Point a, calc::Point b)
 {
@@ -57,7 +39,7 @@ class ScriptReader
 {
 public:
     explicit ScriptReader(const std::string &text)
-        : m_lines(linesOf(text))
+        : m_lines(linesOf(text).value_or(std::vector<std::string>()))
     { }
 
     int lineCount() const { return int(m_lines.size()); }

@@ -1,12 +1,13 @@
-// The 57 lines of the script: their layout, the number texts of the points, the zoom window, the
-// restore value, and a development that reads back from the point lines as it was built.
+// The 57 lines of the script: their layout, the number texts of the points, the zoom window and the
+// restore value.
+
+#include "scriptlines.h"
 
 #include "export/script.h"
 #include "report/numbertext.h"
 
 #include <QTest>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@
 
 Q_DECLARE_METATYPE(calc::DimensionSet)
 Q_DECLARE_METATYPE(calc::PointSet)
+
+using scripttest::linesOf;
+using scripttest::parsePoint;
 
 namespace {
 
@@ -26,24 +30,6 @@ calc::PointSet develop(calc::DimensionSet &set)
     return points;
 }
 
-// The lines of a text in which every line ends with CR LF; nullopt when any CR or LF stands apart
-// or bytes follow the last line end.
-std::optional<std::vector<std::string>> linesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos)
-            return std::nullopt;
-        lines.push_back(text.substr(start, end - start));
-        if (lines.back().find_first_of("\r\n") != std::string::npos)
-            return std::nullopt;
-        start = end + 2;
-    }
-    return lines;
-}
-
 std::vector<std::string> scriptLines(const calc::PointSet &points, std::string_view osmode = "15359")
 {
     std::optional<std::vector<std::string>> lines = linesOf(acad::scriptText(points, osmode));
@@ -54,20 +40,6 @@ std::vector<std::string> scriptLines(const calc::PointSet &points, std::string_v
 const std::string &line(const std::vector<std::string> &lines, int n)
 {
     return lines.at(n - 1);
-}
-
-std::optional<calc::Point> parsePoint(const std::string &text)
-{
-    const std::size_t comma = text.find(',');
-    if (comma == std::string::npos)
-        return std::nullopt;
-    calc::Point point;
-    const char *end = text.data() + text.size();
-    const auto x = std::from_chars(text.data(), text.data() + comma, point.x);
-    const auto y = std::from_chars(text.data() + comma + 1, end, point.y);
-    if (x.ec != std::errc() || x.ptr != text.data() + comma || y.ec != std::errc() || y.ptr != end)
-        return std::nullopt;
-    return point;
 }
 
 std::string pointText(long double x, long double y)
