@@ -1,10 +1,10 @@
 #include "export/filereplace.h"
 
 #include <cerrno>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace acad {
@@ -16,29 +16,26 @@ std::string reasonOf(int error)
     return std::generic_category().message(error);
 }
 
-// The permissions a newly created file gets, as if it had been created under its own name.
-mode_t newFileMode()
+constexpr int nameAttempts = 100;
+constexpr std::size_t keptNameLength = 100; // of the target's name, so the result stays a valid name
+
+// A name beside the target that no user would give a file: hidden, with a random ending.
+std::string temporaryName(const std::filesystem::path &target, std::mt19937 &random)
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    static constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    std::string name = "." + target.filename().string().substr(0, keptNameLength) + ".";
+    for (int i = 0; i < 8; ++i)
+        name += letters[pick(random)];
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    return (folder / name).string();
 }
 
 // A file created under a name no other file has; removed again unless it is renamed to its target.
 class TemporaryFile
 {
 public:
-    explicit TemporaryFile(const std::filesystem::path &target)
-    {
-        const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-        m_path = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-        m_fd = ::mkstemp(m_path.data()); // created exclusively: follows no link, replaces no file
-        m_created = m_fd >= 0;
-        if (!m_created)
-            fail(errno);
-        else
-            ::fcntl(m_fd, F_SETFD, FD_CLOEXEC);
-    }
+    explicit TemporaryFile(const std::filesystem::path &target);
     TemporaryFile(const TemporaryFile &) = delete;
     TemporaryFile &operator=(const TemporaryFile &) = delete;
     ~TemporaryFile()
@@ -66,6 +63,22 @@ private:
     bool m_renamed = false;
 };
 
+// Created exclusively, so it follows no link and replaces no file; the permissions are those any new
+// file of the program gets.
+TemporaryFile::TemporaryFile(const std::filesystem::path &target)
+{
+    std::mt19937 random(std::random_device {}());
+    for (int attempt = 0; attempt < nameAttempts && !m_created && !failed(); ++attempt) {
+        m_path = temporaryName(target, random);
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_created = m_fd >= 0;
+        if (!m_created && errno != EEXIST && errno != EINTR)
+            fail(errno);
+    }
+    if (!m_created && !failed())
+        fail(EEXIST);
+}
+
 void TemporaryFile::write(std::string_view bytes)
 {
     while (!failed() && !bytes.empty()) {
@@ -85,7 +98,7 @@ void TemporaryFile::close()
         return;
     // A full disk may show only when the data reach it, so they must have reached it before the
     // file replaces the earlier one.
-    if (::fchmod(m_fd, newFileMode()) != 0 || ::fsync(m_fd) != 0) {
+    if (::fsync(m_fd) != 0) {
         fail(errno);
         return;
     }
