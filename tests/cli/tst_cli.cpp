@@ -3,7 +3,10 @@
 
 #include "calc/construction.h"
 #include "calc/neutral.h"
+#include "export/script.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,6 +47,9 @@ private slots:
     void jsonCarriesTheCoreExactly();
     void textShowsTypeSizeAndReport();
     void jsonCarriesTheReport();
+    void scriptIsWrittenAsByTheWindow_data();
+    void scriptIsWrittenAsByTheWindow();
+    void scriptThatCannotBeWritten();
 };
 
 void TestCli::statuses_data()
@@ -157,6 +163,52 @@ void TestCli::jsonCarriesTheReport()
     QCOMPARE(blank.size(), 3);
     QCOMPARE(development.size(), 3);
     QVERIFY(qAbs(blank[0].toDouble() - 1.858) < 0.0005 && qAbs(development[2].toDouble() - 1.356) < 0.0005);
+}
+
+void TestCli::scriptIsWrittenAsByTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("settingsFile"); // none when null
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("restored");
+    QTest::newRow("settings file beside") << QByteArray("4133\r\n") << QStringList{} << QByteArray("4133");
+    QTest::newRow("settings file wins over the option") << QByteArray("15359") << QStringList{ "--osmode", "7" }
+                                                        << QByteArray("15359");
+    QTest::newRow("no settings file, option") << QByteArray() << QStringList{ "--osmode", "191" } << QByteArray("191");
+    QTest::newRow("no settings file, nothing") << QByteArray() << QStringList{} << QByteArray();
+}
+
+void TestCli::scriptIsWrittenAsByTheWindow()
+{
+    QFETCH(QByteArray, settingsFile);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, restored);
+    QTemporaryDir folder;
+    if (!settingsFile.isNull()) {
+        QFile settings(folder.filePath("Fyr_ini.txt"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(settingsFile);
+    }
+    const Run run = runTool(arguments << "--script" << "--H" << "050", folder.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.endsWith("Файл  \"200x050x300x400x0.5.scr\"\n"));
+
+    calc::DimensionSet set{ 0.5, 200, 50, 300, 400 };
+    calc::PointSet points;
+    calc::buildDevelopment(set, points);
+    QFile script(folder.filePath("200x050x300x400x0.5.scr"));
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    QCOMPARE(script.readAll(), QByteArray::fromStdString(acad::scriptText(points, restored.toStdString())));
+}
+
+void TestCli::scriptThatCannotBeWritten()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("200x290x300x400x0.5.scr"));
+    const Run run = runTool({ "--script" }, folder.path());
+    QCOMPARE(run.status, 3);
+    QVERIFY2(run.err.startsWith(QStringLiteral("Не удалось записать файл \"200x290x300x400x0.5.scr\"")),
+             qPrintable(run.err));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
