@@ -6,7 +6,7 @@
 static void BM_Construction(benchmark::State &state)
 {
     for (auto _ : state) {
-        calc::DimensionSet set{ 0.5, 200, 290, 300, 400 };
+        calc::DimensionSet set { 0.5, 200, 290, 300, 400 };
         calc::PointSet points;
         calc::OverallSize size;
         calc::buildDevelopment(set, points);

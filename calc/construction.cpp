@@ -33,8 +33,8 @@ Point intersectionByDistance(double r1, double x1, double y1, double r2, double 
         throw platform::FloatError(platform::FloatError::InvalidOperation);
     const long double ux = dx / d;
     const long double uy = dy / d;
-    const long double along = ((static_cast<long double>(r1) - r2) * (static_cast<long double>(r1) + r2) + d * d)
-                              / (2 * d);
+    const long double along
+        = ((static_cast<long double>(r1) - r2) * (static_cast<long double>(r1) + r2) + d * d) / (2 * d);
     const long double across = checkedSqrt((r1 - along) * (r1 + along));
     return { store(x1 + along * ux + across * uy), store(y1 + along * uy - across * ux) };
 }
@@ -53,13 +53,14 @@ Point TochkaPeresech(double r1, double x1, double y1, double r2, double x2, doub
     // The two circles meet on the line x = w·y + t; put into the first circle it gives a·y² + b·y + c = 0.
     const double w = store(slope);
     const double t = store(checkedDiv(static_cast<long double>(r1) * r1 - static_cast<long double>(r2) * r2
-                                          - static_cast<long double>(x1) * x1 - static_cast<long double>(y1) * y1
-                                          + static_cast<long double>(x2) * x2 + static_cast<long double>(y2) * y2,
-                                      2.0L * x2 - 2.0L * x1));
+            - static_cast<long double>(x1) * x1 - static_cast<long double>(y1) * y1
+            + static_cast<long double>(x2) * x2 + static_cast<long double>(y2) * y2,
+        2.0L * x2 - 2.0L * x1));
     const double a = store(static_cast<long double>(w) * w + 1);
     const double b = store(2 * (static_cast<long double>(t) * w - static_cast<long double>(w) * x1 - y1));
-    const double c = store(static_cast<long double>(t) * t - 2.0L * t * x1 + static_cast<long double>(x1) * x1
-                           + static_cast<long double>(y1) * y1 - static_cast<long double>(r1) * r1);
+    const double c
+        = store(static_cast<long double>(t) * t - 2.0L * t * x1 + static_cast<long double>(x1) * x1
+            + static_cast<long double>(y1) * y1 - static_cast<long double>(r1) * r1);
     const double D = store(static_cast<long double>(b) * b - 4.0L * a * c);
     const double y = store(checkedDiv(-static_cast<long double>(b) + checkedSqrt(D), 2.0L * a));
     const double x = store(static_cast<long double>(w) * y + t);
@@ -80,15 +81,16 @@ void buildDevelopment(DimensionSet &set, PointSet &p)
         const long double theta = 2.0L * i * pi / 16;
         const long double alongL2 = set.L2 - Dn * std::sin(theta);
         const long double alongL1 = set.L1 - Dn * std::cos(theta);
-        p.Lg[i + 1] = store(std::sqrt((alongL2 * alongL2 + alongL1 * alongL1) * 0.25L
-                                      + static_cast<long double>(set.H) * set.H));
+        p.Lg[i + 1] = store(std::sqrt(
+            (alongL2 * alongL2 + alongL1 * alongL1) * 0.25L + static_cast<long double>(set.H) * set.H));
     }
     p.Hord = store(std::sin(pi / 16) * Dn);
     p.XA = store(set.L2 / 2.0L);
     p.YA = 0;
     p.X[1] = 0;
-    p.Y[1] = store(std::sqrt((set.L1 - static_cast<long double>(Dn)) * 0.25L * (set.L1 - static_cast<long double>(Dn))
-                             + static_cast<long double>(set.H) * set.H));
+    p.Y[1] = store(
+        std::sqrt((set.L1 - static_cast<long double>(Dn)) * 0.25L * (set.L1 - static_cast<long double>(Dn))
+            + static_cast<long double>(set.H) * set.H));
 
     const auto place = [](double &x, double &y, Point point) {
         x = point.x;
@@ -104,7 +106,10 @@ void buildDevelopment(DimensionSet &set, PointSet &p)
     place(p.XC, p.YC, TochkaPeresech(store(halfL2), p.XB, p.YB, cut, p.X[9], p.Y[9]));
 }
 
-int developmentType(const PointSet &points) { return points.XC > points.XB ? 1 : 2; }
+int developmentType(const PointSet &points)
+{
+    return points.XC > points.XB ? 1 : 2;
+}
 
 void setOverallSize(const PointSet &p, OverallSize &size)
 {

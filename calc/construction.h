@@ -14,11 +14,11 @@ namespace calc {
 // 0 is not used.
 struct PointSet
 {
-    std::array<double, 6> Lg{}; // true lengths of the generators from A to arc points 1 to 5
-    double Hord = 0;            // chord between two neighbouring arc points
-    double XA = 0, YA = 0;      // corner A at the right end of the bottom edge
-    std::array<double, 10> X{}; // arc points 1 to 9, from the one facing 0 to the one facing C
-    std::array<double, 10> Y{};
+    std::array<double, 6> Lg {}; // true lengths of the generators from A to arc points 1 to 5
+    double Hord = 0; // chord between two neighbouring arc points
+    double XA = 0, YA = 0; // corner A at the right end of the bottom edge
+    std::array<double, 10> X {}; // arc points 1 to 9, from the one facing 0 to the one facing C
+    std::array<double, 10> Y {};
     double XB = 0, YB = 0; // corner B, A–B being a smaller side
     double XC = 0, YC = 0; // middle of the opposite larger side, where the development is cut
 };

@@ -13,17 +13,17 @@ namespace calc {
 // construction replaces L1 and L2 by their corner-corrected values.
 struct DimensionSet
 {
-    double S = 0;  // thickness of the sheet
+    double S = 0; // thickness of the sheet
     double Dv = 0; // diameter of the round section
-    double H = 0;  // height of the transition
+    double H = 0; // height of the transition
     double L1 = 0; // smaller side of the rectangle
     double L2 = 0; // larger side of the rectangle
 };
 
 // The dimensions in the order Calculate reads and checks them.
 enum class Dimension { S, Dv, L1, L2, H };
-inline constexpr std::array<Dimension, 5> checkOrder{ Dimension::S, Dimension::Dv, Dimension::L1,
-                                                      Dimension::L2, Dimension::H };
+inline constexpr std::array<Dimension, 5> checkOrder { Dimension::S, Dimension::Dv, Dimension::L1,
+    Dimension::L2, Dimension::H };
 
 // The texts as the user typed them.
 struct DimensionTexts

@@ -39,8 +39,8 @@ struct Result
 
 void printText(const Result &r)
 {
-    std::cout << "Развертка типа " << calc::developmentType(r.points) << ", габариты B1 x B2 = "
-              << r.report.captionB1 << " x " << r.report.captionB2 << " мм\n";
+    std::cout << "Развертка типа " << calc::developmentType(r.points)
+              << ", габариты B1 x B2 = " << r.report.captionB1 << " x " << r.report.captionB2 << " мм\n";
     std::string lines = r.report.reference;
     std::replace(lines.begin(), lines.end(), '\r', '\n');
     std::cout << lines << '\n';
@@ -115,7 +115,7 @@ int main(int argc, char **argv)
     Options options;
     CLI::App app("The development of a straight transition from a rectangular to a round section.\n"
                  "Dimensions in millimetres, typed with a point as decimal separator.",
-                 "fyr-razv");
+        "fyr-razv");
     app.add_option("--S", options.texts.S, "thickness of the sheet")->capture_default_str();
     app.add_option("--Dv", options.texts.Dv, "diameter of the round section")->capture_default_str();
     app.add_option("--H", options.texts.H, "height of the transition")->capture_default_str();

@@ -8,7 +8,10 @@ namespace platform {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The parts of a number text once its syntax has been accepted.
 struct NumberParts
@@ -68,18 +71,21 @@ long long leadingExponent(const NumberParts &parts)
         std::min(parts.integerDigits.find_first_not_of('0'), parts.integerDigits.size()));
     if (!integer.empty())
         return exponent + static_cast<long long>(integer.size());
-    const std::size_t zeros = std::min(parts.fractionDigits.find_first_not_of('0'), parts.fractionDigits.size());
+    const std::size_t zeros
+        = std::min(parts.fractionDigits.find_first_not_of('0'), parts.fractionDigits.size());
     return exponent - static_cast<long long>(zeros);
 }
 
-bool allZero(std::string_view digits) { return digits.find_first_not_of('0') == std::string_view::npos; }
+bool allZero(std::string_view digits)
+{
+    return digits.find_first_not_of('0') == std::string_view::npos;
+}
 
 } // namespace
 
 ConvertError::ConvertError(std::string_view text)
     : Error("'" + std::string(text) + "' is not a valid floating point value")
-{
-}
+{ }
 
 double textToNumber(std::string_view text)
 {
@@ -92,7 +98,8 @@ double textToNumber(std::string_view text)
     std::string normal;
     normal.append(parts.integerDigits.empty() ? "0" : parts.integerDigits);
     normal.append(".").append(parts.fractionDigits.empty() ? "0" : parts.fractionDigits);
-    normal.append(parts.exponentNegative ? "e-" : "e").append(parts.exponentDigits.empty() ? "0" : parts.exponentDigits);
+    normal.append(parts.exponentNegative ? "e-" : "e")
+        .append(parts.exponentDigits.empty() ? "0" : parts.exponentDigits);
 
     long double magnitude = 0;
     const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), magnitude);

@@ -24,8 +24,7 @@ const char *textOf(FloatError::Kind kind)
 FloatError::FloatError(Kind kind)
     : Error(textOf(kind))
     , m_kind(kind)
-{
-}
+{ }
 
 double store(long double value)
 {

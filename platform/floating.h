@@ -9,7 +9,7 @@
 #include <string>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
-              "the calculation needs long double to be the 80-bit extended type (64-bit significand)");
+    "the calculation needs long double to be the 80-bit extended type (64-bit significand)");
 
 namespace platform {
 

@@ -23,7 +23,8 @@ struct Distance
 
 std::vector<Distance> distancesOf(const DimensionSet &corrected, const PointSet &p)
 {
-    const auto between = [](double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); };
+    const auto between
+        = [](double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); };
     std::vector<Distance> rules;
     for (int k = 2; k <= 5; ++k) {
         rules.push_back({ "A to arc point", between(p.XA, p.YA, p.X[k], p.Y[k]), p.Lg[k] });
@@ -94,7 +95,7 @@ static void checkDistances(const DimensionSet &typed)
     for (const Distance &rule : distancesOf(set, p)) {
         if (!(std::abs(rule.actual - rule.expected) <= tolerance))
             QFAIL(qPrintable(describe(typed) + ": " + rule.what + " " + QString::number(rule.actual, 'g', 17)
-                             + " instead of " + QString::number(rule.expected, 'g', 17)));
+                + " instead of " + QString::number(rule.expected, 'g', 17)));
     }
 }
 
@@ -111,15 +112,15 @@ void TestConstructionProperty::distancesHoldOverTheWorkingRange()
 void TestConstructionProperty::distancesHoldOutsideTheGeneralPosition_data()
 {
     QTest::addColumn<DimensionSet>("set");
-    QTest::newRow("square as wide as the round section") << DimensionSet{ 1, 200, 100, 200, 200 };
-    QTest::newRow("smallest admitted section") << DimensionSet{ 0.1, 0.22000000000000003, 0.2, 0.22000000000000003,
-                                                                0.22000000000000003 };
-    QTest::newRow("thick sheet, tight bend") << DimensionSet{ 20, 44, 40, 44, 44 };
-    QTest::newRow("flat square") << DimensionSet{ 0.5, 1000, 1, 1000, 1000 };
-    QTest::newRow("tall square") << DimensionSet{ 0.5, 1000, 100000, 1000, 1000 };
-    QTest::newRow("tall narrow") << DimensionSet{ 2.0794855934286387, 86.816539886277681, 7503.455920626946,
-                                                  100.4878735584314, 100.4878735584314 };
-    QTest::newRow("flat and wide") << DimensionSet{ 1, 200, 2, 3000, 6000 };
+    QTest::newRow("square as wide as the round section") << DimensionSet { 1, 200, 100, 200, 200 };
+    QTest::newRow("smallest admitted section")
+        << DimensionSet { 0.1, 0.22000000000000003, 0.2, 0.22000000000000003, 0.22000000000000003 };
+    QTest::newRow("thick sheet, tight bend") << DimensionSet { 20, 44, 40, 44, 44 };
+    QTest::newRow("flat square") << DimensionSet { 0.5, 1000, 1, 1000, 1000 };
+    QTest::newRow("tall square") << DimensionSet { 0.5, 1000, 100000, 1000, 1000 };
+    QTest::newRow("tall narrow") << DimensionSet { 2.0794855934286387, 86.816539886277681, 7503.455920626946,
+        100.4878735584314, 100.4878735584314 };
+    QTest::newRow("flat and wide") << DimensionSet { 1, 200, 2, 3000, 6000 };
 }
 
 void TestConstructionProperty::distancesHoldOutsideTheGeneralPosition()

@@ -51,8 +51,10 @@ void TestDimensions::checks_data()
     QTest::newRow("lone point is zero") << texts(".", "200", "290", "300", "400") << int(Dimension::S);
     QTest::newRow("smaller side equal to diameter, square, lowest")
         << texts("0.5", "200", "1", "200", "200") << admitted;
-    QTest::newRow("smaller side below diameter") << texts("0.5", "200", "290", "199.9", "400") << int(Dimension::L1);
-    QTest::newRow("larger side below smaller") << texts("0.5", "200", "290", "300", "299") << int(Dimension::L2);
+    QTest::newRow("smaller side below diameter")
+        << texts("0.5", "200", "290", "199.9", "400") << int(Dimension::L1);
+    QTest::newRow("larger side below smaller")
+        << texts("0.5", "200", "290", "300", "299") << int(Dimension::L2);
     QTest::newRow("too low") << texts("0.5", "200", "0.99", "300", "400") << int(Dimension::H);
     QTest::newRow("only the first failure") << texts("0.05", "200", "0", "100", "50") << int(Dimension::S);
     QTest::newRow("second of several failures") << texts("1", "2", "0", "1", "0") << int(Dimension::Dv);
@@ -79,11 +81,16 @@ void TestDimensions::messages_data()
     QTest::addColumn<Dimension>("dimension");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("S") << Dimension::S << "Толщина материала" << "должна быть не менее 0.1 мм!";
-    QTest::newRow("Dv") << Dimension::Dv << "Необходимо увеличить диаметр" << "круглого сечения!";
-    QTest::newRow("L1") << Dimension::L1 << "Необходимо увеличить меньшую сторону" << "прямоугольного сечения!";
-    QTest::newRow("L2") << Dimension::L2 << "Необходимо увеличить большую сторону" << "прямоугольного сечения!";
-    QTest::newRow("H") << Dimension::H << "Необходимо увеличить" << "высоту перехода!";
+    QTest::newRow("S") << Dimension::S << "Толщина материала"
+                       << "должна быть не менее 0.1 мм!";
+    QTest::newRow("Dv") << Dimension::Dv << "Необходимо увеличить диаметр"
+                        << "круглого сечения!";
+    QTest::newRow("L1") << Dimension::L1 << "Необходимо увеличить меньшую сторону"
+                        << "прямоугольного сечения!";
+    QTest::newRow("L2") << Dimension::L2 << "Необходимо увеличить большую сторону"
+                        << "прямоугольного сечения!";
+    QTest::newRow("H") << Dimension::H << "Необходимо увеличить"
+                       << "высоту перехода!";
 }
 
 void TestDimensions::messages()
@@ -99,14 +106,14 @@ void TestDimensions::messages()
 void TestDimensions::boundsUseValuesOfThisCalculate()
 {
     // A previous calculation left a thick sheet; the diameter is judged against the sheet just typed.
-    DimensionSet set{ 10, 300, 300, 300, 300 };
+    DimensionSet set { 10, 300, 300, 300, 300 };
     QVERIFY(!calc::processDimensions(set, texts("0.5", "1.1", "1", "1.1", "1.1")));
     QCOMPARE(set.S, 0.5);
 }
 
 void TestDimensions::stopLeavesLaterValuesAsTheyWere()
 {
-    DimensionSet set{ 7, 7, 7, 7, 7 };
+    DimensionSet set { 7, 7, 7, 7, 7 };
     QVERIFY(calc::processDimensions(set, texts("0.5", "200", "290", "150", "400")) == Dimension::L1);
     QCOMPARE(set.S, 0.5);
     QCOMPARE(set.Dv, 200.0);
@@ -117,8 +124,9 @@ void TestDimensions::stopLeavesLaterValuesAsTheyWere()
 
 void TestDimensions::conversionErrorKeepsThatValue()
 {
-    DimensionSet set{ 7, 7, 7, 7, 7 };
-    QVERIFY_THROWS_EXCEPTION(platform::ConvertError, calc::processDimensions(set, texts("0.5", "", "290", "300", "400")));
+    DimensionSet set { 7, 7, 7, 7, 7 };
+    QVERIFY_THROWS_EXCEPTION(
+        platform::ConvertError, calc::processDimensions(set, texts("0.5", "", "290", "300", "400")));
     QCOMPARE(set.S, 0.5);
     QCOMPARE(set.Dv, 7.0);
     QCOMPARE(set.L1, 7.0);
@@ -126,9 +134,9 @@ void TestDimensions::conversionErrorKeepsThatValue()
 
 void TestDimensions::overflowKeepsThatValue()
 {
-    DimensionSet set{ 7, 7, 7, 7, 7 };
-    QVERIFY_THROWS_EXCEPTION(platform::FloatError,
-                             calc::processDimensions(set, texts("0.5", "200", "1e400", "300", "400")));
+    DimensionSet set { 7, 7, 7, 7, 7 };
+    QVERIFY_THROWS_EXCEPTION(
+        platform::FloatError, calc::processDimensions(set, texts("0.5", "200", "1e400", "300", "400")));
     QCOMPARE(set.L2, 400.0);
     QCOMPARE(set.H, 7.0);
 }

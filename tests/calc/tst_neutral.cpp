@@ -40,7 +40,8 @@ void TestNeutral::diameter()
     QFETCH(double, Dn);
     // The expected diameters are rounded to their last written digit; neighbouring ranges differ by far
     // more than that.
-    QVERIFY2(std::abs(calc::DiamNeitr(Dv, S) - Dn) < 5e-7, qPrintable(QString::number(calc::DiamNeitr(Dv, S), 'g', 17)));
+    QVERIFY2(std::abs(calc::DiamNeitr(Dv, S) - Dn) < 5e-7,
+        qPrintable(QString::number(calc::DiamNeitr(Dv, S), 'g', 17)));
 }
 
 QTEST_GUILESS_MAIN(TestNeutral)
