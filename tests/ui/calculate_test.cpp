@@ -175,7 +175,7 @@ void CalculateTest::rejection()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, message);
     QCOMPARE(boxes[0].title, applicationTitle());
-    QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes[0].kind, platform::MessageBox::Kind::Message);
 
     auto *edit = form().findChild<QLineEdit *>(box);
     QTRY_COMPARE(QApplication::focusWidget(), edit);
@@ -220,7 +220,7 @@ void CalculateTest::conversionError()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, error);
     QCOMPARE(boxes[0].title, applicationTitle());
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].kind, platform::MessageBox::Kind::Error);
     QCOMPARE(QApplication::focusWidget(), form().ButtonRaschetRazv);
     verifyInputState();
 
@@ -284,7 +284,7 @@ void CalculateTest::failedConstruction()
     const QList<ShownBox> boxes = calculate(form());
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].kind, platform::MessageBox::Kind::Error);
 
     QVERIFY(!form().ButtonRaschetRazv->isEnabled());
     QVERIFY(form().ButtonNewRaschet->isEnabled());

@@ -26,17 +26,17 @@ public:
 private:
     void check()
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<platform::MessageBox *>(QApplication::activeModalWidget());
         if (box && box->isVisible() && box != m_answered) {
             m_answered = box;
-            boxes.append({ box->windowTitle(), box->text(), box->icon() });
+            boxes.append({ box->windowTitle(), box->text(), box->kind() });
             QTest::keyClick(box, m_key);
         }
         QTimer::singleShot(0, this, &BoxAnswerer::check);
     }
 
     Qt::Key m_key;
-    QMessageBox *m_answered = nullptr;
+    platform::MessageBox *m_answered = nullptr;
 };
 
 } // namespace

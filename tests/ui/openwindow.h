@@ -2,9 +2,9 @@
 
 // The real window, opened in a folder of its own, and the modal boxes it shows.
 
+#include "platform/boxes.h"
 #include "ui/U_QORVELTANS.h"
 
-#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -14,7 +14,7 @@ struct ShownBox
 {
     QString title;
     QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    platform::MessageBox::Kind kind = platform::MessageBox::Kind::Message;
 };
 
 // Runs `action` and answers every modal box that opens meanwhile by pressing `key` on it; then waits

@@ -331,7 +331,7 @@ void WindowTest::helpAndAbout()
     const QString text = help ? ui::helpText() : ui::aboutText();
     QCOMPARE(boxes[0].text, QString(text).replace('\r', '\n'));
     QCOMPARE(boxes[0].title, QCoreApplication::applicationName());
-    QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(boxes[0].kind, platform::MessageBox::Kind::Message);
     QCOMPARE(stateOf(), before);
 }
 
