@@ -3,6 +3,7 @@
 
 #include "tests/ui/openwindow.h"
 
+#include "export/script.h"
 #include "report/report.h"
 #include "ui/pictures/picturebox.h"
 
@@ -310,7 +311,8 @@ void CalculateTest::newCalculation()
 {
     QCOMPARE(calculate(form()).size(), 0);
     QTest::mouseClick(form().ButtonFileSCR, Qt::LeftButton);
-    QVERIFY(form().ButtonFileSCR->text() != scriptCaption);
+    const std::string name = acad::scriptFileName({ "0.5", "200", "290", "300", "400" });
+    QCOMPARE(form().ButtonFileSCR->text(), QStringLiteral("Файл  \"%1\"").arg(QString::fromStdString(name)));
 
     QTest::mouseClick(form().ButtonNewRaschet, Qt::LeftButton);
     verifyInputState();

@@ -38,6 +38,7 @@ private slots:
     void controlsAtStart();
     void creationOrder();
     void openingFocus();
+    void resizingMovesNothing();
     void keyFilter_data();
     void keyFilter();
     void pasteBypassesFilter();
@@ -142,6 +143,21 @@ void WindowTest::openingFocus()
     QCOMPARE(form().EditDv->selectedText(), QStringLiteral("200"));
     QTest::keyClick(form().EditDv, Qt::Key_7);
     QCOMPARE(form().EditDv->text(), QStringLiteral("7"));
+}
+
+// The controls are fixed to the top left corner: a smaller or larger window moves and stretches none.
+void WindowTest::resizingMovesNothing()
+{
+    QList<QRect> before;
+    const QList<QWidget *> controls = form().findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (const QWidget *control : controls)
+        before << control->geometry();
+    for (const QSize size : { QSize(300, 200), QSize(1000, 700) }) {
+        form().resize(size);
+        QCoreApplication::processEvents();
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls[i]->geometry(), before[i]);
+    }
 }
 
 void WindowTest::keyFilter_data()
