@@ -91,15 +91,16 @@ void CalculateTest::calculatedState_data()
     QTest::addColumn<int>("developmentType");
     QTest::addColumn<double>("B1");
     QTest::addColumn<double>("B2");
+    QTest::addColumn<QString>("captions"); // of LabelB1 and LabelB2, where known
 
-    QTest::newRow("start values, type 1")
-        << QStringList { "0.5", "200", "290", "300", "400" } << 1 << 1028.134 << 460.464;
-    QTest::newRow("low transition, type 2")
-        << QStringList { "1", "200", "50", "300", "400" } << 2 << 478.652 << 349.159;
+    QTest::newRow("start values, type 1") << QStringList { "0.5", "200", "290", "300", "400" } << 1
+                                          << 1028.134 << 460.464 << QStringLiteral("1028.13 460.46");
+    QTest::newRow("low transition, type 2") << QStringList { "1", "200", "50", "300", "400" } << 2 << 478.652
+                                            << 349.159 << QStringLiteral("478.65 349.16");
     QTest::newRow("every value at its bound")
-        << QStringList { "0.5", "1.1", "1", "1.1", "1.1" } << 1 << 2.738 << 1.292;
+        << QStringList { "0.5", "1.1", "1", "1.1", "1.1" } << 1 << 2.738 << 1.292 << QString();
     QTest::newRow("diameter at 2.2 times the thickness")
-        << QStringList { "1", "2.2", "2", "2.2", "2.2" } << 1 << 5.475 << 2.585;
+        << QStringList { "1", "2.2", "2", "2.2", "2.2" } << 1 << 5.475 << 2.585 << QString();
 }
 
 // A Calculate that accepts all five values switches into the calculated state and shows the
@@ -110,6 +111,7 @@ void CalculateTest::calculatedState()
     QFETCH(int, developmentType);
     QFETCH(double, B1);
     QFETCH(double, B2);
+    QFETCH(QString, captions);
 
     setDimensions(form(), texts[0], texts[1], texts[2], texts[3], texts[4]);
     QCOMPARE(calculate(form()).size(), 0);
@@ -125,6 +127,9 @@ void CalculateTest::calculatedState()
     QCOMPARE(form().LabelB1->text(), QString::fromStdString(report.captionB1));
     QCOMPARE(form().LabelB2->text(), QString::fromStdString(report.captionB2));
     QCOMPARE(form().LabelSpravka->text(), QString::fromStdString(report.reference).replace('\r', '\n'));
+    QCOMPARE(form().LabelSpravka->text().count('\n'), 8);
+    if (!captions.isEmpty())
+        QCOMPARE(form().LabelB1->text() + ' ' + form().LabelB2->text(), captions);
 }
 
 void CalculateTest::rejection_data()

@@ -3,7 +3,6 @@
 
 #include "tests/ui/openwindow.h"
 
-#include "export/settings.h"
 #include "ui/pictures/picturebox.h"
 #include "ui/texts.h"
 
@@ -17,16 +16,9 @@ class SettingsWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void activationReadsSettings();
     void missingSettings();
 };
-
-void SettingsWindowTest::initTestCase()
-{
-    if (acad::readOsmode("no such settings file"))
-        QSKIP("the settings file reader does not tell a missing file yet");
-}
 
 // Every activation reads the file anew, the one after a box included.
 void SettingsWindowTest::activationReadsSettings()
