@@ -1,10 +1,86 @@
 #pragma once
 
+// The main window, Form1 of class TForm1, and the values its commands share.
+//
+// The road of one calculation: Calculate (ButtonRaschetRazvClick) has ObrabS … ObrabH convert and
+// check the five edit texts into the dimension set (calc/dimensions); it switches the window into
+// its calculated state and OpredTipaRazv builds the development point set (calc/construction) and
+// shows the picture of its type (ui/pictures); RazvObshee writes the report (report/) into the
+// labels; the script command writes the AutoCAD script (export/). A rejected value ends a command
+// by the silent stop, an error by the default handler's error box (platform/).
+
+#include "calc/construction.h"
+#include "calc/dimensions.h"
+
 #include <QWidget>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pictures {
+class PictureBox;
+}
 
 class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
+
+    // The controls, created from the window's control table.
+    pictures::PictureBox *ImagePerexod = nullptr;
+    pictures::PictureBox *ImageRazv1 = nullptr;
+    pictures::PictureBox *ImageRazv2 = nullptr;
+    QLineEdit *EditDv = nullptr;
+    QLineEdit *EditL2 = nullptr;
+    QLineEdit *EditH = nullptr;
+    QLineEdit *EditS = nullptr;
+    QLabel *LabelVvod = nullptr;
+    QPushButton *ButtonRaschetRazv = nullptr;
+    QPushButton *ButtonFileSCR = nullptr;
+    QPushButton *ButtonNewRaschet = nullptr;
+    QPushButton *ButtonAboutProgram = nullptr;
+    QLabel *LabelSpravka = nullptr;
+    QLabel *LabelZZZ = nullptr;
+    QLineEdit *EditL1 = nullptr;
+    QLabel *LabelB2 = nullptr;
+    QLabel *LabelB1 = nullptr;
+
+    // The handlers and the computing steps.
+    void FormActivate();
+    void EditSKeyPress(QChar &Key);
+    void EditDvKeyPress(QChar &Key);
+    void EditL1KeyPress(QChar &Key);
+    void EditL2KeyPress(QChar &Key);
+    void EditHKeyPress(QChar &Key);
+    void ObrabS();
+    void ObrabDv();
+    void ObrabL1();
+    void ObrabL2();
+    void ObrabH();
+    void ButtonRaschetRazvClick();
+    void ButtonFileSCRClick();
+    void ButtonNewRaschetClick();
+    void ButtonAboutProgramClick();
+    void OpredTipaRazv();
+    void RazvObshee();
+    void ImagePerexodDblClick();
+
+private:
+    void createControls();
+    void connectHandlers();
+    void obrab(calc::Dimension dimension, QLineEdit *edit);
 };
+
+// The values the commands share, beside the window for the whole run: read-only views.
+namespace U_QORVELTANS {
+
+const calc::DimensionSet &dimensionSet();
+const calc::PointSet &pointSet();
+const calc::OverallSize &overallSize();
+const std::string &osmodeRestore();
+
+} // namespace U_QORVELTANS

@@ -1,0 +1,51 @@
+#pragma once
+
+// Events of the window and its edit boxes, as signals that the window's handlers connect to.
+
+#include <QObject>
+
+class QLineEdit;
+class QWidget;
+
+namespace platform {
+
+// Emits activated() each time `window` becomes the active window: when it first gets the focus and
+// again when it gets it back, from a box of the program or from another application.
+class ActivationEvents : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ActivationEvents(QWidget *window);
+
+signals:
+    void activated();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// The key-press event of an edit box: keyPress(key) is emitted for each character a key types,
+// before the box sees it; a handler that sets `key` to the null character drops it. Keys that type
+// no character (Delete, the arrows, Home, End) and Tab do not reach it and keep their usual effect.
+// Text that arrives otherwise, such as a paste through the context menu, is not filtered. The box
+// selects its whole text when it gets the focus other than by a mouse click, unless the focus only
+// comes back to it with its window.
+class EditBoxEvents : public QObject
+{
+    Q_OBJECT
+public:
+    explicit EditBoxEvents(QLineEdit *edit);
+
+signals:
+    void keyPress(QChar &key);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool dropsTypedText(const QString &text);
+
+    bool m_returnsWithWindow = false;
+};
+
+} // namespace platform

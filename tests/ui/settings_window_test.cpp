@@ -1,0 +1,68 @@
+// The activation handler's settings step seen from the window. Its own process: the notice about a
+// missing settings file comes once in a run.
+
+#include "tests/ui/openwindow.h"
+
+#include "ui/pictures/picturebox.h"
+#include "ui/texts.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class SettingsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void activationReadsSettings();
+    void missingSettings();
+};
+
+// Every activation reads the file anew, the one after a box included.
+void SettingsWindowTest::activationReadsSettings()
+{
+    OpenWindow window;
+    QCOMPARE(U_QORVELTANS::osmodeRestore(), std::string("15359"));
+    QFile settings(window.path(QStringLiteral("Fyr_ini.txt")));
+    QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write("4133\r\n");
+    settings.close();
+    const QList<ShownBox> boxes = answerBoxes(
+        window.form, [&] { QTest::mouseClick(window.form->ButtonAboutProgram, Qt::LeftButton); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(U_QORVELTANS::osmodeRestore(), std::string("4133"));
+}
+
+// Without the settings file Calculate is disabled for the whole run and the user is told once;
+// typing, help and About keep working.
+void SettingsWindowTest::missingSettings()
+{
+    OpenWindow window(false);
+    TForm1 &form = *window.form;
+    QCOMPARE(window.boxesAtStart.size(), 1);
+    QCOMPARE(window.boxesAtStart[0].text, ui::settingsNotice().replace('\r', '\n'));
+    QVERIFY(!form.ButtonRaschetRazv->isEnabled());
+    QVERIFY(!form.ButtonNewRaschet->isEnabled());
+
+    QTest::keyClick(form.EditDv, Qt::Key_5);
+    QCOMPARE(form.EditDv->text(), QStringLiteral("5"));
+    const QList<ShownBox> about
+        = answerBoxes(&form, [&] { QTest::mouseClick(form.ButtonAboutProgram, Qt::LeftButton); });
+    QCOMPARE(about.size(), 1);
+    QCOMPARE(about[0].text, ui::aboutText().replace('\r', '\n'));
+
+    // A file put in place later is read, but Calculate stays disabled.
+    QFile settings(window.path(QStringLiteral("Fyr_ini.txt")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("15359");
+    settings.close();
+    const QList<ShownBox> help = answerBoxes(
+        &form, [&] { QTest::mouseDClick(form.ImagePerexod, Qt::LeftButton, {}, QPoint(300, 150)); });
+    QCOMPARE(help.size(), 1);
+    QVERIFY(!form.ButtonRaschetRazv->isEnabled());
+}
+
+#include "settings_window_test.moc"
+QTEST_MAIN(SettingsWindowTest)
