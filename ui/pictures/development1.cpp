@@ -49,9 +49,9 @@ constexpr Lettering lettering[] = {
     // Generators, each name beside its line.
     { { 20500, 9800 }, letters, "L1" },
     { { 18801, 4747 }, letters, "L2" },
-    { { 20087, 4736 }, letters, "L3" },
+    { { 20227, 5129 }, letters, "L3" },
     { { 21278, 4564 }, letters, "L4" },
-    { { 22469, 4391 }, letters, "L5" },
+    { { 22486, 4973 }, letters, "L5" },
     { { 25200, 8500 }, letters, "L5" },
     { { 27950, 5500 }, letters, "L1" },
 };
