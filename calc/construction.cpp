@@ -16,7 +16,11 @@ namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
 constexpr long double generalPositionTolerance = 1e-6L;
-constexpr double steepLine = 100; // beyond this slope the closed formula loses its result
+// Beyond this slope of the line x = w·y + t the closed formula, rounding its terms to double, loses its
+// result: over the working range, tall transitions came out with chords off by several times 1e-7 of the
+// development's size, or with no intersection at all. Below it every ordinary transition keeps the
+// formula's result to the last bit.
+constexpr double steepLine = 10;
 
 // The intersection that lies clockwise of the second centre as seen from the first, measured along
 // the line of the centres and across it: sound for any position of the centres.

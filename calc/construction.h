@@ -38,7 +38,7 @@ struct Point
 
 // One intersection of the circle of radius r1 about (x1, y1) with that of radius r2 about (x2, y2):
 // the one that lies clockwise of the second centre as seen from the first. Where the first centre
-// lies at least 1e-6 to the right of the second and the line of the centres is not nearly vertical,
+// lies at least 1e-6 to the right of the second and the line of the centres is not steep (|w| ≤ 10),
 // it is the intersection with the larger y, by the closed formula of the general position; elsewhere
 // it is found from the distance of the centres. Circles that do not meet, or have one centre, raise
 // "Invalid floating point operation".

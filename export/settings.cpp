@@ -1,10 +1,68 @@
 #include "export/settings.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace acad {
 
-std::optional<std::string> readOsmode(const std::filesystem::path &)
+namespace {
+
+constexpr std::size_t osmodeLength = 6;
+constexpr int endOfFileMark = 26; // Ctrl+Z: the file ends here whatever follows
+
+struct FileCloser
 {
-    return std::string(); // TODO
+    void operator()(std::FILE *file) const { std::fclose(file); } // a failed close changes nothing read
+};
+
+// Opens the file for reading; errno tells why when it cannot be.
+int openForReading(const std::filesystem::path &file)
+{
+    int fd;
+    do
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The first line up to its sixth character. A read error ends the value where it stands.
+std::string readFirstCharacters(std::FILE *file)
+{
+    std::string value;
+    while (value.size() < osmodeLength) {
+        const int c = std::getc(file);
+        if (c == EOF || c == endOfFileMark || c == '\n')
+            break;
+        if (c == '\r') {
+            const int next = std::getc(file);
+            if (next == '\n')
+                break;
+            if (next != EOF)
+                std::ungetc(next, file);
+            continue; // a carriage return without its line feed is no line end and no character
+        }
+        value.push_back(static_cast<char>(c));
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<std::string> readOsmode(const std::filesystem::path &file)
+{
+    const int fd = openForReading(file);
+    if (fd < 0)
+        return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::string());
+    const std::unique_ptr<std::FILE, FileCloser> stream(::fdopen(fd, "rb"));
+    if (!stream) {
+        ::close(fd);
+        return std::string();
+    }
+    return readFirstCharacters(stream.get());
 }
 
 } // namespace acad

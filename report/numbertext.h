@@ -7,7 +7,9 @@ namespace report {
 // Fixed-point writing of a number with at most `precision` significant digits and exactly `decimals`
 // decimals, "." as separator: the 18-digit decimal expansion of the extended value is cut to
 // E + decimals digits (at most `precision`) and rounded half away from zero; zero is written without
-// sign; a kept value reaching 10^precision is written in scientific form ("1.5E09").
+// sign; a kept value reaching 10^precision is written in scientific form ("1.5E09"). `precision` is
+// 1 to 18, `decimals` at least 0. A value that is not finite, which no stored double can be, is
+// written as "NAN", "INF" or "-INF".
 std::string numberText(long double value, int precision, int decimals);
 
 } // namespace report

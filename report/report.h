@@ -20,13 +20,14 @@ struct Report
     std::string captionB1; // B1 with two decimals
     std::string captionB2; // B2 with two decimals
     std::string reference; // the nine lines of LabelSpravka, UTF-8, separated by a carriage return
-    double blankArea = 0;       // mm²
+    double blankArea = 0; // mm²
     double developmentArea = 0; // mm²
-    Masses blankMass{};
-    Masses developmentMass{};
+    Masses blankMass {};
+    Masses developmentMass {};
 };
 
 // The report of a finished construction; `set` holds the corrected sides.
-Report RazvObshee(const calc::DimensionSet &set, const calc::PointSet &points, const calc::OverallSize &size);
+Report RazvObshee(
+    const calc::DimensionSet &set, const calc::PointSet &points, const calc::OverallSize &size);
 
 } // namespace report

@@ -1,0 +1,217 @@
+// The name of the script file and the writing of it: a file is replaced only by a complete new one,
+// and a file that cannot be written is reported.
+
+#include "export/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QByteArray contentOf(const fs::path &file)
+{
+    QFile f(QString::fromStdString(file.string()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void putFile(const fs::path &file, const QByteArray &content)
+{
+    QFile f(QString::fromStdString(file.string()));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(content), content.size());
+}
+
+QStringList entriesOf(const fs::path &folder)
+{
+    return QDir(QString::fromStdString(folder.string()))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A disk that fills up after `bytes` bytes of any file: writes beyond them fail with EFBIG instead
+// of ending the process. Restores the limit and the signal's handling when it goes out of scope.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_saved;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+const std::string newScript = std::string(3000, '7') + "\r\n";
+
+} // namespace
+
+class ScriptFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void fileName_data();
+    void fileName();
+    void writesNewFile();
+    void replacesLongerFile();
+    void failure_data();
+    void failure();
+
+private:
+    fs::path folder() const { return m_folder->path().toStdString(); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void ScriptFileTest::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+void ScriptFileTest::fileName_data()
+{
+    QTest::addColumn<QStringList>("texts"); // Dv, H, L1, L2, S
+    QTest::addColumn<QString>("name");
+
+    const QString ten = "1234567890";
+    QTest::newRow("start values") << QStringList { "200", "290", "300", "400", "0.5" }
+                                  << "200x290x300x400x0.5.scr";
+    QTest::newRow("texts as typed") << QStringList { "0200", "290.", "300", "400", "0.50" }
+                                    << "0200x290.x300x400x0.50.scr";
+    QTest::newRow("exactly 50 characters kept")
+        << QStringList { ten, ten, ten, ten, "12" } << "1234567890x1234567890x1234567890x1234567890x12.scr";
+    QTest::newRow("51 characters lose the last")
+        << QStringList { ten, ten, ten, ten, "123" } << "1234567890x1234567890x1234567890x1234567890x123.sc";
+    QTest::newRow("long texts lose the extension and more") << QStringList { ten + "1", ten, ten, ten,
+        "123456" } << "12345678901x1234567890x1234567890x1234567890x12345";
+}
+
+void ScriptFileTest::fileName()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, name);
+
+    calc::DimensionTexts dimensions;
+    dimensions.Dv = texts[0].toStdString();
+    dimensions.H = texts[1].toStdString();
+    dimensions.L1 = texts[2].toStdString();
+    dimensions.L2 = texts[3].toStdString();
+    dimensions.S = texts[4].toStdString();
+    const std::string fileName = acad::scriptFileName(dimensions);
+    QVERIFY(fileName.size() <= 50);
+    QCOMPARE(QString::fromStdString(fileName), name);
+}
+
+void ScriptFileTest::writesNewFile()
+{
+    const fs::path file = folder() / "200x290x300x400x0.5.scr";
+    QCOMPARE(acad::writeScript(file, newScript), std::string());
+
+    QCOMPARE(contentOf(file), QByteArray::fromStdString(newScript));
+    QCOMPARE(entriesOf(folder()), QStringList { "200x290x300x400x0.5.scr" });
+
+    // Permissions as for any file the program creates, not those of a private temporary file.
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat status
+    {
+    };
+    QCOMPARE(stat(file.c_str(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, 0666 & ~mask);
+}
+
+void ScriptFileTest::replacesLongerFile()
+{
+    const fs::path file = folder() / "script.scr";
+    putFile(file, QByteArray(10000, 'x'));
+
+    QCOMPARE(acad::writeScript(file, newScript), std::string());
+    QCOMPARE(contentOf(file), QByteArray::fromStdString(newScript));
+    QCOMPARE(entriesOf(folder()), QStringList { "script.scr" });
+}
+
+enum class Failure { FolderRemoved, NameTakenByFolder, DiskFullPartWay };
+Q_DECLARE_METATYPE(Failure)
+
+void ScriptFileTest::failure_data()
+{
+    QTest::addColumn<Failure>("failure");
+
+    QTest::newRow("working folder removed") << Failure::FolderRemoved;
+    QTest::newRow("name taken by a folder") << Failure::NameTakenByFolder;
+    QTest::newRow("disk full part-way") << Failure::DiskFullPartWay;
+}
+
+// Before the checked writer, each of these left the caption naming a file that was never written,
+// or an earlier script emptied or cut short.
+void ScriptFileTest::failure()
+{
+    QFETCH(Failure, failure);
+
+    const std::string name = "200x290x300x400x0.5.scr";
+    const QByteArray earlier = "_osmode\r\n0\r\n";
+    const fs::path target = folder() / name;
+    fs::path earlierFile = target;
+    std::string reason;
+    switch (failure) {
+    case Failure::FolderRemoved: {
+        const QString working = QDir::currentPath();
+        const fs::path removed = folder() / "working";
+        fs::create_directory(removed);
+        QVERIFY(QDir::setCurrent(QString::fromStdString(removed.string())));
+        fs::remove(removed);
+        reason = acad::writeScript(name, newScript);
+        QVERIFY(QDir::setCurrent(working));
+        break;
+    }
+    case Failure::NameTakenByFolder:
+        fs::create_directory(target);
+        putFile(target / "inside.txt", earlier);
+        reason = acad::writeScript(target, newScript);
+        earlierFile = target / "inside.txt";
+        break;
+    case Failure::DiskFullPartWay: {
+        putFile(target, earlier);
+        const FileSizeLimit limit(1000);
+        reason = acad::writeScript(target, newScript);
+        break;
+    }
+    }
+
+    QVERIFY2(QString::fromStdString(reason).startsWith("Не удалось записать файл"), reason.c_str());
+    QVERIFY2(reason.find(name) != std::string::npos, reason.c_str());
+    const std::size_t afterName = reason.find("\": "); // the system's reason follows the name
+    QVERIFY2(afterName != std::string::npos && reason.size() > afterName + 4, reason.c_str());
+    if (failure == Failure::FolderRemoved) {
+        QCOMPARE(entriesOf(folder()), QStringList());
+    } else {
+        QCOMPARE(contentOf(earlierFile), earlier);
+        QCOMPARE(entriesOf(folder()), QStringList { QString::fromStdString(name) });
+    }
+}
+
+QTEST_GUILESS_MAIN(ScriptFileTest)
+#include "script_file_test.moc"

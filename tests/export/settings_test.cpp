@@ -1,0 +1,109 @@
+// The snap-mode value read from the first line of the settings file.
+
+#include "export/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+using namespace std::string_literals;
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstLine_data();
+    void firstLine();
+    void missingFile();
+    void unreadableFile();
+
+private:
+    std::filesystem::path settingsPath() const
+    {
+        return m_folder.filePath(acad::settingsFileName).toStdString();
+    }
+
+    QTemporaryDir m_folder;
+};
+
+void SettingsTest::firstLine_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("value");
+
+    const auto row = [](const char *name, const std::string &content, const std::string &value) {
+        QTest::newRow(name) << QByteArray::fromStdString(content) << QByteArray::fromStdString(value);
+    };
+    row("CR LF ends the line", "15359\r\n4095\r\n", "15359");
+    row("lone LF ends the line", "15359\n4095", "15359");
+    row("no line end", "15359", "15359");
+    row("lone CR in the line is skipped", "153\r59\r\n", "15359");
+    row("skipped CR does not count as a character", "1\r234567", "123456");
+    row("CR at the end of the file", "15359\r", "15359");
+    row("CR before CR LF", "15359\r\r\n", "15359");
+    row("seven characters give six", "1234567\r\n", "123456");
+    row("leading blank kept", " 15359\r\n", " 15359");
+    row("UTF-8 byte-order mark kept as three bytes",
+        "\xEF\xBB\xBF"
+        "15359\r\n",
+        "\xEF\xBB\xBF"
+        "153");
+    row("code 26 ends the file",
+        "153\x1A"
+        "59\r\n",
+        "153");
+    row("code 26 after a lone CR",
+        "15\r\x1A"
+        "359",
+        "15");
+    row("empty file", "", "");
+    row("empty first line", "\r\n15359\r\n", "");
+    row("empty first line ended by LF", "\n15359", "");
+    row("zero byte taken as it is",
+        "1\0"
+        "2\r\n"s,
+        "1\0"
+        "2"s);
+    row("value not judged", "abc\r\n", "abc");
+}
+
+void SettingsTest::firstLine()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, value);
+
+    QFile file(QString::fromStdString(settingsPath().string()));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+
+    const std::optional<std::string> osmode = acad::readOsmode(settingsPath());
+    QVERIFY(osmode.has_value());
+    QCOMPARE(QByteArray::fromStdString(*osmode), value);
+}
+
+void SettingsTest::missingFile()
+{
+    QVERIFY(!acad::readOsmode(settingsPath().parent_path() / "absent.txt").has_value());
+}
+
+// The tests run as root, for whom file permissions do not deny reading: a folder of that name is a
+// file that exists but cannot be read. Only a missing file may lead to the notice.
+void SettingsTest::unreadableFile()
+{
+    const std::filesystem::path path = settingsPath().parent_path() / "folder" / acad::settingsFileName;
+    std::filesystem::create_directories(path);
+
+    const std::optional<std::string> osmode = acad::readOsmode(path);
+    QVERIFY(osmode.has_value());
+    QCOMPARE(*osmode, std::string());
+}
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "settings_test.moc"
