@@ -1,18 +1,15 @@
 #pragma once
 
 // A picture box: shows one of the program's fixed line drawings fitted into its rectangle and raises
-// a double click.
+// a double click. It paints only the drawing's lines, one device pixel wide at any scale, and leaves
+// the rest of its rectangle to the window's colour.
+
+#include "ui/pictures/drawings.h"
+#include "ui/pictures/fit.h"
 
 #include <QWidget>
 
 namespace pictures {
-
-enum class Drawing { Transition, DevelopmentType1, DevelopmentType2 };
-
-enum class Fit {
-    Proportional, // stretched keeping the proportions, centred
-    Fill,         // stretched to fill the box, each axis by itself
-};
 
 class PictureBox : public QWidget
 {
