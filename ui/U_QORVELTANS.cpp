@@ -190,13 +190,19 @@ void TForm1::ButtonRaschetRazvClick()
     OpredTipaRazv();
 }
 
+// The script command. The caption names a file only once it is written whole; a file that cannot be
+// written is told, and an earlier script of that name is left as it was.
 void TForm1::ButtonFileSCRClick()
 {
     const calc::DimensionTexts texts { editText(EditS), editText(EditDv), editText(EditH), editText(EditL1),
         editText(EditL2) };
     const std::string name = acad::scriptFileName(texts);
+    const std::string failure = acad::writeScript(name, acad::scriptText(Tochki, OsmodeRestore));
+    if (!failure.empty()) {
+        platform::showMessage(QString::fromStdString(failure));
+        return;
+    }
     ButtonFileSCR->setText(QStringLiteral("Файл  \"") + QString::fromStdString(name) + u'"');
-    acad::writeScript(name, acad::scriptText(Tochki, OsmodeRestore));
 }
 
 void TForm1::ButtonNewRaschetClick()
