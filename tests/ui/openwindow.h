@@ -31,6 +31,7 @@ public:
     explicit OpenWindow(bool withSettings = true);
     ~OpenWindow();
 
+    QString folder() const { return m_folder.path(); }
     QString path(const QString &fileName) const { return m_folder.filePath(fileName); }
 
     TForm1 *form = nullptr;
