@@ -92,15 +92,28 @@ void CalculateTest::calculatedState_data()
     QTest::addColumn<double>("B1");
     QTest::addColumn<double>("B2");
     QTest::addColumn<QString>("captions"); // of LabelB1 and LabelB2, where known
+    QTest::addColumn<QStringList>("reference"); // the lines of LabelSpravka, where known
 
-    QTest::newRow("start values, type 1") << QStringList { "0.5", "200", "290", "300", "400" } << 1
-                                          << 1028.134 << 460.464 << QStringLiteral("1028.13 460.46");
-    QTest::newRow("low transition, type 2") << QStringList { "1", "200", "50", "300", "400" } << 2 << 478.652
-                                            << 349.159 << QStringLiteral("478.65 349.16");
-    QTest::newRow("every value at its bound")
-        << QStringList { "0.5", "1.1", "1", "1.1", "1.1" } << 1 << 2.738 << 1.292 << QString();
-    QTest::newRow("diameter at 2.2 times the thickness")
-        << QStringList { "1", "2.2", "2", "2.2", "2.2" } << 1 << 5.475 << 2.585 << QString();
+    QTest::newRow("start values, type 1")
+        << QStringList { "0.5", "200", "290", "300", "400" } << 1 << 1028.134 << 460.464
+        << QStringLiteral("1028.13 460.46")
+        << QStringList { "L1= 355.74; L2= 337.00; L3= 327.28;", "L4= 328.89; L5= 341.43; 1_2= 38.92;",
+               "0_A=BC= 199.85; AB= 299.70;", "Заготовка: площадь 0.473 кв. м;",
+               "вес (кг): стальная - 1.858; алюминиевая - 0.641;", "медная - 2.083.",
+               "Развертка: площадь 0.308 кв. м;", "вес (кг): стальная - 1.210; алюминиевая - 0.418;",
+               "медная - 1.356." };
+    QTest::newRow("low transition, type 2")
+        << QStringList { "1", "200", "50", "300", "400" } << 2 << 478.652 << 349.159
+        << QStringLiteral("478.65 349.16")
+        << QStringList { "L1= 211.89; L2= 178.77; L3= 159.76;", "L4= 163.01; L5= 186.94; 1_2= 38.82;",
+               "0_A=BC= 199.70; AB= 299.39;", "Заготовка: площадь 0.167 кв. м;",
+               "вес (кг): стальная - 1.312; алюминиевая - 0.453;", "медная - 1.471.",
+               "Развертка: площадь 0.104 кв. м;", "вес (кг): стальная - 0.817; алюминиевая - 0.282;",
+               "медная - 0.916." };
+    QTest::newRow("every value at its bound") << QStringList { "0.5", "1.1", "1", "1.1", "1.1" } << 1
+                                              << 2.738 << 1.292 << QString() << QStringList();
+    QTest::newRow("diameter at 2.2 times the thickness") << QStringList { "1", "2.2", "2", "2.2",
+        "2.2" } << 1 << 5.475 << 2.585 << QString() << QStringList();
 }
 
 // A Calculate that accepts all five values switches into the calculated state and shows the
@@ -112,6 +125,7 @@ void CalculateTest::calculatedState()
     QFETCH(double, B1);
     QFETCH(double, B2);
     QFETCH(QString, captions);
+    QFETCH(QStringList, reference);
 
     setDimensions(form(), texts[0], texts[1], texts[2], texts[3], texts[4]);
     QCOMPARE(calculate(form()).size(), 0);
@@ -130,6 +144,12 @@ void CalculateTest::calculatedState()
     QCOMPARE(form().LabelSpravka->text().count('\n'), 8);
     if (!captions.isEmpty())
         QCOMPARE(form().LabelB1->text() + ' ' + form().LabelB2->text(), captions);
+    if (reference.isEmpty())
+        return;
+    const QStringList lines = form().LabelSpravka->text().split('\n');
+    QCOMPARE(lines.size(), reference.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines[i], reference[i]);
 }
 
 void CalculateTest::rejection_data()
