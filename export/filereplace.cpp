@@ -11,9 +11,36 @@ namespace acad {
 
 namespace {
 
+// Why the file could not be written, told in the user's language for the causes a user can mend;
+// the system's own text for any other.
 std::string reasonOf(int error)
 {
-    return std::generic_category().message(error);
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return "папка не найдена";
+    case EACCES:
+    case EPERM:
+        return "нет права на запись в папку или в файл";
+    case EISDIR:
+        return "это имя занято папкой";
+    case ENOSPC:
+    case EDQUOT:
+        return "на диске нет места";
+    case EFBIG:
+        return "превышен допустимый размер файла";
+    case EROFS:
+        return "диск доступен только для чтения";
+    case ENAMETOOLONG:
+        return "слишком длинное имя файла";
+    case EIO:
+        return "ошибка ввода-вывода";
+    case EBUSY:
+    case ETXTBSY:
+        return "файл занят другой программой";
+    default:
+        return std::generic_category().message(error);
+    }
 }
 
 constexpr int nameAttempts = 100;

@@ -10,7 +10,7 @@ namespace acad {
 
 // Writes `bytes` to a new file of a unique name in the folder of `file` and renames it over `file`
 // only when every byte is written and on the disk. On any failure the new file is removed, an earlier
-// file of that name keeps its content, and the result is the system's reason; otherwise it is empty.
+// file of that name keeps its content, and the result says why (Russian, UTF-8); otherwise it is empty.
 std::string replaceFile(const std::filesystem::path &file, std::string_view bytes);
 
 } // namespace acad
