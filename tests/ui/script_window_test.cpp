@@ -171,19 +171,21 @@ Q_DECLARE_METATYPE(Failure)
 void ScriptWindowTest::failure_data()
 {
     QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("working folder removed") << Failure::FolderRemoved;
-    QTest::newRow("name taken by a folder") << Failure::NameTakenByFolder;
-    QTest::newRow("disk full part-way") << Failure::DiskFullPartWay;
+    QTest::newRow("working folder removed") << Failure::FolderRemoved << "папка не найдена";
+    QTest::newRow("name taken by a folder") << Failure::NameTakenByFolder << "это имя занято папкой";
+    QTest::newRow("disk full part-way") << Failure::DiskFullPartWay << "превышен допустимый размер файла";
 }
 
-// A script that cannot be written is told in a message box that names the file and the reason; the
+// A script that cannot be written is told in a message box that names the file and why; the
 // caption does not name a file that was never written, an earlier file keeps its content, and no
 // temporary file is left. Unchecked, each of these showed the name as if written, and a full disk
 // left the earlier script cut short.
 void ScriptWindowTest::failure()
 {
     QFETCH(Failure, failure);
+    QFETCH(QString, reason);
 
     const QString name = QStringLiteral("200x290x300x400x0.5.scr");
     const QByteArray earlier = "_osmode\r\n0\r\n";
@@ -221,9 +223,7 @@ void ScriptWindowTest::failure()
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, platform::MessageBox::Kind::Message);
-    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Не удалось записать файл \"%1\": ").arg(name)),
-        qPrintable(boxes[0].text));
-    QVERIFY2(boxes[0].text.size() > name.size() + 30, qPrintable(boxes[0].text)); // the reason follows
+    QCOMPARE(boxes[0].text, QStringLiteral("Не удалось записать файл \"%1\": %2.").arg(name, reason));
     QCOMPARE(form().ButtonFileSCR->text(), startCaption);
     QVERIFY(form().ButtonFileSCR->isEnabled());
     if (!earlierFile.isEmpty())
