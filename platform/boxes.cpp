@@ -1,5 +1,7 @@
 #include "platform/boxes.h"
 
+#include "platform/windowevents.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -22,6 +24,7 @@ QPointer<QWidget> mainWindow;
 void showModal(MessageBox::Kind kind, const QString &text)
 {
     MessageBox box(kind, text);
+    ActivationEvents::boxOpened();
     box.exec();
     if (mainWindow)
         mainWindow->activateWindow();

@@ -8,6 +8,8 @@ namespace platform {
 
 namespace {
 
+bool boxOpenedSinceActivation = false;
+
 // The focus leaves or comes back with the whole window, and stays in the same box within it.
 bool isWindowChange(Qt::FocusReason reason)
 {
@@ -22,10 +24,18 @@ ActivationEvents::ActivationEvents(QWidget *window)
     window->installEventFilter(this);
 }
 
+void ActivationEvents::boxOpened()
+{
+    boxOpenedSinceActivation = true;
+}
+
 bool ActivationEvents::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && (!m_activatedOnce || boxOpenedSinceActivation)) {
+        m_activatedOnce = true;
+        boxOpenedSinceActivation = false;
         emit activated();
+    }
     return false;
 }
 

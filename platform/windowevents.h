@@ -9,19 +9,25 @@ class QWidget;
 
 namespace platform {
 
-// Emits activated() each time `window` becomes the active window: when it first gets the focus and
-// again when it gets it back, from a box of the program or from another application.
+// Emits activated() when `window` first gets the focus and again each time it gets it back from a box
+// of the program; getting it back from another application's window is no activation of its own.
 class ActivationEvents : public QObject
 {
     Q_OBJECT
 public:
     explicit ActivationEvents(QWidget *window);
 
+    // Called as a box of the program opens: the window's next activation is one again.
+    static void boxOpened();
+
 signals:
     void activated();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_activatedOnce = false;
 };
 
 // The key-press event of an edit box: keyPress(key) is emitted for each character a key types,

@@ -17,6 +17,7 @@ class SettingsWindowTest : public QObject
 
 private slots:
     void activationReadsSettings();
+    void returnFromAnotherApplication();
     void missingSettings();
 };
 
@@ -33,6 +34,21 @@ void SettingsWindowTest::activationReadsSettings()
         window.form, [&] { QTest::mouseClick(window.form->ButtonAboutProgram, Qt::LeftButton); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(U_QORVELTANS::osmodeRestore(), std::string("4133"));
+}
+
+// Only the first activation and the one after a box of the program run the settings step: coming back
+// from another application's window neither reads the file nor tells that it is gone.
+void SettingsWindowTest::returnFromAnotherApplication()
+{
+    OpenWindow window;
+    QVERIFY(QFile::remove(window.path(QStringLiteral("Fyr_ini.txt"))));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    const QList<ShownBox> boxes = answerBoxes(window.form, [&] { window.form->activateWindow(); });
+    QCOMPARE(boxes.size(), 0);
+    QVERIFY(window.form->ButtonRaschetRazv->isEnabled());
 }
 
 // Without the settings file Calculate is disabled for the whole run and the user is told once;
