@@ -354,18 +354,24 @@ void WindowTest::helpAndAbout()
 void WindowTest::doubleClickOnCoveringControl_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::newRow("edit box on the picture") << "EditDv";
-    QTest::newRow("input label on the picture") << "LabelVvod";
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("edit box on the picture") << "EditDv" << Qt::LeftButton;
+    QTest::newRow("input label on the picture") << "LabelVvod" << Qt::LeftButton;
+    QTest::newRow("right button on the picture") << "ImagePerexod" << Qt::RightButton;
+    QTest::newRow("middle button on the picture") << "ImagePerexod" << Qt::MiddleButton;
 }
 
-// Only the visible part of the transition picture opens the help.
+// Only a double click of the left button on the visible part of the transition picture opens the help.
 void WindowTest::doubleClickOnCoveringControl()
 {
     QFETCH(QString, control);
+    QFETCH(Qt::MouseButton, button);
     auto *covering = form().findChild<QWidget *>(control);
     QVERIFY(covering->geometry().intersects(form().ImagePerexod->geometry()));
-    const QList<ShownBox> boxes
-        = answerBoxes(&form(), [covering] { QTest::mouseDClick(covering, Qt::LeftButton); });
+    const QPoint uncovered(300, 150);
+    const QList<ShownBox> boxes = answerBoxes(&form(), [&] {
+        QTest::mouseDClick(covering, button, {}, covering == form().ImagePerexod ? uncovered : QPoint());
+    });
     QCOMPARE(boxes.size(), 0);
 }
 

@@ -33,8 +33,13 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.drawPolygon(arrowhead);
 }
 
+// The double click is the left button's; other buttons pass the event on like a single click.
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
     event->accept();
     emit doubleClicked();
 }
