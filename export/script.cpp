@@ -4,6 +4,10 @@
 #include "report/numbertext.h"
 
 #include <array>
+#include <cfloat>
+
+// The zoom window is worked out in double arithmetic, which the compiler must not widen.
+static_assert(FLT_EVAL_METHOD == 0, "double expressions must be evaluated in double");
 
 namespace acad {
 
