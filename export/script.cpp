@@ -1,10 +1,13 @@
 #include "export/script.h"
 
 #include "export/filereplace.h"
-#include "platform/floating.h"
 #include "report/numbertext.h"
 
 #include <array>
+#include <cfloat>
+
+// The zoom window is worked out in double arithmetic, which the compiler must not widen.
+static_assert(FLT_EVAL_METHOD == 0, "double expressions must be evaluated in double");
 
 namespace acad {
 
@@ -13,7 +16,7 @@ namespace {
 constexpr std::size_t maxFileNameLength = 50;
 constexpr int precision = 10;
 constexpr int decimals = 4;
-constexpr long double zoomMargin = 10; // mm on every side of the development
+constexpr double zoomMargin = 10; // mm on every side of the development
 constexpr std::string_view lineEnd = "\r\n";
 
 std::string numberText(long double value)
@@ -45,10 +48,12 @@ std::array<std::string, 2> zoomCorners(const calc::PointSet &p)
     const bool opensOutward = calc::developmentType(p) == 1;
     const double halfWidth = opensOutward ? p.XC : p.XB;
     const double top = opensOutward ? p.Y[9] : p.YC;
-    const double left = platform::store(-static_cast<long double>(halfWidth) - zoomMargin);
-    const double bottom = platform::store(p.YA - zoomMargin);
-    const double right = platform::store(halfWidth + zoomMargin);
-    const double upper = platform::store(top + zoomMargin);
+    // Double arithmetic, one rounding each: formed in extended precision and then stored, a sum with
+    // a coordinate of a few micrometres would be rounded twice.
+    const double left = -halfWidth - zoomMargin;
+    const double bottom = p.YA - zoomMargin;
+    const double right = halfWidth + zoomMargin;
+    const double upper = top + zoomMargin;
     return { pointText(left, bottom), pointText(right, upper) };
 }
 

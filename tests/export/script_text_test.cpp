@@ -233,6 +233,15 @@ void ScriptTextTest::zoomWindow_data()
     p.XC = 90;
     QTest::newRow("type 2: C left of B, up to C") << p << "-110.2500,-10.0000"
                                                   << "110.2500,310.5000";
+
+    // Each corner is worked out in double arithmetic, one rounding. Formed in extended precision and
+    // then stored, 10 plus this x of B (0.00085000000000068…) would be rounded twice and land on the
+    // double below 10.00085 instead of the one above it, written 10.0008.
+    p.XB = 0x1.bda5119ce2001p-11;
+    p.XC = 0;
+    p.YC = p.XB;
+    QTest::newRow("corners in double precision") << p << "-10.0009,-10.0000"
+                                                 << "10.0009,10.0009";
 }
 
 void ScriptTextTest::zoomWindow()
