@@ -131,7 +131,7 @@ template<> QLineEdit *makeControl(const ControlRow &row, QWidget *window)
 template<> QPushButton *makeControl(const ControlRow &row, QWidget *window)
 {
     auto *button = new QPushButton(QString::fromUtf8(row.text), window);
-    button->setAutoDefault(false);
+    button->setAutoDefault(true); // Enter presses the focused button; the window has no default button
     button->setEnabled(row.initially);
     return button;
 }

@@ -44,6 +44,8 @@ private slots:
     void pasteBypassesFilter();
     void tabOrder_data();
     void tabOrder();
+    void enterPressesFocusedButton_data();
+    void enterPressesFocusedButton();
     void activationAfterEachBox_data();
     void activationAfterEachBox();
     void helpAndAbout_data();
@@ -268,6 +270,24 @@ void WindowTest::tabOrder()
             QCOMPARE(edit->selectedText(), edit->text());
     }
     QCOMPARE(visited, visits);
+}
+
+void WindowTest::enterPressesFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+// A button reached by Tab is pressed from the keyboard, as on any desktop.
+void WindowTest::enterPressesFocusedButton()
+{
+    QFETCH(int, key);
+    form().ButtonRaschetRazv->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form().ButtonRaschetRazv, Qt::Key(key));
+    QVERIFY(form().ButtonNewRaschet->isEnabled());
+    QVERIFY(!form().EditS->isEnabled());
 }
 
 void WindowTest::activationAfterEachBox_data()
