@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <memory>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace acad {
 
 namespace {
@@ -18,16 +15,6 @@ struct FileCloser
 {
     void operator()(std::FILE *file) const { std::fclose(file); } // a failed close changes nothing read
 };
-
-// Opens the file for reading; errno tells why when it cannot be.
-int openForReading(const std::filesystem::path &file)
-{
-    int fd;
-    do
-        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    return fd;
-}
 
 // The first line up to its sixth character. A read error ends the value where it stands.
 std::string readFirstCharacters(std::FILE *file)
@@ -54,14 +41,9 @@ std::string readFirstCharacters(std::FILE *file)
 
 std::optional<std::string> readOsmode(const std::filesystem::path &file)
 {
-    const int fd = openForReading(file);
-    if (fd < 0)
+    const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
+    if (!stream)
         return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::string());
-    const std::unique_ptr<std::FILE, FileCloser> stream(::fdopen(fd, "rb"));
-    if (!stream) {
-        ::close(fd);
-        return std::string();
-    }
     return readFirstCharacters(stream.get());
 }
 
