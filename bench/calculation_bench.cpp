@@ -1,4 +1,4 @@
-#include "calc/construction.h"
+#include "calc/calculation.h"
 #include "report/numbertext.h"
 #include "report/report.h"
 
@@ -6,19 +6,14 @@
 
 namespace {
 
-struct Development
+// The window's initial transition, constructed and measured.
+calc::Calculation construct()
 {
-    calc::DimensionSet set { 0.5, 200, 290, 300, 400 }; // the window's initial transition
-    calc::PointSet points;
-    calc::OverallSize size;
-};
-
-Development construct()
-{
-    Development d;
-    calc::buildDevelopment(d.set, d.points);
-    calc::setOverallSize(d.points, d.size);
-    return d;
+    calc::Calculation c;
+    c.dimensions = { 0.5, 200, 290, 300, 400 };
+    c.construct();
+    c.measure();
+    return c;
 }
 
 } // namespace
@@ -27,8 +22,8 @@ Development construct()
 static void BM_Construction(benchmark::State &state)
 {
     for (auto _ : state) {
-        const Development d = construct();
-        benchmark::DoNotOptimize(d.size);
+        const calc::Calculation c = construct();
+        benchmark::DoNotOptimize(c.size);
     }
 }
 BENCHMARK(BM_Construction);
@@ -38,8 +33,8 @@ BENCHMARK(BM_Construction);
 static void BM_ConstructionAndReport(benchmark::State &state)
 {
     for (auto _ : state) {
-        const Development d = construct();
-        const report::Report report = report::RazvObshee(d.set, d.points, d.size);
+        const calc::Calculation c = construct();
+        const report::Report report = report::RazvObshee(c);
         benchmark::DoNotOptimize(report.reference.data());
     }
 }

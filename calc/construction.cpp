@@ -1,20 +1,18 @@
 #include "calc/construction.h"
 
-#include "calc/neutral.h"
-#include "platform/floating.h"
+#include "calc/floating.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace calc {
 
-using platform::checkedDiv;
-using platform::checkedSqrt;
-using platform::store;
 
 namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
+// The neutral layer of a bent corner lies on a radius of 1.421 sheet thicknesses.
+constexpr long double cornerBendRadius = 1.421L;
 constexpr long double generalPositionTolerance = 1e-6L;
 // Beyond this slope of the line x = w·y + t the closed formula, rounding its terms to double, loses its
 // result: over the working range, tall transitions came out with chords off by several times 1e-7 of the
@@ -30,7 +28,7 @@ Point intersectionByDistance(double r1, double x1, double y1, double r2, double 
     const long double dy = static_cast<long double>(y2) - y1;
     const long double d = std::sqrt(dx * dx + dy * dy);
     if (d == 0)
-        throw platform::FloatError(platform::FloatError::InvalidOperation);
+        throw FloatError(FloatError::InvalidOperation);
     const long double ux = dx / d;
     const long double uy = dy / d;
     const long double along
@@ -67,13 +65,12 @@ Point TochkaPeresech(double r1, double x1, double y1, double r2, double x2, doub
     return { x, y };
 }
 
-void buildDevelopment(DimensionSet &set, PointSet &p)
+void buildDevelopment(DimensionSet &set, double Dn, PointSet &p)
 {
-    const double Dn = DiamNeitr(set.Dv, set.S);
 
     // The bent corners: each side loses the straight length of its two bends and gains their arcs.
-    set.L1 = store((set.L1 - 2.0L * set.S * 1.421L) + pi * set.S * 1.421L / 2);
-    set.L2 = store((set.L2 - 2.0L * set.S * 1.421L) + pi * set.S * 1.421L / 2);
+    set.L1 = store((set.L1 - 2.0L * set.S * cornerBendRadius) + pi * set.S * cornerBendRadius / 2);
+    set.L2 = store((set.L2 - 2.0L * set.S * cornerBendRadius) + pi * set.S * cornerBendRadius / 2);
 
     // True length from corner A to the point at the angle θ on the circle of the round end, which
     // lies H above the plane of the rectangle.
@@ -106,14 +103,14 @@ void buildDevelopment(DimensionSet &set, PointSet &p)
     place(p.XC, p.YC, TochkaPeresech(store(halfL2), p.XB, p.YB, cut, p.X[9], p.Y[9]));
 }
 
-int developmentType(const PointSet &points)
+DevelopmentType developmentType(const PointSet &points)
 {
-    return points.XC > points.XB ? 1 : 2;
+    return points.XC > points.XB ? DevelopmentType::Outward : DevelopmentType::Inward;
 }
 
 void setOverallSize(const PointSet &p, OverallSize &size)
 {
-    if (developmentType(p) == 1) {
+    if (developmentType(p) == DevelopmentType::Outward) {
         size.B1 = store(2.0L * p.XC);
         size.B2 = store(static_cast<long double>(p.Y[9]) - p.YA);
     } else {

@@ -44,13 +44,16 @@ struct Point
 // "Invalid floating point operation".
 Point TochkaPeresech(double r1, double x1, double y1, double r2, double x2, double y2);
 
-// Construction steps 1 to 7: takes the neutral diameter, replaces L1 and L2 of the set by their
+// Construction steps 1 to 7: with the neutral diameter Dn, replaces L1 and L2 of the set by their
 // corner-corrected values and fills the point set by ten circle intersections. Every value is
 // written as soon as it is formed, so an error leaves the earlier values new and the later ones old.
-void buildDevelopment(DimensionSet &set, PointSet &points);
+void buildDevelopment(DimensionSet &set, double Dn, PointSet &points);
 
-// Type 1 when C lies to the right of B (the development opens outward), type 2 otherwise.
-int developmentType(const PointSet &points);
+// Type 1: C lies to the right of B, the development opens outward at the cut; type 2 otherwise.
+enum class DevelopmentType { Outward = 1, Inward = 2 };
+
+// Type 1 when C lies to the right of B, type 2 otherwise.
+DevelopmentType developmentType(const PointSet &points);
 
 // Width and height of the whole development: between C1 and C and up to arc point 9 for type 1,
 // between B1 and B and up to C for type 2. B1 is written before B2 is formed.

@@ -1,25 +1,8 @@
 #include "calc/dimensions.h"
 
-#include "platform/conversion.h"
+#include "calc/conversion.h"
 
 namespace calc {
-
-Rejection rejectionOf(Dimension dimension)
-{
-    switch (dimension) {
-    case Dimension::S:
-        return { "Толщина материала", "должна быть не менее 0.1 мм!" };
-    case Dimension::Dv:
-        return { "Необходимо увеличить диаметр", "круглого сечения!" };
-    case Dimension::L1:
-        return { "Необходимо увеличить меньшую сторону", "прямоугольного сечения!" };
-    case Dimension::L2:
-        return { "Необходимо увеличить большую сторону", "прямоугольного сечения!" };
-    case Dimension::H:
-        break;
-    }
-    return { "Необходимо увеличить", "высоту перехода!" };
-}
 
 double &valueOf(DimensionSet &set, Dimension dimension)
 {
@@ -74,7 +57,7 @@ bool isAdmitted(const DimensionSet &set, Dimension dimension)
 
 bool processDimension(DimensionSet &set, Dimension dimension, std::string_view text)
 {
-    valueOf(set, dimension) = platform::textToNumber(text);
+    valueOf(set, dimension) = textToNumber(text);
     return isAdmitted(set, dimension);
 }
 

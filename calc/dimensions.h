@@ -31,14 +31,6 @@ struct DimensionTexts
     std::string S = "0.5", Dv = "200", H = "290", L1 = "300", L2 = "400";
 };
 
-// The two lines of the message that rejects a dimension.
-struct Rejection
-{
-    std::string_view firstLine;
-    std::string_view secondLine;
-};
-
-Rejection rejectionOf(Dimension dimension);
 double &valueOf(DimensionSet &set, Dimension dimension);
 const std::string &textOf(const DimensionTexts &texts, Dimension dimension);
 

@@ -1,12 +1,11 @@
 #include "calc/neutral.h"
 
-#include "platform/floating.h"
+#include "calc/floating.h"
 
 #include <cmath>
 
 namespace calc {
 
-using platform::store;
 
 double DiamNeitr(double Dv, double S)
 {

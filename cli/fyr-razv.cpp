@@ -2,14 +2,14 @@
 // core from outside. It reads the five dimensions as a user types them, runs the same checks and the
 // same construction as the window, and prints the result, as text or as one JSON object.
 
-#include "calc/construction.h"
-#include "calc/dimensions.h"
-#include "calc/neutral.h"
+#include "calc/calculation.h"
+#include "calc/floating.h"
 #include "cli/json.h"
+#include "export/filereplace.h"
 #include "export/script.h"
 #include "export/settings.h"
-#include "platform/floating.h"
 #include "report/report.h"
+#include "report/texts.h"
 
 #include <CLI/CLI.hpp>
 
@@ -30,16 +30,13 @@ struct Options
 
 struct Result
 {
-    calc::DimensionSet set;
-    double Dn = 0;
-    calc::PointSet points;
-    calc::OverallSize size;
+    calc::Calculation calculation;
     report::Report report;
 };
 
 void printText(const Result &r)
 {
-    std::cout << "Развертка типа " << calc::developmentType(r.points)
+    std::cout << "Развертка типа " << static_cast<int>(r.calculation.type)
               << ", габариты B1 x B2 = " << r.report.captionB1 << " x " << r.report.captionB2 << " мм\n";
     std::string lines = r.report.reference;
     std::replace(lines.begin(), lines.end(), '\r', '\n');
@@ -48,22 +45,23 @@ void printText(const Result &r)
 
 void printJson(const Result &r)
 {
-    const calc::PointSet &p = r.points;
+    const calc::Calculation &c = r.calculation;
+    const calc::PointSet &p = c.points;
     const auto arcPoints = [](const std::array<double, 10> &coordinates) {
         return std::vector<double>(coordinates.begin() + 1, coordinates.end());
     };
     json::Object object;
-    object.number("S", r.set.S).number("Dv", r.set.Dv).number("H", r.set.H);
-    object.number("L1", r.set.L1).number("L2", r.set.L2).number("Dn", r.Dn);
+    object.number("S", c.dimensions.S).number("Dv", c.dimensions.Dv).number("H", c.dimensions.H);
+    object.number("L1", c.dimensions.L1).number("L2", c.dimensions.L2).number("Dn", c.neutralDiameter);
     object.numbers("Lg", std::vector<double>(p.Lg.begin() + 1, p.Lg.end())).number("Hord", p.Hord);
     object.number("XA", p.XA).number("YA", p.YA).number("XB", p.XB).number("YB", p.YB);
     object.number("XC", p.XC).number("YC", p.YC).numbers("X", arcPoints(p.X)).numbers("Y", arcPoints(p.Y));
-    object.number("B1", r.size.B1).number("B2", r.size.B2).integer("type", calc::developmentType(p));
+    object.number("B1", c.size.B1).number("B2", c.size.B2).integer("type", static_cast<int>(c.type));
     object.string("captionB1", r.report.captionB1).string("captionB2", r.report.captionB2);
     object.string("report", r.report.reference);
-    object.number("blankArea", r.report.blankArea).number("developmentArea", r.report.developmentArea);
-    object.numbers("blankMass", { r.report.blankMass.begin(), r.report.blankMass.end() });
-    object.numbers("developmentMass", { r.report.developmentMass.begin(), r.report.developmentMass.end() });
+    object.number("blankArea", c.areas.blankArea).number("developmentArea", c.areas.developmentArea);
+    object.numbers("blankMass", { c.areas.blankMass.begin(), c.areas.blankMass.end() });
+    object.numbers("developmentMass", { c.areas.developmentMass.begin(), c.areas.developmentMass.end() });
     std::cout << object.text() << '\n';
 }
 
@@ -71,16 +69,16 @@ void printJson(const Result &r)
 // comes from the settings file there, or from --osmode where there is none.
 int writeScript(const Options &options, const Result &r)
 {
-    const std::optional<std::string> fromFile = acad::readOsmode(acad::settingsFileName);
-    const std::string name = acad::scriptFileName(options.texts);
-    const std::string failure
-        = acad::writeScript(name, acad::scriptText(r.points, fromFile ? *fromFile : options.osmode));
-    if (!failure.empty()) {
-        std::cerr << failure << '\n';
+    const std::optional<std::string> fromFile = export_::readOsmode(export_::settingsFileName);
+    const std::string name = export_::scriptFileName(options.texts);
+    const std::string osmode = fromFile ? *fromFile : options.osmode;
+    const int error = export_::replaceFile(name, export_::scriptText(r.calculation.outline(), osmode));
+    if (error != 0) {
+        std::cerr << report::writeFailure(name, error) << '\n';
         return ScriptNotWritten;
     }
     if (!options.json)
-        std::cout << "Файл  \"" << name << "\"\n";
+        std::cout << report::writtenFileCaption(name) << "\n";
     return Success;
 }
 
@@ -88,16 +86,15 @@ int run(const Options &options)
 {
     Result r;
     try {
-        if (const auto rejected = calc::processDimensions(r.set, options.texts)) {
-            const calc::Rejection message = calc::rejectionOf(*rejected);
+        if (const auto rejected = r.calculation.processAll(options.texts)) {
+            const report::Rejection message = report::rejectionOf(*rejected);
             std::cerr << message.firstLine << '\n' << message.secondLine << '\n';
             return Rejected;
         }
-        r.Dn = calc::DiamNeitr(r.set.Dv, r.set.S);
-        calc::buildDevelopment(r.set, r.points);
-        calc::setOverallSize(r.points, r.size);
-        r.report = report::RazvObshee(r.set, r.points, r.size);
-    } catch (const platform::Error &error) {
+        r.calculation.construct();
+        r.calculation.measure();
+        r.report = report::RazvObshee(r.calculation);
+    } catch (const calc::Error &error) {
         std::cerr << error.what() << ".\n";
         return ArithmeticError;
     }

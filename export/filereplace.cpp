@@ -2,46 +2,14 @@
 
 #include <cerrno>
 #include <random>
-#include <system_error>
+#include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace acad {
+namespace export_ {
 
 namespace {
-
-// Why the file could not be written, told in the user's language for the causes a user can mend;
-// the system's own text for any other.
-std::string reasonOf(int error)
-{
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return "папка не найдена";
-    case EACCES:
-    case EPERM:
-        return "нет права на запись в папку или в файл";
-    case EISDIR:
-        return "это имя занято папкой";
-    case ENOSPC:
-    case EDQUOT:
-        return "на диске нет места";
-    case EFBIG:
-        return "превышен допустимый размер файла";
-    case EROFS:
-        return "диск доступен только для чтения";
-    case ENAMETOOLONG:
-        return "слишком длинное имя файла";
-    case EIO:
-        return "ошибка ввода-вывода";
-    case EBUSY:
-    case ETXTBSY:
-        return "файл занят другой программой";
-    default:
-        return std::generic_category().message(error);
-    }
-}
 
 constexpr int nameAttempts = 100;
 constexpr std::size_t keptNameLength = 100; // of the target's name, so the result stays a valid name
@@ -147,13 +115,13 @@ void TemporaryFile::renameTo(const std::filesystem::path &target)
 
 } // namespace
 
-std::string replaceFile(const std::filesystem::path &file, std::string_view bytes)
+int replaceFile(const std::filesystem::path &file, std::string_view bytes)
 {
     TemporaryFile temporary(file);
     temporary.write(bytes);
     temporary.close();
     temporary.renameTo(file);
-    return temporary.error() == 0 ? std::string() : reasonOf(temporary.error());
+    return temporary.error();
 }
 
-} // namespace acad
+} // namespace export_

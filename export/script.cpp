@@ -9,7 +9,7 @@
 // The zoom window is worked out in double arithmetic, which the compiler must not widen.
 static_assert(FLT_EVAL_METHOD == 0, "double expressions must be evaluated in double");
 
-namespace acad {
+namespace export_ {
 
 namespace {
 
@@ -30,30 +30,23 @@ std::string pointText(long double x, long double y)
     return numberText(x) + "," + numberText(y);
 }
 
-std::string rightPoint(double x, double y)
+// The origin, point 0, is written as "0,0".
+std::string pointText(const calc::NamedPoint &point)
 {
-    return pointText(x, y);
+    if (point.x == 0 && point.y == 0)
+        return "0,0";
+    return pointText(point.x, point.y);
 }
 
-// The mirror image in the y axis; the mirror of a point on the axis is written without sign.
-std::string leftPoint(double x, double y)
+// The two corners of the zoom window, 10 mm outside the development.
+std::array<std::string, 2> zoomCorners(const calc::Extent &extent)
 {
-    return pointText(-static_cast<long double>(x), y);
-}
-
-// The two corners of the zoom window, 10 mm outside the development. The corners are chosen by
-// the same test as the development type, so equal x of B and C gives the corners of type 2.
-std::array<std::string, 2> zoomCorners(const calc::PointSet &p)
-{
-    const bool opensOutward = calc::developmentType(p) == 1;
-    const double halfWidth = opensOutward ? p.XC : p.XB;
-    const double top = opensOutward ? p.Y[9] : p.YC;
     // Double arithmetic, one rounding each: formed in extended precision and then stored, a sum with
     // a coordinate of a few micrometres would be rounded twice.
-    const double left = -halfWidth - zoomMargin;
-    const double bottom = p.YA - zoomMargin;
-    const double right = halfWidth + zoomMargin;
-    const double upper = top + zoomMargin;
+    const double left = extent.left - zoomMargin;
+    const double bottom = extent.bottom - zoomMargin;
+    const double right = extent.right + zoomMargin;
+    const double upper = extent.top + zoomMargin;
     return { pointText(left, bottom), pointText(right, upper) };
 }
 
@@ -76,50 +69,29 @@ private:
     std::string m_text;
 };
 
-// The right half of the curved edge, then the straight part of the outline from arc point 9 round
-// to arc point 19.
-void addOutlineFromRight(ScriptLines &lines, const calc::PointSet &p)
+// A run of the contour. A run after the first starts at the last point entered ("@"); a spline
+// then takes that point once more as its first fit point.
+void addRun(ScriptLines &lines, const calc::Outline &outline, const calc::ContourRun &run, bool first)
 {
-    lines.add("_spline");
-    for (int k = 1; k <= 9; ++k)
-        lines.add(rightPoint(p.X[k], p.Y[k]));
-    lines.addEmpty(3); // end of fit points, default start and end tangents
-    lines.add("_pline");
-    lines.add("@"); // the last point entered: arc point 9
-    lines.add(rightPoint(p.XC, p.YC));
-    lines.add(rightPoint(p.XB, p.YB));
-    lines.add(rightPoint(p.XA, p.YA));
-    lines.add("0,0");
-    lines.add(leftPoint(p.XA, p.YA));
-    lines.add(leftPoint(p.XB, p.YB));
-    lines.add(leftPoint(p.XC, p.YC));
-    lines.add(leftPoint(p.X[9], p.Y[9]));
-    lines.addEmpty(1);
+    const bool curved = run.kind == calc::ContourRun::Kind::Curved;
+    lines.add(curved ? "_spline" : "_pline");
+    if (!first)
+        lines.add("@");
+    for (std::size_t i = first || curved ? 0 : 1; i < run.points.size(); ++i)
+        lines.add(pointText(outline.points[run.points[i]]));
+    lines.addEmpty(curved ? 3 : 1); // end of fit points and default end tangents; end of the polyline
 }
 
-// The left half of the curved edge from arc point 19 down to the mirror of arc point 1.
-void addLeftCurve(ScriptLines &lines, const calc::PointSet &p)
-{
-    lines.add("_spline");
-    lines.add("@"); // the last point entered: arc point 19
-    for (int k = 9; k >= 1; --k)
-        lines.add(leftPoint(p.X[k], p.Y[k]));
-    lines.addEmpty(3);
-}
-
-// The outer generators of the four fans, joined into one polyline.
-void addOuterGenerators(ScriptLines &lines, const calc::PointSet &p)
+// The outer generators of the fans, joined into one polyline: each fan's first arc point and its
+// corner, then the last arc point of the last fan.
+void addOuterGenerators(ScriptLines &lines, const calc::Outline &outline)
 {
     lines.add("_pline");
-    lines.add(rightPoint(p.X[9], p.Y[9]));
-    lines.add(rightPoint(p.XB, p.YB));
-    lines.add(rightPoint(p.X[5], p.Y[5]));
-    lines.add(rightPoint(p.XA, p.YA));
-    lines.add(rightPoint(p.X[1], p.Y[1]));
-    lines.add(leftPoint(p.XA, p.YA));
-    lines.add(leftPoint(p.X[5], p.Y[5]));
-    lines.add(leftPoint(p.XB, p.YB));
-    lines.add(leftPoint(p.X[9], p.Y[9]));
+    for (const calc::Fan &fan : outline.fans) {
+        lines.add(pointText(outline.points[fan.arcPoints.front()]));
+        lines.add(pointText(outline.points[fan.corner]));
+    }
+    lines.add(pointText(outline.points[outline.fans.back().arcPoints.back()]));
     lines.addEmpty(1);
 }
 
@@ -133,29 +105,21 @@ std::string scriptFileName(const calc::DimensionTexts &texts)
     return name;
 }
 
-std::string scriptText(const calc::PointSet &points, std::string_view osmodeRestore)
+std::string scriptText(const calc::Outline &outline, std::string_view osmodeRestore)
 {
     ScriptLines lines;
     lines.add("_osmode");
     lines.add("0"); // no running object snaps while the development is drawn
-    addOutlineFromRight(lines, points);
-    addLeftCurve(lines, points);
-    addOuterGenerators(lines, points);
+    for (std::size_t i = 0; i < outline.contour.size(); ++i)
+        addRun(lines, outline, outline.contour[i], i == 0);
+    addOuterGenerators(lines, outline);
     lines.add("_zoom");
     lines.add("_w");
-    for (const std::string &corner : zoomCorners(points))
+    for (const std::string &corner : zoomCorners(outline.extent))
         lines.add(corner);
     lines.add("_osmode");
     lines.add(osmodeRestore);
     return lines.take();
 }
 
-std::string writeScript(const std::filesystem::path &file, std::string_view bytes)
-{
-    const std::string reason = replaceFile(file, bytes);
-    if (reason.empty())
-        return {};
-    return "Не удалось записать файл \"" + file.string() + "\": " + reason + ".";
-}
-
-} // namespace acad
+} // namespace export_

@@ -2,23 +2,20 @@
 
 // The AutoCAD script that draws the development, and the file it is written to.
 
-#include "calc/construction.h"
 #include "calc/dimensions.h"
+#include "calc/outline.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
-namespace acad {
+namespace export_ {
 
 // Dv, H, L1, L2 and S as typed, joined by "x", ".scr" appended, cut to 50 characters.
 std::string scriptFileName(const calc::DimensionTexts &texts);
 
-// The 57 lines of the script, each ended by CR LF; `osmodeRestore` is copied byte for byte.
-std::string scriptText(const calc::PointSet &points, std::string_view osmodeRestore);
+// The 57 lines of the script of the window's development, each ended by CR LF: the contour run by
+// run, the outer generators of the fans, the zoom window 10 mm outside the extent; `osmodeRestore`
+// is copied byte for byte.
+std::string scriptText(const calc::Outline &outline, std::string_view osmodeRestore);
 
-// Writes `bytes` to `file` so that the file is replaced only when all of it is written. Returns an
-// empty string on success, otherwise why the file could not be written (Russian, UTF-8).
-std::string writeScript(const std::filesystem::path &file, std::string_view bytes);
-
-} // namespace acad
+} // namespace export_

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace acad {
+namespace export_ {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::optional<std::string> readOsmode(const std::filesystem::path &file)
     return readFirstCharacters(stream.get());
 }
 
-} // namespace acad
+} // namespace export_

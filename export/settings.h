@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace acad {
+namespace export_ {
 
 inline constexpr const char *settingsFileName = "Fyr_ini.txt";
 
@@ -15,4 +15,4 @@ inline constexpr const char *settingsFileName = "Fyr_ini.txt";
 // the file does not exist; an empty value when it exists but cannot be opened.
 std::optional<std::string> readOsmode(const std::filesystem::path &file);
 
-} // namespace acad
+} // namespace export_

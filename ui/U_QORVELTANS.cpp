@@ -1,28 +1,91 @@
 #include "ui/U_QORVELTANS.h"
 
+#include "export/filereplace.h"
 #include "export/script.h"
 #include "export/settings.h"
-#include "platform/boxes.h"
-#include "platform/handlers.h"
-#include "platform/windowevents.h"
 #include "report/report.h"
+#include "report/texts.h"
+#include "ui/boxes.h"
+#include "ui/handlers.h"
 #include "ui/pictures/picturebox.h"
-#include "ui/texts.h"
+#include "ui/windowevents.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace {
 
-// The values the commands share, alive for the whole run.
-calc::DimensionSet Razmery;
-calc::PointSet Tochki;
-calc::OverallSize Gabarit;
-std::string OsmodeRestore;
-bool settingsNoticeShown = false;
-
 const char *const scriptButtonCaption = "Файл развертки \"по точкам\"";
+
+// The two states of the window, one table for both: which edit box or button is enabled and which
+// picture or label is shown. Calculate's switch and New calculation each set the controls of their
+// column in their own order; the development pictures are left to the construction, which shows the
+// one of its type.
+enum class State { Input, Calculated };
+enum class Property { Enabled, Shown };
+
+struct StateRow
+{
+    QWidget *(*control)(const TForm1 &);
+    Property property;
+    bool input;
+    std::optional<bool> calculated;
+    int newCalculationStep;
+    int switchStep; // 0: not switched
+};
+
+template<auto member> QWidget *control(const TForm1 &form)
+{
+    return form.*member;
+}
+
+constexpr bool enabled = true, disabled = false, shown = true, hidden = false;
+
+const StateRow stateTable[] = {
+    { control<&TForm1::LabelB1>, Property::Shown, hidden, shown, 1, 9 },
+    { control<&TForm1::LabelB2>, Property::Shown, hidden, shown, 2, 10 },
+    { control<&TForm1::LabelSpravka>, Property::Shown, hidden, shown, 3, 11 },
+    { control<&TForm1::ImageRazv1>, Property::Shown, hidden, std::nullopt, 4, 0 },
+    { control<&TForm1::ImageRazv2>, Property::Shown, hidden, std::nullopt, 5, 0 },
+    { control<&TForm1::ButtonFileSCR>, Property::Enabled, disabled, enabled, 6, 6 },
+    { control<&TForm1::ButtonNewRaschet>, Property::Enabled, disabled, enabled, 7, 7 },
+    { control<&TForm1::EditS>, Property::Enabled, enabled, disabled, 8, 1 },
+    { control<&TForm1::EditDv>, Property::Enabled, enabled, disabled, 9, 2 },
+    { control<&TForm1::EditL1>, Property::Enabled, enabled, disabled, 10, 3 },
+    { control<&TForm1::EditL2>, Property::Enabled, enabled, disabled, 11, 4 },
+    { control<&TForm1::EditH>, Property::Enabled, enabled, disabled, 12, 5 },
+    { control<&TForm1::ButtonRaschetRazv>, Property::Enabled, enabled, disabled, 13, 8 },
+};
+
+void applyState(const TForm1 &form, State state)
+{
+    std::vector<const StateRow *> rows;
+    for (const StateRow &row : stateTable) {
+        if (state == State::Input || row.calculated)
+            rows.push_back(&row);
+    }
+    std::ranges::sort(rows, {}, [state](const StateRow *row) {
+        return state == State::Input ? row->newCalculationStep : row->switchStep;
+    });
+    for (const StateRow *row : rows) {
+        const bool value = state == State::Input ? row->input : *row->calculated;
+        QWidget *widget = row->control(form);
+        if (row->property == Property::Enabled)
+            widget->setEnabled(value);
+        else
+            widget->setVisible(value);
+    }
+}
+
+void showText(const std::string &text)
+{
+    ui::showMessage(QString::fromStdString(text));
+}
 
 // The key filter: digits, the point and backspace pass; every other character is replaced by the
 // null character, which drops it.
@@ -46,44 +109,23 @@ std::string editText(const QLineEdit *edit)
 
 } // namespace
 
-namespace U_QORVELTANS {
-
-const calc::DimensionSet &dimensionSet()
-{
-    return Razmery;
-}
-const calc::PointSet &pointSet()
-{
-    return Tochki;
-}
-const calc::OverallSize &overallSize()
-{
-    return Gabarit;
-}
-const std::string &osmodeRestore()
-{
-    return OsmodeRestore;
-}
-
-} // namespace U_QORVELTANS
-
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
-    setWindowTitle(ui::windowCaption());
+    setWindowTitle(QString::fromStdString(report::windowCaption()));
     createControls();
     connectHandlers();
     // Outer size 736 × 500 with a 4-pixel frame and a 19-pixel caption bar at 96 dpi.
     resize(728, 473);
     move(191, 109);
-    platform::setMainWindow(this);
+    ui::setMainWindow(this);
 }
 
 void TForm1::connectHandlers()
 {
-    using platform::connectHandler;
-    using platform::EditBoxEvents;
-    connectHandler(new platform::ActivationEvents(this), &platform::ActivationEvents::activated, this,
+    using ui::connectHandler;
+    using ui::EditBoxEvents;
+    connectHandler(new ui::ActivationEvents(this), &ui::ActivationEvents::activated, this,
         &TForm1::FormActivate);
     connectHandler(new EditBoxEvents(EditS), &EditBoxEvents::keyPress, this, &TForm1::EditSKeyPress);
     connectHandler(new EditBoxEvents(EditDv), &EditBoxEvents::keyPress, this, &TForm1::EditDvKeyPress);
@@ -101,14 +143,14 @@ void TForm1::connectHandlers()
 // can be drawn the user's way, so Calculate is disabled and the user told once in the run.
 void TForm1::FormActivate()
 {
-    const std::optional<std::string> osmode = acad::readOsmode(acad::settingsFileName);
+    const std::optional<std::string> osmode = export_::readOsmode(export_::settingsFileName);
     if (!osmode) {
         ButtonRaschetRazv->setEnabled(false);
-        if (!settingsNoticeShown) {
-            settingsNoticeShown = true;
-            platform::showMessage(ui::settingsNotice());
+        if (!m_settingsNoticeShown) {
+            m_settingsNoticeShown = true;
+            showText(report::settingsNotice());
         }
-        platform::stopSilently();
+        ui::stopSilently();
     }
     OsmodeRestore = *osmode;
 }
@@ -159,13 +201,12 @@ void TForm1::ObrabH()
 // command.
 void TForm1::obrab(calc::Dimension dimension, QLineEdit *edit)
 {
-    if (calc::processDimension(Razmery, dimension, editText(edit)))
+    if (Raschet.process(dimension, editText(edit)))
         return;
-    const calc::Rejection rejection = calc::rejectionOf(dimension);
-    platform::showMessage(
-        QString::fromUtf8(rejection.firstLine) + u'\r' + QString::fromUtf8(rejection.secondLine));
+    const report::Rejection rejection = report::rejectionOf(dimension);
+    showText(std::string(rejection.firstLine) + '\r' + std::string(rejection.secondLine));
     edit->setFocus();
-    platform::stopSilently();
+    ui::stopSilently();
 }
 
 void TForm1::ButtonRaschetRazvClick()
@@ -175,18 +216,11 @@ void TForm1::ButtonRaschetRazvClick()
     ObrabL1();
     ObrabL2();
     ObrabH();
-    if (calc::isCreditSum(Razmery)) {
+    if (Raschet.isCreditSum()) {
         LabelZZZ->show();
-        platform::stopSilently();
+        ui::stopSilently();
     }
-    for (QLineEdit *edit : { EditS, EditDv, EditL1, EditL2, EditH })
-        edit->setEnabled(false);
-    ButtonFileSCR->setEnabled(true);
-    ButtonNewRaschet->setEnabled(true);
-    ButtonRaschetRazv->setEnabled(false);
-    LabelB1->show();
-    LabelB2->show();
-    LabelSpravka->show();
+    applyState(*this, State::Calculated);
     OpredTipaRazv();
 }
 
@@ -196,33 +230,24 @@ void TForm1::ButtonFileSCRClick()
 {
     const calc::DimensionTexts texts { editText(EditS), editText(EditDv), editText(EditH), editText(EditL1),
         editText(EditL2) };
-    const std::string name = acad::scriptFileName(texts);
-    const std::string failure = acad::writeScript(name, acad::scriptText(Tochki, OsmodeRestore));
-    if (!failure.empty()) {
-        platform::showMessage(QString::fromStdString(failure));
+    const std::string name = export_::scriptFileName(texts);
+    const int error = export_::replaceFile(name, export_::scriptText(Raschet.outline(), OsmodeRestore));
+    if (error != 0) {
+        showText(report::writeFailure(name, error));
         return;
     }
-    ButtonFileSCR->setText(QStringLiteral("Файл  \"") + QString::fromStdString(name) + u'"');
+    ButtonFileSCR->setText(QString::fromStdString(report::writtenFileCaption(name)));
 }
 
 void TForm1::ButtonNewRaschetClick()
 {
-    LabelB1->hide();
-    LabelB2->hide();
-    LabelSpravka->hide();
-    ImageRazv1->hide();
-    ImageRazv2->hide();
-    ButtonFileSCR->setEnabled(false);
-    ButtonNewRaschet->setEnabled(false);
-    for (QLineEdit *edit : { EditS, EditDv, EditL1, EditL2, EditH })
-        edit->setEnabled(true);
-    ButtonRaschetRazv->setEnabled(true);
+    applyState(*this, State::Input);
     ButtonFileSCR->setText(QString::fromUtf8(scriptButtonCaption));
 }
 
 void TForm1::ButtonAboutProgramClick()
 {
-    platform::showMessage(ui::aboutText());
+    showText(report::aboutText());
 }
 
 // The construction. When it fails, the labels would show the previous calculation's results for the
@@ -231,9 +256,9 @@ void TForm1::ButtonAboutProgramClick()
 void TForm1::OpredTipaRazv()
 {
     try {
-        calc::buildDevelopment(Razmery, Tochki);
-        (calc::developmentType(Tochki) == 1 ? ImageRazv1 : ImageRazv2)->show();
-        calc::setOverallSize(Tochki, Gabarit);
+        Raschet.construct();
+        (Raschet.type == calc::DevelopmentType::Outward ? ImageRazv1 : ImageRazv2)->show();
+        Raschet.measure();
         RazvObshee();
     } catch (...) {
         LabelB1->clear();
@@ -246,7 +271,7 @@ void TForm1::OpredTipaRazv()
 
 void TForm1::RazvObshee()
 {
-    const report::Report report = report::RazvObshee(Razmery, Tochki, Gabarit);
+    const report::Report report = report::RazvObshee(Raschet);
     LabelB1->setText(labelText(report.captionB1));
     LabelB2->setText(labelText(report.captionB2));
     LabelSpravka->setText(labelText(report.reference));
@@ -254,5 +279,5 @@ void TForm1::RazvObshee()
 
 void TForm1::ImagePerexodDblClick()
 {
-    platform::showMessage(ui::helpText());
+    showText(report::helpText());
 }

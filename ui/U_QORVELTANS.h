@@ -3,14 +3,13 @@
 // The main window, Form1 of class TForm1, and the values its commands share.
 //
 // The road of one calculation: Calculate (ButtonRaschetRazvClick) has ObrabS … ObrabH convert and
-// check the five edit texts into the dimension set (calc/dimensions); it switches the window into
-// its calculated state and OpredTipaRazv builds the development point set (calc/construction) and
-// shows the picture of its type (ui/pictures); RazvObshee writes the report (report/) into the
-// labels; the script command writes the AutoCAD script (export/). A rejected value ends a command
-// by the silent stop, an error by the default handler's error box (platform/).
+// check the five edit texts into the window's calc::Calculation; it switches the window into its
+// calculated state, and OpredTipaRazv has the calculation construct the development and shows the
+// picture of its type (ui/pictures); RazvObshee writes the report (report/) into the labels; the
+// script command writes the outline of the pattern as an AutoCAD script (export/). A rejected value
+// ends a command by the silent stop, an error by the default handler's error box (ui/handlers).
 
-#include "calc/construction.h"
-#include "calc/dimensions.h"
+#include "calc/calculation.h"
 
 #include <QWidget>
 
@@ -69,18 +68,15 @@ public:
     void RazvObshee();
     void ImagePerexodDblClick();
 
+    // The values the commands share, alive for the whole run: the dimension set, the development
+    // point set, its overall size, areas and masses, and the snap mode the script gives back.
+    calc::Calculation Raschet;
+    std::string OsmodeRestore;
+
 private:
     void createControls();
     void connectHandlers();
     void obrab(calc::Dimension dimension, QLineEdit *edit);
+
+    bool m_settingsNoticeShown = false;
 };
-
-// The values the commands share, beside the window for the whole run: read-only views.
-namespace U_QORVELTANS {
-
-const calc::DimensionSet &dimensionSet();
-const calc::PointSet &pointSet();
-const calc::OverallSize &overallSize();
-const std::string &osmodeRestore();
-
-} // namespace U_QORVELTANS

@@ -2,7 +2,7 @@
 // outside the general position, the development type, and what an arithmetic error leaves behind.
 
 #include "calc/construction.h"
-#include "platform/floating.h"
+#include "calc/floating.h"
 
 #include <QTest>
 
@@ -134,11 +134,11 @@ void TestConstruction::concentricCirclesHaveNoIntersection()
     try {
         calc::TochkaPeresech(5, 1, 1, 3, 1, 1);
         QFAIL("no error raised");
-    } catch (const platform::FloatError &error) {
-        QCOMPARE(error.kind(), platform::FloatError::InvalidOperation);
+    } catch (const calc::FloatError &error) {
+        QCOMPARE(error.kind(), calc::FloatError::InvalidOperation);
         QCOMPARE(QString::fromStdString(error.what()), QStringLiteral("Invalid floating point operation"));
     }
-    QVERIFY_THROWS_EXCEPTION(platform::FloatError, calc::TochkaPeresech(1, 0, 0, 1, 5, 0)); // apart
+    QVERIFY_THROWS_EXCEPTION(calc::FloatError, calc::TochkaPeresech(1, 0, 0, 1, 5, 0)); // apart
 }
 
 void TestConstruction::typeAtEqualityIsTwo()
@@ -185,8 +185,8 @@ void TestConstruction::errorLeavesEarlierValuesNewAndLaterOld()
     try {
         calc::buildDevelopment(set, p);
         QFAIL("no error raised");
-    } catch (const platform::FloatError &error) {
-        QCOMPARE(error.kind(), platform::FloatError::Overflow);
+    } catch (const calc::FloatError &error) {
+        QCOMPARE(error.kind(), calc::FloatError::Overflow);
     }
     QCOMPARE(p.Lg[1], -1.0);
     QCOMPARE(p.Hord, -1.0);
@@ -195,7 +195,7 @@ void TestConstruction::errorLeavesEarlierValuesNewAndLaterOld()
     p.XB = 1;
     p.XC = 1e308;
     calc::OverallSize size { 5, 6 };
-    QVERIFY_THROWS_EXCEPTION(platform::FloatError, calc::setOverallSize(p, size));
+    QVERIFY_THROWS_EXCEPTION(calc::FloatError, calc::setOverallSize(p, size));
     QCOMPARE(size.B1, 5.0);
     QCOMPARE(size.B2, 6.0);
 }

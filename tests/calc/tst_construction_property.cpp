@@ -2,7 +2,7 @@
 // the true lengths they were laid out with, and none of them raises an arithmetic error.
 
 #include "calc/construction.h"
-#include "platform/floating.h"
+#include "calc/floating.h"
 
 #include <QTest>
 
@@ -88,7 +88,7 @@ static void checkDistances(const DimensionSet &typed)
     PointSet p;
     try {
         calc::buildDevelopment(set, p);
-    } catch (const platform::Error &error) {
+    } catch (const calc::Error &error) {
         QFAIL(qPrintable(describe(typed) + ": " + error.what()));
     }
     const double tolerance = 1e-7 * std::max(p.Lg[1], set.L2);

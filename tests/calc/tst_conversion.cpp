@@ -1,6 +1,6 @@
 // Reading a typed dimension: the accepted syntax, the error texts and the rounding of the value.
 
-#include "platform/conversion.h"
+#include "calc/conversion.h"
 
 #include <QTest>
 
@@ -47,7 +47,7 @@ void TestConversion::readsNumbers()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(platform::textToNumber(text.toStdString()), value);
+    QCOMPARE(calc::textToNumber(text.toStdString()), value);
 }
 
 void TestConversion::rejectsTexts_data()
@@ -75,9 +75,9 @@ void TestConversion::rejectsTexts()
     QFETCH(QString, text);
     const std::string typed = text.toStdString();
     try {
-        platform::textToNumber(typed);
+        calc::textToNumber(typed);
         QFAIL("the text was read as a number");
-    } catch (const platform::ConvertError &error) {
+    } catch (const calc::ConvertError &error) {
         QCOMPARE(QString::fromStdString(error.what()), "'" + text + "' is not a valid floating point value");
     }
 }
@@ -96,10 +96,10 @@ void TestConversion::overflowsBeyondDouble()
 {
     QFETCH(QString, text);
     try {
-        platform::textToNumber(text.toStdString());
+        calc::textToNumber(text.toStdString());
         QFAIL("no overflow raised");
-    } catch (const platform::FloatError &error) {
-        QCOMPARE(error.kind(), platform::FloatError::Overflow);
+    } catch (const calc::FloatError &error) {
+        QCOMPARE(error.kind(), calc::FloatError::Overflow);
         QCOMPARE(QString::fromStdString(error.what()), QStringLiteral("Floating point overflow"));
     }
 }
@@ -111,7 +111,7 @@ void TestConversion::roundsThroughExtended()
     // but in extended precision it lands exactly on the midpoint, which then rounds to even, to 1.
     const std::string aboveMidpoint = "1.000000000000000111022302462515654042363166809082031250001";
     QCOMPARE(std::strtod(aboveMidpoint.c_str(), nullptr), std::nextafter(1.0, 2.0));
-    QCOMPARE(platform::textToNumber(aboveMidpoint), 1.0);
+    QCOMPARE(calc::textToNumber(aboveMidpoint), 1.0);
 }
 
 QTEST_GUILESS_MAIN(TestConversion)

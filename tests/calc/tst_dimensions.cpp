@@ -2,7 +2,7 @@
 // stored, and the credit trigger.
 
 #include "calc/dimensions.h"
-#include "platform/conversion.h"
+#include "calc/conversion.h"
 
 #include <QTest>
 
@@ -126,7 +126,7 @@ void TestDimensions::conversionErrorKeepsThatValue()
 {
     DimensionSet set { 7, 7, 7, 7, 7 };
     QVERIFY_THROWS_EXCEPTION(
-        platform::ConvertError, calc::processDimensions(set, texts("0.5", "", "290", "300", "400")));
+        calc::ConvertError, calc::processDimensions(set, texts("0.5", "", "290", "300", "400")));
     QCOMPARE(set.S, 0.5);
     QCOMPARE(set.Dv, 7.0);
     QCOMPARE(set.L1, 7.0);
@@ -136,7 +136,7 @@ void TestDimensions::overflowKeepsThatValue()
 {
     DimensionSet set { 7, 7, 7, 7, 7 };
     QVERIFY_THROWS_EXCEPTION(
-        platform::FloatError, calc::processDimensions(set, texts("0.5", "200", "1e400", "300", "400")));
+        calc::FloatError, calc::processDimensions(set, texts("0.5", "200", "1e400", "300", "400")));
     QCOMPARE(set.L2, 400.0);
     QCOMPARE(set.H, 7.0);
 }

@@ -206,7 +206,7 @@ void TestCli::scriptIsWrittenAsByTheWindow()
     calc::buildDevelopment(set, points);
     QFile script(folder.filePath("200x050x300x400x0.5.scr"));
     QVERIFY(script.open(QIODevice::ReadOnly));
-    QCOMPARE(script.readAll(), QByteArray::fromStdString(acad::scriptText(points, restored.toStdString())));
+    QCOMPARE(script.readAll(), QByteArray::fromStdString(export_::scriptText(points, restored.toStdString())));
 }
 
 void TestCli::scriptThatCannotBeWritten()

@@ -95,7 +95,7 @@ void ScriptFileTest::fileName()
     dimensions.L1 = texts[2].toStdString();
     dimensions.L2 = texts[3].toStdString();
     dimensions.S = texts[4].toStdString();
-    const std::string fileName = acad::scriptFileName(dimensions);
+    const std::string fileName = export_::scriptFileName(dimensions);
     QVERIFY(fileName.size() <= 50);
     QCOMPARE(QString::fromStdString(fileName), name);
 }
@@ -103,7 +103,7 @@ void ScriptFileTest::fileName()
 void ScriptFileTest::writesNewFile()
 {
     const fs::path file = folder() / "200x290x300x400x0.5.scr";
-    QCOMPARE(acad::writeScript(file, newScript), std::string());
+    QCOMPARE(export_::writeScript(file, newScript), std::string());
 
     QCOMPARE(contentOf(file), QByteArray::fromStdString(newScript));
     QCOMPARE(entriesOf(folder()), QStringList { "200x290x300x400x0.5.scr" });
@@ -123,7 +123,7 @@ void ScriptFileTest::replacesLongerFile()
     const fs::path file = folder() / "script.scr";
     putFile(file, QByteArray(10000, 'x'));
 
-    QCOMPARE(acad::writeScript(file, newScript), std::string());
+    QCOMPARE(export_::writeScript(file, newScript), std::string());
     QCOMPARE(contentOf(file), QByteArray::fromStdString(newScript));
     QCOMPARE(entriesOf(folder()), QStringList { "script.scr" });
 }
@@ -158,20 +158,20 @@ void ScriptFileTest::failure()
         fs::create_directory(removed);
         QVERIFY(QDir::setCurrent(QString::fromStdString(removed.string())));
         fs::remove(removed);
-        reason = acad::writeScript(name, newScript);
+        reason = export_::writeScript(name, newScript);
         QVERIFY(QDir::setCurrent(working));
         break;
     }
     case Failure::NameTakenByFolder:
         fs::create_directory(target);
         putFile(target / "inside.txt", earlier);
-        reason = acad::writeScript(target, newScript);
+        reason = export_::writeScript(target, newScript);
         earlierFile = target / "inside.txt";
         break;
     case Failure::DiskFullPartWay: {
         putFile(target, earlier);
         const FileSizeLimit limit(1000);
-        reason = acad::writeScript(target, newScript);
+        reason = export_::writeScript(target, newScript);
         break;
     }
     }

@@ -168,7 +168,7 @@ void ScriptReadbackTest::development()
 
     calc::PointSet points;
     calc::buildDevelopment(set, points);
-    const ScriptReader script(acad::scriptText(points, "15359"));
+    const ScriptReader script(export_::scriptText(points, "15359"));
     QCOMPARE(script.lineCount(), 57);
 
     Checker c;

@@ -32,7 +32,7 @@ calc::PointSet develop(calc::DimensionSet &set)
 
 std::vector<std::string> scriptLines(const calc::PointSet &points, std::string_view osmode = "15359")
 {
-    std::optional<std::vector<std::string>> lines = linesOf(acad::scriptText(points, osmode));
+    std::optional<std::vector<std::string>> lines = linesOf(export_::scriptText(points, osmode));
     return lines ? *lines : std::vector<std::string>();
 }
 
@@ -81,7 +81,7 @@ void ScriptTextTest::layout()
 {
     QFETCH(calc::DimensionSet, set);
 
-    const std::string text = acad::scriptText(develop(set), "15359");
+    const std::string text = export_::scriptText(develop(set), "15359");
     const std::optional<std::vector<std::string>> lines = linesOf(text);
     QVERIFY2(lines, "every line ends with CR LF and nothing follows the last");
     QCOMPARE(int(lines->size()), lineCount);
@@ -298,7 +298,7 @@ void ScriptTextTest::restoreValue()
     QFETCH(QByteArray, osmode);
 
     calc::DimensionSet set { 0.5, 200, 290, 300, 400 };
-    const std::string text = acad::scriptText(develop(set), osmode.toStdString());
+    const std::string text = export_::scriptText(develop(set), osmode.toStdString());
     QVERIFY(text.ends_with("\r\n_osmode\r\n" + osmode.toStdString() + "\r\n"));
     const std::optional<std::vector<std::string>> lines = linesOf(text);
     QVERIFY(lines);

@@ -26,7 +26,7 @@ private slots:
 private:
     std::filesystem::path settingsPath() const
     {
-        return m_folder.filePath(acad::settingsFileName).toStdString();
+        return m_folder.filePath(export_::settingsFileName).toStdString();
     }
 
     QTemporaryDir m_folder;
@@ -83,24 +83,24 @@ void SettingsTest::firstLine()
     QCOMPARE(file.write(content), content.size());
     file.close();
 
-    const std::optional<std::string> osmode = acad::readOsmode(settingsPath());
+    const std::optional<std::string> osmode = export_::readOsmode(settingsPath());
     QVERIFY(osmode.has_value());
     QCOMPARE(QByteArray::fromStdString(*osmode), value);
 }
 
 void SettingsTest::missingFile()
 {
-    QVERIFY(!acad::readOsmode(settingsPath().parent_path() / "absent.txt").has_value());
+    QVERIFY(!export_::readOsmode(settingsPath().parent_path() / "absent.txt").has_value());
 }
 
 // The tests run as root, for whom file permissions do not deny reading: a folder of that name is a
 // file that exists but cannot be read. Only a missing file may lead to the notice.
 void SettingsTest::unreadableFile()
 {
-    const std::filesystem::path path = settingsPath().parent_path() / "folder" / acad::settingsFileName;
+    const std::filesystem::path path = settingsPath().parent_path() / "folder" / export_::settingsFileName;
     std::filesystem::create_directories(path);
 
-    const std::optional<std::string> osmode = acad::readOsmode(path);
+    const std::optional<std::string> osmode = export_::readOsmode(path);
     QVERIFY(osmode.has_value());
     QCOMPARE(*osmode, std::string());
 }

@@ -201,7 +201,7 @@ void CalculateTest::rejection()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, message);
     QCOMPARE(boxes[0].title, applicationTitle());
-    QCOMPARE(boxes[0].kind, platform::MessageBox::Kind::Message);
+    QCOMPARE(boxes[0].kind, ui::MessageBox::Kind::Message);
 
     auto *edit = form().findChild<QLineEdit *>(box);
     QTRY_COMPARE(QApplication::focusWidget(), edit);
@@ -246,7 +246,7 @@ void CalculateTest::conversionError()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, error);
     QCOMPARE(boxes[0].title, applicationTitle());
-    QCOMPARE(boxes[0].kind, platform::MessageBox::Kind::Error);
+    QCOMPARE(boxes[0].kind, ui::MessageBox::Kind::Error);
     QCOMPARE(QApplication::focusWidget(), form().ButtonRaschetRazv);
     verifyInputState();
 
@@ -310,7 +310,7 @@ void CalculateTest::failedConstruction()
     const QList<ShownBox> boxes = calculate(form());
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("Invalid floating point operation."));
-    QCOMPARE(boxes[0].kind, platform::MessageBox::Kind::Error);
+    QCOMPARE(boxes[0].kind, ui::MessageBox::Kind::Error);
 
     QVERIFY(!form().ButtonRaschetRazv->isEnabled());
     QVERIFY(form().ButtonNewRaschet->isEnabled());
@@ -336,7 +336,7 @@ void CalculateTest::newCalculation()
 {
     QCOMPARE(calculate(form()).size(), 0);
     QTest::mouseClick(form().ButtonFileSCR, Qt::LeftButton);
-    const std::string name = acad::scriptFileName({ "0.5", "200", "290", "300", "400" });
+    const std::string name = export_::scriptFileName({ "0.5", "200", "290", "300", "400" });
     QCOMPARE(form().ButtonFileSCR->text(), QStringLiteral("Файл  \"%1\"").arg(QString::fromStdString(name)));
 
     QTest::mouseClick(form().ButtonNewRaschet, Qt::LeftButton);

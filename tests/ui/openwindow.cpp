@@ -26,7 +26,7 @@ public:
 private:
     void check()
     {
-        auto *box = qobject_cast<platform::MessageBox *>(QApplication::activeModalWidget());
+        auto *box = qobject_cast<ui::MessageBox *>(QApplication::activeModalWidget());
         if (box && box->isVisible() && box != m_answered) {
             m_answered = box;
             boxes.append({ box->windowTitle(), box->text(), box->kind() });
@@ -36,7 +36,7 @@ private:
     }
 
     Qt::Key m_key;
-    platform::MessageBox *m_answered = nullptr;
+    ui::MessageBox *m_answered = nullptr;
 };
 
 } // namespace

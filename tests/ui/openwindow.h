@@ -2,7 +2,7 @@
 
 // The real window, opened in a folder of its own, and the modal boxes it shows.
 
-#include "platform/boxes.h"
+#include "ui/boxes.h"
 #include "ui/U_QORVELTANS.h"
 
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@ struct ShownBox
 {
     QString title;
     QString text;
-    platform::MessageBox::Kind kind = platform::MessageBox::Kind::Message;
+    ui::MessageBox::Kind kind = ui::MessageBox::Kind::Message;
 };
 
 // Runs `action` and answers every modal box that opens meanwhile by pressing `key` on it; then waits

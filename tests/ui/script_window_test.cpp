@@ -47,7 +47,7 @@ QStringList entriesOf(const QString &folder)
 // What the script of the window's present development with the restore value `osmode` must hold.
 QByteArray expectedScript(std::string_view osmode)
 {
-    return QByteArray::fromStdString(acad::scriptText(U_QORVELTANS::pointSet(), osmode));
+    return QByteArray::fromStdString(export_::scriptText(U_QORVELTANS::pointSet(), osmode));
 }
 
 } // namespace
@@ -222,7 +222,7 @@ void ScriptWindowTest::failure()
     }
 
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].kind, platform::MessageBox::Kind::Message);
+    QCOMPARE(boxes[0].kind, ui::MessageBox::Kind::Message);
     QCOMPARE(boxes[0].text, QStringLiteral("Не удалось записать файл \"%1\": %2.").arg(name, reason));
     QCOMPARE(form().ButtonFileSCR->text(), startCaption);
     QVERIFY(form().ButtonFileSCR->isEnabled());

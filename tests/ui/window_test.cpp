@@ -3,7 +3,7 @@
 
 #include "tests/ui/openwindow.h"
 
-#include "platform/windowevents.h"
+#include "ui/windowevents.h"
 #include "ui/pictures/picturebox.h"
 #include "ui/texts.h"
 
@@ -304,9 +304,9 @@ void WindowTest::activationAfterEachBox()
 {
     QFETCH(QString, command);
 
-    auto *activation = form().findChild<platform::ActivationEvents *>();
+    auto *activation = form().findChild<ui::ActivationEvents *>();
     QVERIFY(activation);
-    QSignalSpy activations(activation, &platform::ActivationEvents::activated);
+    QSignalSpy activations(activation, &ui::ActivationEvents::activated);
     const QList<ShownBox> boxes = answerBoxes(&form(), [&] {
         if (command == "About") {
             QTest::mouseClick(form().ButtonAboutProgram, Qt::LeftButton);
@@ -367,7 +367,7 @@ void WindowTest::helpAndAbout()
     const QString text = help ? ui::helpText() : ui::aboutText();
     QCOMPARE(boxes[0].text, QString(text).replace('\r', '\n'));
     QCOMPARE(boxes[0].title, QCoreApplication::applicationName());
-    QCOMPARE(boxes[0].kind, platform::MessageBox::Kind::Message);
+    QCOMPARE(boxes[0].kind, ui::MessageBox::Kind::Message);
     QCOMPARE(stateOf(), before);
 }
 

@@ -11,7 +11,7 @@
 static_assert(std::numeric_limits<long double>::digits == 64,
     "the calculation needs long double to be the 80-bit extended type (64-bit significand)");
 
-namespace platform {
+namespace calc {
 
 // An error that ends the running command and is shown in the standard error box. what() is the text
 // without the final "." that the error box adds.
@@ -43,4 +43,4 @@ long double checkedSqrt(long double value);
 // Quotient; a zero divisor raises "Floating point division by zero".
 long double checkedDiv(long double dividend, long double divisor);
 
-} // namespace platform
+} // namespace calc

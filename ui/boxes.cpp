@@ -1,6 +1,6 @@
-#include "platform/boxes.h"
+#include "ui/boxes.h"
 
-#include "platform/windowevents.h"
+#include "ui/windowevents.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -14,7 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -89,4 +89,4 @@ void showError(const QString &errorText)
     showModal(MessageBox::Kind::Error, errorText + QLatin1Char('.'));
 }
 
-} // namespace platform
+} // namespace ui

@@ -8,7 +8,7 @@
 #include <functional>
 #include <utility>
 
-namespace platform {
+namespace ui {
 
 // Raised by stopSilently(). Not an error: the default handler ends the running handler without a word.
 struct SilentStop
@@ -32,4 +32,4 @@ QMetaObject::Connection connectHandler(
     });
 }
 
-} // namespace platform
+} // namespace ui

@@ -1,10 +1,10 @@
-#include "platform/conversion.h"
+#include "calc/conversion.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string>
 
-namespace platform {
+namespace calc {
 
 namespace {
 
@@ -113,4 +113,4 @@ double textToNumber(std::string_view text)
     return store(parts.negative ? -magnitude : magnitude);
 }
 
-} // namespace platform
+} // namespace calc

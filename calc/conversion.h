@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/floating.h"
+#include "calc/floating.h"
 
 #include <string_view>
 
-namespace platform {
+namespace calc {
 
 // The text of a number that cannot be read.
 class ConvertError : public Error
@@ -20,4 +20,4 @@ public:
 // raises "Floating point overflow", any other text "'<text>' is not a valid floating point value".
 double textToNumber(std::string_view text);
 
-} // namespace platform
+} // namespace calc

@@ -7,7 +7,7 @@
 class QLineEdit;
 class QWidget;
 
-namespace platform {
+namespace ui {
 
 // Emits activated() when `window` first gets the focus and again each time it gets it back from a box
 // of the program; getting it back from another application's window is no activation of its own.
@@ -54,4 +54,4 @@ private:
     bool m_returnsWithWindow = false;
 };
 
-} // namespace platform
+} // namespace ui

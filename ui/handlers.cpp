@@ -1,11 +1,11 @@
-#include "platform/handlers.h"
+#include "ui/handlers.h"
 
-#include "platform/boxes.h"
-#include "platform/floating.h"
+#include "ui/boxes.h"
+#include "calc/floating.h"
 
 #include <exception>
 
-namespace platform {
+namespace ui {
 
 void stopSilently()
 {
@@ -17,7 +17,7 @@ void runHandler(const std::function<void()> &handler)
     try {
         handler();
     } catch (const SilentStop &) {
-    } catch (const Error &error) {
+    } catch (const calc::Error &error) {
         showError(QString::fromUtf8(error.what()));
     } catch (const std::exception &error) {
         showError(QString::fromUtf8(error.what()));
@@ -26,4 +26,4 @@ void runHandler(const std::function<void()> &handler)
     }
 }
 
-} // namespace platform
+} // namespace ui

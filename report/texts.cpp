@@ -1,32 +1,37 @@
-#include "ui/texts.h"
+#include "report/texts.h"
 
-#include <QStringList>
-
+#include <cerrno>
 #include <initializer_list>
+#include <system_error>
 
-namespace ui {
+namespace report {
 
 namespace {
 
-QString joinLines(std::initializer_list<const char *> lines)
+std::string joinLines(std::initializer_list<const char *> lines)
 {
-    QStringList joined;
-    for (const char *line : lines)
-        joined << QString::fromUtf8(line);
-    return joined.join(QLatin1Char('\r'));
+    std::string joined;
+    bool first = true;
+    for (const char *line : lines) {
+        if (!first)
+            joined += '\r';
+        joined += line;
+        first = false;
+    }
+    return joined;
 }
 
 } // namespace
 
-QString windowCaption()
+std::string windowCaption()
 {
-    return QStringLiteral("Прямой переход с прямоугольного сечения на круглое");
+    return "Прямой переход с прямоугольного сечения на круглое";
 }
 
-QString aboutText()
+std::string aboutText()
 {
-    const QString title = u'"' + windowCaption() + QStringLiteral("\".");
-    return QStringLiteral("Программа Fyr_QORVELTANS\r") + title + u'\r'
+    const std::string title = '"' + windowCaption() + "\".";
+    return "Программа Fyr_QORVELTANS\r" + title + '\r'
         + joinLines({
             "Авторы программы - разработчики Fyr_QORVELTANS.",
             "Все права на программу принадлежат ее авторам.",
@@ -43,7 +48,7 @@ QString aboutText()
         });
 }
 
-QString helpText()
+std::string helpText()
 {
     return joinLines({
         "Программа рассчитывает данные, достаточные для разметки или вычерчивания развертки прямого",
@@ -92,10 +97,67 @@ QString helpText()
     });
 }
 
-QString settingsNotice()
+std::string settingsNotice()
 {
     return joinLines(
         { "Не найден файл Fyr_ini.txt!", "Еще раз прочтите пункт 4а)", "описания работы программы." });
 }
 
-} // namespace ui
+Rejection rejectionOf(calc::Dimension dimension)
+{
+    switch (dimension) {
+    case calc::Dimension::S:
+        return { "Толщина материала", "должна быть не менее 0.1 мм!" };
+    case calc::Dimension::Dv:
+        return { "Необходимо увеличить диаметр", "круглого сечения!" };
+    case calc::Dimension::L1:
+        return { "Необходимо увеличить меньшую сторону", "прямоугольного сечения!" };
+    case calc::Dimension::L2:
+        return { "Необходимо увеличить большую сторону", "прямоугольного сечения!" };
+    case calc::Dimension::H:
+        break;
+    }
+    return { "Необходимо увеличить", "высоту перехода!" };
+}
+
+std::string failureReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return "папка не найдена";
+    case EACCES:
+    case EPERM:
+        return "нет права на запись в папку или в файл";
+    case EISDIR:
+        return "это имя занято папкой";
+    case ENOSPC:
+    case EDQUOT:
+        return "на диске нет места";
+    case EFBIG:
+        return "превышен допустимый размер файла";
+    case EROFS:
+        return "диск доступен только для чтения";
+    case ENAMETOOLONG:
+        return "слишком длинное имя файла";
+    case EIO:
+        return "ошибка ввода-вывода";
+    case EBUSY:
+    case ETXTBSY:
+        return "файл занят другой программой";
+    default:
+        return std::generic_category().message(error);
+    }
+}
+
+std::string writeFailure(const std::string &fileName, int error)
+{
+    return "Не удалось записать файл \"" + fileName + "\": " + failureReason(error) + ".";
+}
+
+std::string writtenFileCaption(const std::string &fileName)
+{
+    return "Файл  \"" + fileName + '"';
+}
+
+} // namespace report

@@ -1,10 +1,10 @@
-#include "platform/windowevents.h"
+#include "ui/windowevents.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -78,4 +78,4 @@ bool EditBoxEvents::dropsTypedText(const QString &text)
     return false;
 }
 
-} // namespace platform
+} // namespace ui

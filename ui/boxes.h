@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-namespace platform {
+namespace ui {
 
 class MessageBox : public QDialog
 {
@@ -34,4 +34,4 @@ void showMessage(const QString &text);
 // The standard error box: an error icon and the error's text with a final "." added.
 void showError(const QString &errorText);
 
-} // namespace platform
+} // namespace ui

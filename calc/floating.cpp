@@ -1,8 +1,8 @@
-#include "platform/floating.h"
+#include "calc/floating.h"
 
 #include <cmath>
 
-namespace platform {
+namespace calc {
 
 namespace {
 
@@ -50,4 +50,4 @@ long double checkedDiv(long double dividend, long double divisor)
     return dividend / divisor;
 }
 
-} // namespace platform
+} // namespace calc

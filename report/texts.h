@@ -1,0 +1,45 @@
+#pragma once
+
+// Every text the user reads beyond the window's own labels: captions, help, About, notices, the
+// messages that reject a dimension and those that tell why a file could not be written. UTF-8;
+// multi-line texts separate their lines by a single carriage return, with none after the last line.
+
+#include "calc/dimensions.h"
+
+#include <string>
+#include <string_view>
+
+namespace report {
+
+// The window's caption, the program's title.
+std::string windowCaption();
+
+// The About text: 14 lines.
+std::string aboutText();
+
+// The help text, the program's manual: 43 lines of at most 96 characters, items 1. to 6. with their
+// sub-items а) to д). The notice about a missing settings file refers to item 4 а).
+std::string helpText();
+
+// The notice shown once in a run when the settings file is missing.
+std::string settingsNotice();
+
+// The two lines of the message that rejects a dimension.
+struct Rejection
+{
+    std::string_view firstLine;
+    std::string_view secondLine;
+};
+Rejection rejectionOf(calc::Dimension dimension);
+
+// Why a file could not be written, for a system error code: in the user's language for the causes a
+// user can mend, the system's own text for any other.
+std::string failureReason(int error);
+
+// "Не удалось записать файл "<name>": <reason>."
+std::string writeFailure(const std::string &fileName, int error);
+
+// The caption of the script button once the file is written: "Файл  "<name>"".
+std::string writtenFileCaption(const std::string &fileName);
+
+} // namespace report
