@@ -1,0 +1,33 @@
+#pragma once
+
+// What every pattern file draws: the pieces of the pattern, each an outline, and the facts printed
+// beside them.
+
+#include "calc/calculation.h"
+#include "calc/dimensions.h"
+#include "calc/outline.h"
+
+#include <string>
+#include <vector>
+
+namespace export_ {
+
+struct Pattern
+{
+    std::vector<calc::Outline> pieces; // point 0 of the first at the origin, x right, y up, mm
+    calc::DimensionTexts texts; // the five dimensions as the user typed them
+    double B1 = 0; // overall width and height of the development, mm
+    double B2 = 0;
+    double blankArea = 0; // mm²
+    double developmentArea = 0; // mm²
+};
+
+// The window's development of a constructed and measured calculation.
+Pattern patternOf(const calc::Calculation &calculation, const calc::DimensionTexts &texts);
+
+// The title of a pattern file, two lines: the five dimensions and the thickness, then B1 × B2.
+//   "Dv 200, H 290, L1 300, L2 400 мм; толщина S 0.5 мм"
+//   "Габариты B1 × B2 = 1028.13 × 460.46 мм"
+std::vector<std::string> titleLines(const Pattern &pattern);
+
+} // namespace export_
