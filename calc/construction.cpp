@@ -7,7 +7,6 @@
 
 namespace calc {
 
-
 namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;

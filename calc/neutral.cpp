@@ -6,7 +6,6 @@
 
 namespace calc {
 
-
 double DiamNeitr(double Dv, double S)
 {
     const double r = store(Dv / 2.0L - S);

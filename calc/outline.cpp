@@ -62,16 +62,16 @@ Outline developmentOutline(const PointSet &p)
 
     // The generator from A to arc point k is Lg[k]; the fan at B is that of A reflected, so the
     // generator from B to arc point k is Lg[10 - k].
-    const auto fan = [](std::size_t corner, const std::size_t (&points)[10], int first, int last,
-                         auto lengthIndex) {
-        Fan f { corner, {}, {} };
-        const int step = first < last ? 1 : -1;
-        for (int k = first; k != last + step; k += step) {
-            f.arcPoints.push_back(points[k]);
-            f.trueLengths.push_back(lengthIndex(k));
-        }
-        return f;
-    };
+    const auto fan
+        = [](std::size_t corner, const std::size_t(&points)[10], int first, int last, auto lengthIndex) {
+              Fan f { corner, {}, {} };
+              const int step = first < last ? 1 : -1;
+              for (int k = first; k != last + step; k += step) {
+                  f.arcPoints.push_back(points[k]);
+                  f.trueLengths.push_back(lengthIndex(k));
+              }
+              return f;
+          };
     const auto fromA = [&p](int k) { return p.Lg[k]; };
     const auto fromB = [&p](int k) { return p.Lg[10 - k]; };
     outline.fans = {

@@ -125,8 +125,8 @@ void TForm1::connectHandlers()
 {
     using ui::connectHandler;
     using ui::EditBoxEvents;
-    connectHandler(new ui::ActivationEvents(this), &ui::ActivationEvents::activated, this,
-        &TForm1::FormActivate);
+    connectHandler(
+        new ui::ActivationEvents(this), &ui::ActivationEvents::activated, this, &TForm1::FormActivate);
     connectHandler(new EditBoxEvents(EditS), &EditBoxEvents::keyPress, this, &TForm1::EditSKeyPress);
     connectHandler(new EditBoxEvents(EditDv), &EditBoxEvents::keyPress, this, &TForm1::EditDvKeyPress);
     connectHandler(new EditBoxEvents(EditL1), &EditBoxEvents::keyPress, this, &TForm1::EditL1KeyPress);

@@ -1,0 +1,127 @@
+#include "export/curve.h"
+
+#include <cmath>
+
+namespace export_ {
+
+namespace {
+
+Point2 operator+(Point2 a, Point2 b)
+{
+    return { a.x + b.x, a.y + b.y };
+}
+Point2 operator-(Point2 a, Point2 b)
+{
+    return { a.x - b.x, a.y - b.y };
+}
+Point2 operator*(double s, Point2 a)
+{
+    return { s * a.x, s * a.y };
+}
+Point2 middle(Point2 a, Point2 b)
+{
+    return 0.5 * (a + b);
+}
+
+// The distance of p from the line through a and b (from a, where they coincide).
+double distanceFromLine(Point2 p, Point2 a, Point2 b)
+{
+    const Point2 d = b - a;
+    const double length = std::hypot(d.x, d.y);
+    const Point2 v = p - a;
+    if (length == 0)
+        return std::hypot(v.x, v.y);
+    return std::fabs(d.x * v.y - d.y * v.x) / length;
+}
+
+// The curve lies in the hull of its control points, so it deviates from its chord by no more than
+// the farther inner control point does.
+bool isFlat(const Bezier &s, double tolerance)
+{
+    return distanceFromLine(s.p1, s.p0, s.p3) <= tolerance
+        && distanceFromLine(s.p2, s.p0, s.p3) <= tolerance;
+}
+
+// de Casteljau at t = 1/2.
+std::pair<Bezier, Bezier> halves(const Bezier &s)
+{
+    const Point2 a = middle(s.p0, s.p1), b = middle(s.p1, s.p2), c = middle(s.p2, s.p3);
+    const Point2 d = middle(a, b), e = middle(b, c);
+    const Point2 m = middle(d, e);
+    return { { s.p0, a, d, m }, { m, e, c, s.p3 } };
+}
+
+void flattenInto(const Bezier &s, double tolerance, int depth, std::vector<Point2> &points)
+{
+    constexpr int maxDepth = 24; // far below any tolerance a pattern asks for
+    if (depth >= maxDepth || isFlat(s, tolerance)) {
+        points.push_back(s.p3);
+        return;
+    }
+    const auto [first, second] = halves(s);
+    flattenInto(first, tolerance, depth + 1, points);
+    flattenInto(second, tolerance, depth + 1, points);
+}
+
+} // namespace
+
+std::vector<Bezier> smoothCurve(const std::vector<Point2> &p)
+{
+    const std::size_t count = p.size();
+    if (count < 2)
+        return {};
+    const std::size_t n = count - 1; // segments
+    std::vector<double> h(n);
+    for (std::size_t i = 0; i < n; ++i)
+        h[i] = std::hypot(p[i + 1].x - p[i].x, p[i + 1].y - p[i].y);
+
+    // The first derivatives D at the points: a tridiagonal system, continuous second derivative at
+    // every inner point and none at the ends; solved by elimination from the first row down.
+    std::vector<double> lower(count), diagonal(count), upper(count);
+    std::vector<Point2> right(count);
+    diagonal[0] = 2;
+    upper[0] = 1;
+    right[0] = (3 / h[0]) * (p[1] - p[0]);
+    for (std::size_t i = 1; i < n; ++i) {
+        lower[i] = h[i];
+        diagonal[i] = 2 * (h[i - 1] + h[i]);
+        upper[i] = h[i - 1];
+        right[i] = (3 * h[i] / h[i - 1]) * (p[i] - p[i - 1]) + (3 * h[i - 1] / h[i]) * (p[i + 1] - p[i]);
+    }
+    lower[n] = 1;
+    diagonal[n] = 2;
+    right[n] = (3 / h[n - 1]) * (p[n] - p[n - 1]);
+    for (std::size_t i = 1; i <= n; ++i) {
+        const double factor = lower[i] / diagonal[i - 1];
+        diagonal[i] -= factor * upper[i - 1];
+        right[i] = right[i] - factor * right[i - 1];
+    }
+    std::vector<Point2> D(count);
+    D[n] = (1 / diagonal[n]) * right[n];
+    for (std::size_t i = n; i-- > 0;)
+        D[i] = (1 / diagonal[i]) * (right[i] - upper[i] * D[i + 1]);
+
+    std::vector<Bezier> segments(n);
+    for (std::size_t i = 0; i < n; ++i)
+        segments[i] = { p[i], p[i] + (h[i] / 3) * D[i], p[i + 1] - (h[i] / 3) * D[i + 1], p[i + 1] };
+    return segments;
+}
+
+Point2 pointAt(const Bezier &s, double t)
+{
+    const double u = 1 - t;
+    return (u * u * u) * s.p0 + (3 * u * u * t) * s.p1 + (3 * u * t * t) * s.p2 + (t * t * t) * s.p3;
+}
+
+std::vector<Point2> flatten(const std::vector<Bezier> &segments, double tolerance)
+{
+    std::vector<Point2> points;
+    if (segments.empty())
+        return points;
+    points.push_back(segments.front().p0);
+    for (const Bezier &s : segments)
+        flattenInto(s, tolerance, 0, points);
+    return points;
+}
+
+} // namespace export_
