@@ -3,6 +3,7 @@
 
 #include "calc/dimensions.h"
 #include "calc/conversion.h"
+#include "report/texts.h"
 
 #include <QTest>
 
@@ -98,7 +99,7 @@ void TestDimensions::messages()
     QFETCH(Dimension, dimension);
     QFETCH(QString, first);
     QFETCH(QString, second);
-    const calc::Rejection rejection = calc::rejectionOf(dimension);
+    const report::Rejection rejection = report::rejectionOf(dimension);
     QCOMPARE(QString::fromUtf8(rejection.firstLine.data(), rejection.firstLine.size()), first);
     QCOMPARE(QString::fromUtf8(rejection.secondLine.data(), rejection.secondLine.size()), second);
 }
@@ -163,4 +164,4 @@ void TestDimensions::creditSum()
 }
 
 QTEST_GUILESS_MAIN(TestDimensions)
-#include "tst_dimensions.moc"
+#include "dimensions_test.moc"

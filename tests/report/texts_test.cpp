@@ -1,6 +1,6 @@
 // The help and About texts: their lines, numbering and the pieces the rest of the program refers to.
 
-#include "ui/texts.h"
+#include "report/texts.h"
 
 #include <QTest>
 
@@ -8,7 +8,7 @@ namespace {
 
 QStringList helpLines()
 {
-    return ui::helpText().split(QLatin1Char('\r'));
+    return QString::fromStdString(report::helpText()).split(QLatin1Char('\r'));
 }
 
 } // namespace
@@ -114,7 +114,7 @@ void TextsTest::about_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("program") << 1 << QStringLiteral("Программа Fyr_QORVELTANS");
-    QTest::newRow("title") << 2 << u'"' + ui::windowCaption() + QStringLiteral("\".");
+    QTest::newRow("title") << 2 << u'"' + QString::fromStdString(report::windowCaption()) + QStringLiteral("\".");
     QTest::newRow("double click") << 13
                                   << QStringLiteral(
                                          "При двойном щелчке (double click) по изображению перехода");
@@ -127,10 +127,10 @@ void TextsTest::about()
 {
     QFETCH(int, line);
     QFETCH(QString, text);
-    const QStringList lines = ui::aboutText().split(QLatin1Char('\r'));
+    const QStringList lines = QString::fromStdString(report::aboutText()).split(QLatin1Char('\r'));
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines[line - 1], text);
-    QVERIFY(!ui::aboutText().contains('@'));
+    QVERIFY(!QString::fromStdString(report::aboutText()).contains('@'));
 }
 
 #include "texts_test.moc"

@@ -6,14 +6,33 @@
 // this code, in exact rational arithmetic rounded to 64 and then 53 bits at the same steps, with the
 // sine and cosine values of the platform's extended library.
 
-#include "calc/construction.h"
-#include "calc/neutral.h"
+#include "workedexamples.h"
+
+#include "calc/calculation.h"
 
 #include <QTest>
 
+#include <array>
+
 using calc::DimensionSet;
 
+namespace {
+
+// The values of one construction, in the order the expected doubles are listed.
+struct Bits
+{
+    double L1, L2, Dn; // corrected sides, neutral diameter
+    std::array<double, 5> Lg; // Lg[1] to Lg[5]
+    double Hord, XA;
+    std::array<double, 9> X; // arc points 1 to 9
+    std::array<double, 9> Y;
+    double XB, YB, XC, YC;
+};
+
+} // namespace
+
 Q_DECLARE_METATYPE(calc::DimensionSet)
+Q_DECLARE_METATYPE(Bits)
 
 class TestConstructionBits : public QObject
 {
@@ -26,12 +45,11 @@ private slots:
 void TestConstructionBits::development_data()
 {
     QTest::addColumn<DimensionSet>("set");
-    // L1, L2 (corrected), Dn, Lg[1..5], Hord, XA, X[1..9], Y[1..9], XB, YB, XC, YC.
-    QTest::addColumn<QList<double>>("expected");
+    QTest::addColumn<Bits>("expected");
 
     QTest::newRow("initial values, type 1, mean diameter")
-        << DimensionSet { 0.5, 200, 290, 300, 400 }
-        << QList<double> { 0x1.2bb1eed93cea6p+8, 0x1.8fb1eed93cea6p+8, 0x1.8f00000000000p+7,
+        << worked::type1.set
+        << Bits { 0x1.2bb1eed93cea6p+8, 0x1.8fb1eed93cea6p+8, 0x1.8f00000000000p+7,
                0x1.63bcaa66885a2p+8, 0x1.50ff3952da5a3p+8, 0x1.4747dcb9e296fp+8, 0x1.48e3cc6ed952dp+8,
                0x1.556dd626abf55p+8, 0x1.375d3931454e5p+5, 0x1.8fb1eed93cea6p+7, 0x0.0p+0,
                0x1.370a7a7664230p+5, 0x1.346bcf03c80abp+6, 0x1.c5c4b4637b756p+6, 0x1.25b719fb41df8p+7,
@@ -41,8 +59,8 @@ void TestConstructionBits::development_data()
                0x1.cc76c96ccb6eap+8, 0x1.bd75c764eff69p+8, 0x1.57765dbf238a5p+7, 0x1.010895e83452ap+9,
                0x1.676ef1b779c05p+8 };
     QTest::newRow("low transition, type 2")
-        << DimensionSet { 1, 200, 50, 300, 400 }
-        << QList<double> { 0x1.2b63ddb279d4bp+8, 0x1.8f63ddb279d4bp+8, 0x1.8e00000000000p+7,
+        << worked::type2.set
+        << Bits { 0x1.2b63ddb279d4bp+8, 0x1.8f63ddb279d4bp+8, 0x1.8e00000000000p+7,
                0x1.a7c80605b0b65p+7, 0x1.6588b9cedbf99p+7, 0x1.3f84655069d9ap+7, 0x1.4605e56a5bec1p+7,
                0x1.75e2c6cb5d31dp+7, 0x1.3695736f62012p+5, 0x1.8f63ddb279d4bp+7, 0x0.0p+0,
                0x1.32b7bc6a317acp+5, 0x1.206255ce6128ep+6, 0x1.8256340acdbf9p+6, 0x1.b2128a3138a36p+6,
@@ -53,7 +71,7 @@ void TestConstructionBits::development_data()
                0x1.5d28992c1a0fep+8 };
     QTest::newRow("small thick transition, cubic neutral layer")
         << DimensionSet { 2, 8, 30, 20, 35 }
-        << QList<double> { 0x1.2c7bb64f3a96bp+4, 0x1.0e3ddb279d4b6p+5, 0x1.6bb2fec56d5d0p+2,
+        << Bits { 0x1.2c7bb64f3a96bp+4, 0x1.0e3ddb279d4b6p+5, 0x1.6bb2fec56d5d0p+2,
                0x1.185c6c45ce8a5p+5, 0x1.149b69b66759ap+5, 0x1.1255628f1ad7cp+5, 0x1.11ecf3feefdd3p+5,
                0x1.13741059e09dcp+5, 0x1.1bd1183e6564bp+0, 0x1.0e3ddb279d4b6p+4, 0x0.0p+0,
                0x1.1b70e04c73d32p+0, 0x1.18d224a898f5ep+1, 0x1.9c913b820e448p+1, 0x1.0a1aea844f145p+2,
@@ -64,7 +82,7 @@ void TestConstructionBits::development_data()
                0x1.bc244f881e7a9p+4 };
     QTest::newRow("decimal dimensions, mean diameter")
         << DimensionSet { 0.7, 123.4, 217.3, 250.6, 333.3 }
-        << QList<double> { 0x1.f4589cc6aa903p+7, 0x1.4cdf8196887b5p+8, 0x1.eaccccccccccdp+6,
+        << Bits { 0x1.f4589cc6aa903p+7, 0x1.4cdf8196887b5p+8, 0x1.eaccccccccccdp+6,
                0x1.1909e8e071701p+8, 0x1.0cf41966171b2p+8, 0x1.06c01740a44e0p+8, 0x1.07cca966eec11p+8,
                0x1.0fdcbfd574ff3p+8, 0x1.7f005684fac91p+4, 0x1.4cdf8196887b5p+7, 0x0.0p+0,
                0x1.7e21a1f7af1f8p+4, 0x1.78752828818acp+5, 0x1.1198c90d104c8p+6, 0x1.5bef4f1d9874dp+6,
@@ -75,7 +93,7 @@ void TestConstructionBits::development_data()
                0x1.556530845f535p+8 };
     QTest::newRow("decimal dimensions, logarithmic neutral layer")
         << DimensionSet { 3, 40, 48.9, 55.5, 71.3 }
-        << QList<double> { 0x1.ad5cc8bb6bf10p+5, 0x1.15e19790e92bbp+6, 0x1.271139646c5a5p+5,
+        << Bits { 0x1.ad5cc8bb6bf10p+5, 0x1.15e19790e92bbp+6, 0x1.271139646c5a5p+5,
                0x1.e486545fb362dp+5, 0x1.c84c75b339b27p+5, 0x1.b9f8de94c0936p+5, 0x1.bd1a349f8b0adp+5,
                0x1.d0e1fae3ca0e9p+5, 0x1.cc84a6b068082p+2, 0x1.15e19790e92bbp+5, 0x0.0p+0,
                0x1.cc0959dea23b8p+2, 0x1.c81830e7214cfp+3, 0x1.4f6aaa6d856e0p+4, 0x1.b21e1ad44fb17p+4,
@@ -89,28 +107,31 @@ void TestConstructionBits::development_data()
 void TestConstructionBits::development()
 {
     QFETCH(DimensionSet, set);
-    QFETCH(QList<double>, expected);
+    QFETCH(Bits, expected);
 
-    const double Dn = calc::DiamNeitr(set.Dv, set.S);
-    calc::PointSet p;
-    calc::buildDevelopment(set, p);
+    calc::Calculation c;
+    c.dimensions = set;
+    c.construct();
+    const calc::PointSet &p = c.points;
 
-    QList<double> actual { set.L1, set.L2, Dn };
-    actual.append(QList<double>(p.Lg.begin() + 1, p.Lg.end()));
-    actual << p.Hord << p.XA;
-    actual.append(QList<double>(p.X.begin() + 1, p.X.end()));
-    actual.append(QList<double>(p.Y.begin() + 1, p.Y.end()));
-    actual << p.XB << p.YB << p.XC << p.YC;
-
-    QCOMPARE(actual.size(), expected.size());
-    for (qsizetype i = 0; i < actual.size(); ++i) {
-        QVERIFY2(actual[i] == expected[i],
-            qPrintable(QStringLiteral("value %1: %2 instead of %3")
-                           .arg(i)
-                           .arg(actual[i], 0, 'g', 17)
-                           .arg(expected[i], 0, 'g', 17)));
+    const auto same = [](const QString &name, double actual, double expected) {
+        if (actual == expected)
+            return true;
+        qWarning("%s: %.17g instead of %.17g", qPrintable(name), actual, expected);
+        return false;
+    };
+    bool all = same("L1", c.dimensions.L1, expected.L1) & same("L2", c.dimensions.L2, expected.L2)
+        & same("Dn", c.neutralDiameter, expected.Dn) & same("Hord", p.Hord, expected.Hord)
+        & same("XA", p.XA, expected.XA) & same("XB", p.XB, expected.XB) & same("YB", p.YB, expected.YB)
+        & same("XC", p.XC, expected.XC) & same("YC", p.YC, expected.YC);
+    for (int i = 1; i <= 5; ++i)
+        all &= same(QStringLiteral("Lg[%1]").arg(i), p.Lg[i], expected.Lg[i - 1]);
+    for (int k = 1; k <= 9; ++k) {
+        all &= same(QStringLiteral("X[%1]").arg(k), p.X[k], expected.X[k - 1]);
+        all &= same(QStringLiteral("Y[%1]").arg(k), p.Y[k], expected.Y[k - 1]);
     }
+    QVERIFY2(all, "values differ in the last bits, named above");
 }
 
 QTEST_GUILESS_MAIN(TestConstructionBits)
-#include "tst_construction_bits.moc"
+#include "construction_bits_test.moc"

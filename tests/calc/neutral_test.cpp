@@ -45,4 +45,4 @@ void TestNeutral::diameter()
 }
 
 QTEST_GUILESS_MAIN(TestNeutral)
-#include "tst_neutral.moc"
+#include "neutral_test.moc"

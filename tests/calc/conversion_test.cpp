@@ -115,4 +115,4 @@ void TestConversion::roundsThroughExtended()
 }
 
 QTEST_GUILESS_MAIN(TestConversion)
-#include "tst_conversion.moc"
+#include "conversion_test.moc"
