@@ -1,7 +1,9 @@
 // The name of the script file and the writing of it: a file is replaced only by a complete new one,
 // and a file that cannot be written is reported.
 
+#include "export/filereplace.h"
 #include "export/script.h"
+#include "report/texts.h"
 #include "tests/filesizelimit.h"
 
 #include <QDir>
@@ -38,6 +40,13 @@ QStringList entriesOf(const fs::path &folder)
 }
 
 const std::string newScript = std::string(3000, '7') + "\r\n";
+
+// The file written as the script command writes it: empty on success, otherwise the message.
+std::string writeScript(const fs::path &file, const std::string &bytes)
+{
+    const int error = export_::replaceFile(file, bytes);
+    return error == 0 ? std::string() : report::writeFailure(file.string(), error);
+}
 
 } // namespace
 
@@ -103,7 +112,7 @@ void ScriptFileTest::fileName()
 void ScriptFileTest::writesNewFile()
 {
     const fs::path file = folder() / "200x290x300x400x0.5.scr";
-    QCOMPARE(export_::writeScript(file, newScript), std::string());
+    QCOMPARE(writeScript(file, newScript), std::string());
 
     QCOMPARE(contentOf(file), QByteArray::fromStdString(newScript));
     QCOMPARE(entriesOf(folder()), QStringList { "200x290x300x400x0.5.scr" });
@@ -123,7 +132,7 @@ void ScriptFileTest::replacesLongerFile()
     const fs::path file = folder() / "script.scr";
     putFile(file, QByteArray(10000, 'x'));
 
-    QCOMPARE(export_::writeScript(file, newScript), std::string());
+    QCOMPARE(writeScript(file, newScript), std::string());
     QCOMPARE(contentOf(file), QByteArray::fromStdString(newScript));
     QCOMPARE(entriesOf(folder()), QStringList { "script.scr" });
 }
@@ -158,20 +167,21 @@ void ScriptFileTest::failure()
         fs::create_directory(removed);
         QVERIFY(QDir::setCurrent(QString::fromStdString(removed.string())));
         fs::remove(removed);
-        reason = export_::writeScript(name, newScript);
+        reason = writeScript(name, newScript);
         QVERIFY(QDir::setCurrent(working));
         break;
     }
     case Failure::NameTakenByFolder:
         fs::create_directory(target);
         putFile(target / "inside.txt", earlier);
-        reason = export_::writeScript(target, newScript);
+        reason = writeScript(target, newScript);
         earlierFile = target / "inside.txt";
         break;
     case Failure::DiskFullPartWay: {
         putFile(target, earlier);
         const FileSizeLimit limit(1000);
-        reason = export_::writeScript(target, newScript);
+        QVERIFY(limit.isSet());
+        reason = writeScript(target, newScript);
         break;
     }
     }

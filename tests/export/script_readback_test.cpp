@@ -1,13 +1,16 @@
-// A script read back from its point lines reproduces the development: the distances of the
-// triangulation hold to the four decimals written, and the outline closes.
+// A script read back as AutoCAD takes it reproduces the outline of the pattern: its splines and
+// polylines follow the contour run by run, the last polyline joins the outer generators of the fans,
+// every generator keeps its true length to the four decimals written, and the contour closes.
 
 #include "scriptlines.h"
+#include "workedexamples.h"
 
 #include "export/script.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,123 +25,48 @@ namespace {
 
 // Each coordinate is written to 1e-4, so it is within half of that, and a distance between two
 // written points within √2 · 1e-4.
+constexpr double coordinateTolerance = 0.5e-4;
 constexpr double distanceTolerance = 1.5e-4;
+
+struct Drawn
+{
+    std::string command; // "_spline" or "_pline"
+    std::vector<calc::Point> points;
+};
+
+// The splines and polylines of a script with the points AutoCAD takes, "@" standing for the last
+// point entered.
+std::vector<Drawn> readScript(const std::string &text)
+{
+    const std::vector<std::string> lines = linesOf(text).value_or(std::vector<std::string>());
+    std::vector<Drawn> drawn;
+    std::optional<calc::Point> last;
+    for (const std::string &line : lines) {
+        if (line == "_spline" || line == "_pline") {
+            drawn.push_back({ line, {} });
+        } else if (line == "_zoom") {
+            break;
+        } else if (!drawn.empty() && line == "@") {
+            if (!last)
+                throw std::runtime_error("@ before any point");
+            drawn.back().points.push_back(*last);
+        } else if (const std::optional<calc::Point> point = parsePoint(line)) {
+            if (!drawn.empty())
+                drawn.back().points.push_back(*point);
+            last = point;
+        }
+    }
+    return drawn;
+}
+
+bool near(calc::Point read, const calc::NamedPoint &point)
+{
+    return std::fabs(read.x - point.x) <= coordinateTolerance && std::fabs(read.y - point.y) <= coordinateTolerance;
+}
 
 double distance(calc::Point a, calc::Point b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-bool samePoint(calc::Point a, calc::Point b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
-// The points of a script as AutoCAD takes them, "@" standing for the last point entered.
-class ScriptReader
-{
-public:
-    explicit ScriptReader(const std::string &text)
-        : m_lines(linesOf(text).value_or(std::vector<std::string>()))
-    { }
-
-    int lineCount() const { return int(m_lines.size()); }
-    const std::string &text(int n) const { return m_lines.at(n - 1); }
-
-    // The point of line n; "@" is the point of the nearest point line above.
-    calc::Point point(int n) const
-    {
-        if (text(n) == "@")
-            return point(lastPointAbove(n));
-        const std::optional<calc::Point> p = parsePoint(text(n));
-        if (!p)
-            throw std::runtime_error("line " + std::to_string(n) + " is no point: " + text(n));
-        return *p;
-    }
-
-private:
-    int lastPointAbove(int n) const
-    {
-        while (!parsePoint(text(--n)))
-            ;
-        return n;
-    }
-
-    std::vector<std::string> m_lines;
-};
-
-// The fixed points of one half: arc points 1 to 9, A, B and C, and point 0.
-struct Half
-{
-    calc::Point arc[10];
-    calc::Point A, B, C, zero;
-};
-
-Half rightHalf(const ScriptReader &script)
-{
-    Half h;
-    for (int k = 1; k <= 9; ++k)
-        h.arc[k] = script.point(3 + k);
-    h.C = script.point(18);
-    h.B = script.point(19);
-    h.A = script.point(20);
-    h.zero = script.point(21);
-    return h;
-}
-
-Half leftHalf(const ScriptReader &script)
-{
-    Half h;
-    for (int k = 1; k <= 9; ++k)
-        h.arc[k] = script.point(38 - k);
-    h.A = script.point(22);
-    h.B = script.point(23);
-    h.C = script.point(24);
-    h.zero = script.point(21);
-    return h;
-}
-
-class Checker
-{
-public:
-    void distance(const QString &what, calc::Point a, calc::Point b, double expected, double tolerance)
-    {
-        const double actual = ::distance(a, b);
-        if (!(std::fabs(actual - expected) <= tolerance))
-            m_failures
-                << QString("%1: %2 instead of %3").arg(what).arg(actual, 0, 'f', 6).arg(expected, 0, 'f', 6);
-    }
-    void check(const QString &what, bool holds)
-    {
-        if (!holds)
-            m_failures << what;
-    }
-    QString failures() const { return m_failures.join("; "); }
-
-private:
-    QStringList m_failures;
-};
-
-// The triangulation of one half: the fans at A and B and the cut at C.
-void checkHalf(
-    Checker &c, const QString &side, const Half &h, const calc::PointSet &p, const calc::DimensionSet &set)
-{
-    for (int k = 2; k <= 5; ++k) {
-        c.distance(side + QString(" A-%1").arg(k), h.A, h.arc[k], p.Lg[k], distanceTolerance);
-        c.distance(
-            side + QString(" %1-%2").arg(k - 1).arg(k), h.arc[k - 1], h.arc[k], p.Hord, distanceTolerance);
-    }
-    c.distance(side + " A-B", h.A, h.B, set.L1, distanceTolerance);
-    c.distance(side + " B-5", h.B, h.arc[5], p.Lg[5], distanceTolerance);
-    for (int k = 6; k <= 9; ++k) {
-        c.distance(side + QString(" B-%1").arg(k), h.B, h.arc[k], p.Lg[10 - k], distanceTolerance);
-        c.distance(
-            side + QString(" %1-%2").arg(k - 1).arg(k), h.arc[k - 1], h.arc[k], p.Hord, distanceTolerance);
-    }
-    c.distance(side + " B-C", h.B, h.C, set.L2 / 2, distanceTolerance);
-    c.distance(
-        side + " C-9 against 0-1", h.C, h.arc[9], ::distance(h.zero, h.arc[1]), 2 * distanceTolerance);
-    c.check(side + " A on the bottom edge", h.A.y == 0);
 }
 
 } // namespace
@@ -156,8 +84,8 @@ void ScriptReadbackTest::development_data()
 {
     QTest::addColumn<calc::DimensionSet>("set");
 
-    QTest::newRow("type 1: 0.5, 200, 290, 300, 400") << calc::DimensionSet { 0.5, 200, 290, 300, 400 };
-    QTest::newRow("type 2: 1, 200, 50, 300, 400") << calc::DimensionSet { 1, 200, 50, 300, 400 };
+    for (const worked::Example *example : worked::examples)
+        QTest::newRow(example->name) << example->set;
     QTest::newRow("large: 3, 1000, 700, 1200, 2500") << calc::DimensionSet { 3, 1000, 700, 1200, 2500 };
     QTest::newRow("small: 0.1, 10, 5, 12, 15") << calc::DimensionSet { 0.1, 10, 5, 12, 15 };
 }
@@ -166,45 +94,60 @@ void ScriptReadbackTest::development()
 {
     QFETCH(calc::DimensionSet, set);
 
-    calc::PointSet points;
-    calc::buildDevelopment(set, points);
-    const ScriptReader script(export_::scriptText(points, "15359"));
-    QCOMPARE(script.lineCount(), 57);
+    const calc::Outline outline = worked::calculated(set).outline();
+    const std::vector<Drawn> drawn = readScript(export_::scriptText(outline, "15359"));
+    QCOMPARE(drawn.size(), outline.contour.size() + 1);
 
-    Checker c;
-    const Half right = rightHalf(script);
-    const Half left = leftHalf(script);
-    checkHalf(c, "right", right, points, set);
-    checkHalf(c, "left", left, points, set);
-    for (int k = 1; k <= 9; ++k)
-        c.check(QString("mirror of arc point %1").arg(k),
-            left.arc[k].x == -right.arc[k].x && left.arc[k].y == right.arc[k].y);
-    c.check("point 0 at the origin", samePoint(right.zero, { 0, 0 }));
+    // Run by run: a spline for a curved run, a polyline for a straight one, through the run's points.
+    std::map<std::string, calc::Point> read;
+    for (std::size_t r = 0; r < outline.contour.size(); ++r) {
+        const calc::ContourRun &run = outline.contour[r];
+        const Drawn &d = drawn[r];
+        const bool curved = run.kind == calc::ContourRun::Kind::Curved;
+        QCOMPARE(d.command, std::string(curved ? "_spline" : "_pline"));
+        // A spline that goes on from the last point takes that point twice: "@" and its own line.
+        std::vector<calc::Point> points = d.points;
+        if (r > 0 && curved) {
+            QVERIFY(points.size() >= 2 && points[0].x == points[1].x && points[0].y == points[1].y);
+            points.erase(points.begin());
+        }
+        QCOMPARE(points.size(), run.points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const calc::NamedPoint &point = outline.points[run.points[i]];
+            QVERIFY2(near(points[i], point), qPrintable(QString::fromStdString("point " + point.name)));
+            read[point.name] = points[i];
+        }
+    }
+    const calc::Point start = drawn.front().points.front(), end = drawn[outline.contour.size() - 1].points.back();
+    QVERIFY2(start.x == end.x && start.y == end.y, "the contour closes");
+    QVERIFY(near(read.at("0"), { "0", 0, 0 }));
 
-    // The outline: right spline 1 to 9, polyline from 9 over C, B, A, 0, A1, B1, C1 to 19, left
-    // spline from 19 to the mirror of 1, which is arc point 1 again.
-    std::vector<calc::Point> outline;
-    for (int n : { 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19, 20, 21, 22, 23, 24, 25, 28, 29, 30, 31, 32, 33,
-             34, 35, 36, 37 })
-        outline.push_back(script.point(n));
-    c.check("outline closes", samePoint(outline.front(), outline.back()));
-    c.check("polyline starts at arc point 9", samePoint(script.point(17), right.arc[9]));
-    c.check("left spline starts at arc point 19", samePoint(script.point(28), left.arc[9]));
+    // Every generator line keeps its true length between the points as written.
+    for (const calc::Fan &fan : outline.fans) {
+        const std::string &corner = outline.points[fan.corner].name;
+        for (std::size_t i = 0; i < fan.arcPoints.size(); ++i) {
+            const std::string &arcPoint = outline.points[fan.arcPoints[i]].name;
+            const double length = distance(read.at(corner), read.at(arcPoint));
+            QVERIFY2(std::fabs(length - fan.trueLengths[i]) <= distanceTolerance,
+                qPrintable(QString::fromStdString(corner + "-" + arcPoint)));
+        }
+    }
 
-    // The outer generators of the four fans, joined into one polyline.
-    const std::vector<int> generatorLines { 42, 43, 44, 45, 46, 47, 48, 49, 50 };
-    const std::vector<calc::Point> generatorEnds { right.arc[9], right.B, right.arc[5], right.A,
-        right.arc[1], left.A, left.arc[5], left.B, left.arc[9] };
-    const double lengths[8] { points.Lg[1], points.Lg[5], points.Lg[5], points.Lg[1], points.Lg[1],
-        points.Lg[5], points.Lg[5], points.Lg[1] };
-    for (int i = 0; i < 9; ++i)
-        c.check(QString("line %1 on the outline").arg(generatorLines[i]),
-            samePoint(script.point(generatorLines[i]), generatorEnds[i]));
-    for (int i = 0; i < 8; ++i)
-        c.distance(QString("generator %1").arg(i + 1), generatorEnds[i], generatorEnds[i + 1], lengths[i],
-            distanceTolerance);
-
-    QVERIFY2(c.failures().isEmpty(), qPrintable(c.failures()));
+    // The last polyline joins the outer generators: each fan's first arc point and its corner, then
+    // the last arc point of the last fan.
+    std::vector<std::string> chain;
+    for (const calc::Fan &fan : outline.fans) {
+        chain.push_back(outline.points[fan.arcPoints.front()].name);
+        chain.push_back(outline.points[fan.corner].name);
+    }
+    chain.push_back(outline.points[outline.fans.back().arcPoints.back()].name);
+    const Drawn &generators = drawn.back();
+    QCOMPARE(generators.command, std::string("_pline"));
+    QCOMPARE(generators.points.size(), chain.size());
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const calc::Point expected = read.at(chain[i]);
+        QVERIFY2(generators.points[i].x == expected.x && generators.points[i].y == expected.y, chain[i].c_str());
+    }
 }
 
 QTEST_GUILESS_MAIN(ScriptReadbackTest)

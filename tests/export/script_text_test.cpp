@@ -2,6 +2,7 @@
 // restore value.
 
 #include "scriptlines.h"
+#include "workedexamples.h"
 
 #include "export/script.h"
 #include "report/numbertext.h"
@@ -23,16 +24,22 @@ namespace {
 
 constexpr int lineCount = 57;
 
-calc::PointSet develop(calc::DimensionSet &set)
+calc::PointSet develop(const calc::DimensionSet &set)
 {
-    calc::PointSet points;
-    calc::buildDevelopment(set, points);
-    return points;
+    calc::Calculation c;
+    c.dimensions = set;
+    c.construct();
+    return c.points;
+}
+
+std::string script(const calc::PointSet &points, std::string_view osmode = "15359")
+{
+    return export_::scriptText(calc::developmentOutline(points), osmode);
 }
 
 std::vector<std::string> scriptLines(const calc::PointSet &points, std::string_view osmode = "15359")
 {
-    std::optional<std::vector<std::string>> lines = linesOf(export_::scriptText(points, osmode));
+    std::optional<std::vector<std::string>> lines = linesOf(script(points, osmode));
     return lines ? *lines : std::vector<std::string>();
 }
 
@@ -50,8 +57,8 @@ std::string pointText(long double x, long double y)
 void addExampleRows()
 {
     QTest::addColumn<calc::DimensionSet>("set");
-    QTest::newRow("type 1: 0.5, 200, 290, 300, 400") << calc::DimensionSet { 0.5, 200, 290, 300, 400 };
-    QTest::newRow("type 2: 1, 200, 50, 300, 400") << calc::DimensionSet { 1, 200, 50, 300, 400 };
+    for (const worked::Example *example : worked::examples)
+        QTest::newRow(example->name) << example->set;
 }
 
 } // namespace
@@ -81,7 +88,7 @@ void ScriptTextTest::layout()
 {
     QFETCH(calc::DimensionSet, set);
 
-    const std::string text = export_::scriptText(develop(set), "15359");
+    const std::string text = script(develop(set));
     const std::optional<std::vector<std::string>> lines = linesOf(text);
     QVERIFY2(lines, "every line ends with CR LF and nothing follows the last");
     QCOMPARE(int(lines->size()), lineCount);
@@ -168,22 +175,15 @@ void ScriptTextTest::publishedCoordinates_data()
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
 
-    const calc::DimensionSet first { 0.5, 200, 290, 300, 400 };
-    const double arcPoints[9][2] { { 0, 294.295 }, { 38.880, 296.068 }, { 77.105, 303.392 },
-        { 113.442, 317.337 }, { 146.858, 337.292 }, { 177.072, 361.826 }, { 202.643, 391.168 },
-        { 222.644, 424.555 }, { 237.657, 460.464 } };
-    for (int k = 1; k <= 9; ++k)
-        QTest::addRow("type 1, arc point %d", k)
-            << first << 3 + k << arcPoints[k - 1][0] << arcPoints[k - 1][1];
-    QTest::newRow("type 1, C") << first << 18 << 514.067 << 359.433;
-    QTest::newRow("type 1, B") << first << 19 << 445.460 << 171.731;
-    QTest::newRow("type 1, A") << first << 20 << 199.848 << 0.0;
-    QTest::newRow("type 1, B1") << first << 23 << -445.460 << 171.731;
-
-    const calc::DimensionSet second { 1, 200, 50, 300, 400 };
-    QTest::newRow("type 2, arc point 9") << second << 12 << 28.038 << 280.793;
-    QTest::newRow("type 2, C") << second << 18 << 46.629 << 349.159;
-    QTest::newRow("type 2, B") << second << 19 << 239.326 << 296.755;
+    for (const worked::Example *example : worked::examples) {
+        const worked::Example &e = *example;
+        for (int k = 1; k <= 9; ++k)
+            QTest::addRow("%s, arc point %d", e.name, k) << e.set << 3 + k << e.arc[k].x << e.arc[k].y;
+        QTest::addRow("%s, C", e.name) << e.set << 18 << e.C.x << e.C.y;
+        QTest::addRow("%s, B", e.name) << e.set << 19 << e.B.x << e.B.y;
+        QTest::addRow("%s, A", e.name) << e.set << 20 << e.XA << 0.0;
+        QTest::addRow("%s, B1", e.name) << e.set << 23 << -e.B.x << e.B.y;
+    }
 }
 
 // The construction's published values, given to three decimals.
@@ -297,8 +297,7 @@ void ScriptTextTest::restoreValue()
 {
     QFETCH(QByteArray, osmode);
 
-    calc::DimensionSet set { 0.5, 200, 290, 300, 400 };
-    const std::string text = export_::scriptText(develop(set), osmode.toStdString());
+    const std::string text = script(develop(worked::type1.set), osmode.toStdString());
     QVERIFY(text.ends_with("\r\n_osmode\r\n" + osmode.toStdString() + "\r\n"));
     const std::optional<std::vector<std::string>> lines = linesOf(text);
     QVERIFY(lines);

@@ -2,6 +2,7 @@
 // focus, the errors in the error box, the credit trigger, a failed construction and the state table.
 
 #include "tests/ui/openwindow.h"
+#include "tests/workedexamples.h"
 
 #include "export/script.h"
 #include "report/report.h"
@@ -94,22 +95,16 @@ void CalculateTest::calculatedState_data()
     QTest::addColumn<QString>("captions"); // of LabelB1 and LabelB2, where known
     QTest::addColumn<QStringList>("reference"); // the lines of LabelSpravka, where known
 
-    QTest::newRow("start values, type 1")
-        << QStringList { "0.5", "200", "290", "300", "400" } << 1 << 1028.134 << 460.464
-        << QStringLiteral("1028.13 460.46")
-        << QStringList { "L1= 355.74; L2= 337.00; L3= 327.28;", "L4= 328.89; L5= 341.43; 1_2= 38.92;",
-               "0_A=BC= 199.85; AB= 299.70;", "Заготовка: площадь 0.473 кв. м;",
-               "вес (кг): стальная - 1.858; алюминиевая - 0.641;", "медная - 2.083.",
-               "Развертка: площадь 0.308 кв. м;", "вес (кг): стальная - 1.210; алюминиевая - 0.418;",
-               "медная - 1.356." };
-    QTest::newRow("low transition, type 2")
-        << QStringList { "1", "200", "50", "300", "400" } << 2 << 478.652 << 349.159
-        << QStringLiteral("478.65 349.16")
-        << QStringList { "L1= 211.89; L2= 178.77; L3= 159.76;", "L4= 163.01; L5= 186.94; 1_2= 38.82;",
-               "0_A=BC= 199.70; AB= 299.39;", "Заготовка: площадь 0.167 кв. м;",
-               "вес (кг): стальная - 1.312; алюминиевая - 0.453;", "медная - 1.471.",
-               "Развертка: площадь 0.104 кв. м;", "вес (кг): стальная - 0.817; алюминиевая - 0.282;",
-               "медная - 0.916." };
+    for (const worked::Example *example : worked::examples) {
+        const worked::Example &e = *example;
+        QStringList reference;
+        for (const char *line : e.reference)
+            reference << QString::fromUtf8(line);
+        QTest::newRow(e.name) << QStringList { QString::fromStdString(e.texts.S), QString::fromStdString(e.texts.Dv),
+            QString::fromStdString(e.texts.H), QString::fromStdString(e.texts.L1),
+            QString::fromStdString(e.texts.L2) } << static_cast<int>(e.type)
+                              << e.B1 << e.B2 << QStringLiteral("%1 %2").arg(e.captionB1, e.captionB2) << reference;
+    }
     QTest::newRow("every value at its bound") << QStringList { "0.5", "1.1", "1", "1.1", "1.1" } << 1
                                               << 2.738 << 1.292 << QString() << QStringList();
     QTest::newRow("diameter at 2.2 times the thickness") << QStringList { "1", "2.2", "2", "2.2",
@@ -133,11 +128,10 @@ void CalculateTest::calculatedState()
     QCOMPARE(form().EditS->text(), texts[0]);
     QCOMPARE(form().EditL2->text(), texts[4]);
 
-    const calc::OverallSize &size = U_QORVELTANS::overallSize();
+    const calc::OverallSize &size = form().Raschet.size;
     QCOMPARE(qRound64(size.B1 * 1000), qRound64(B1 * 1000));
     QCOMPARE(qRound64(size.B2 * 1000), qRound64(B2 * 1000));
-    const report::Report report
-        = report::RazvObshee(U_QORVELTANS::dimensionSet(), U_QORVELTANS::pointSet(), size);
+    const report::Report report = report::RazvObshee(form().Raschet);
     QCOMPARE(form().LabelB1->text(), QString::fromStdString(report.captionB1));
     QCOMPARE(form().LabelB2->text(), QString::fromStdString(report.captionB2));
     QCOMPARE(form().LabelSpravka->text(), QString::fromStdString(report.reference).replace('\r', '\n'));
@@ -209,7 +203,7 @@ void CalculateTest::rejection()
     verifyInputState();
     QVERIFY(!form().LabelZZZ->isVisible());
 
-    const calc::DimensionSet &set = U_QORVELTANS::dimensionSet();
+    const calc::DimensionSet &set = form().Raschet.dimensions;
     const double values[] = { set.S, set.Dv, set.H, set.L1, set.L2 };
     const QStringList boxes5 { "EditS", "EditDv", "EditH", "EditL1", "EditL2" };
     QCOMPARE(values[boxes5.indexOf(box)], stored);
@@ -240,7 +234,7 @@ void CalculateTest::conversionError()
     QFETCH(QString, error);
     QFETCH(int, failing);
 
-    const calc::DimensionSet before = U_QORVELTANS::dimensionSet();
+    const calc::DimensionSet before = form().Raschet.dimensions;
     setDimensions(form(), texts[0], texts[1], texts[2], texts[3], texts[4]);
     const QList<ShownBox> boxes = calculate(form());
     QCOMPARE(boxes.size(), 1);
@@ -250,7 +244,7 @@ void CalculateTest::conversionError()
     QCOMPARE(QApplication::focusWidget(), form().ButtonRaschetRazv);
     verifyInputState();
 
-    const calc::DimensionSet &after = U_QORVELTANS::dimensionSet();
+    const calc::DimensionSet &after = form().Raschet.dimensions;
     const double valuesBefore[] = { before.S, before.Dv, before.H, before.L1, before.L2 };
     const double valuesAfter[] = { after.S, after.Dv, after.H, after.L1, after.L2 };
     QCOMPARE(valuesAfter[failing], valuesBefore[failing]);
@@ -357,13 +351,13 @@ void CalculateTest::newCalculation()
 void CalculateTest::recalculationRepeatsResults()
 {
     QCOMPARE(calculate(form()).size(), 0);
-    const calc::DimensionSet firstSet = U_QORVELTANS::dimensionSet();
-    const calc::PointSet firstPoints = U_QORVELTANS::pointSet();
+    const calc::DimensionSet firstSet = form().Raschet.dimensions;
+    const calc::PointSet firstPoints = form().Raschet.points;
     QTest::mouseClick(form().ButtonNewRaschet, Qt::LeftButton);
     QCOMPARE(calculate(form()).size(), 0);
 
-    const calc::DimensionSet &set = U_QORVELTANS::dimensionSet();
-    const calc::PointSet &points = U_QORVELTANS::pointSet();
+    const calc::DimensionSet &set = form().Raschet.dimensions;
+    const calc::PointSet &points = form().Raschet.points;
     QCOMPARE(set.L1, firstSet.L1);
     QCOMPARE(set.L2, firstSet.L2);
     QVERIFY(set.L1 < 300);

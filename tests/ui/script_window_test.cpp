@@ -3,9 +3,10 @@
 
 #include "tests/filesizelimit.h"
 #include "tests/ui/openwindow.h"
+#include "tests/workedexamples.h"
 
 #include "export/script.h"
-#include "ui/texts.h"
+#include "report/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,9 +46,9 @@ QStringList entriesOf(const QString &folder)
 }
 
 // What the script of the window's present development with the restore value `osmode` must hold.
-QByteArray expectedScript(std::string_view osmode)
+QByteArray expectedScript(const TForm1 &form, std::string_view osmode)
 {
-    return QByteArray::fromStdString(export_::scriptText(U_QORVELTANS::pointSet(), osmode));
+    return QByteArray::fromStdString(export_::scriptText(form.Raschet.outline(), osmode));
 }
 
 } // namespace
@@ -86,10 +87,12 @@ void ScriptWindowTest::writesScript_data()
     QTest::addColumn<QStringList>("texts"); // S, Dv, H, L1, L2
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("start values, type 1")
-        << QStringList { "0.5", "200", "290", "300", "400" } << "200x290x300x400x0.5.scr";
-    QTest::newRow("low transition, type 2")
-        << QStringList { "1", "200", "50", "300", "400" } << "200x50x300x400x1.scr";
+    for (const worked::Example *example : worked::examples) {
+        const calc::DimensionTexts &t = example->texts;
+        QTest::newRow(example->name) << QStringList { QString::fromStdString(t.S), QString::fromStdString(t.Dv),
+            QString::fromStdString(t.H), QString::fromStdString(t.L1), QString::fromStdString(t.L2) }
+                                     << QString::fromLatin1(example->scriptName);
+    }
     // The texts as typed, not the numbers: the joined name is cut to 50 characters, into the extension.
     QTest::newRow("long texts cut to 50 characters") << QStringList { "0.5000000000", "0200.000000000",
         "0290.000000000", "0300.000000000", "0400.000000000" }
@@ -109,7 +112,7 @@ void ScriptWindowTest::writesScript()
     QCOMPARE(form().ButtonFileSCR->text(), captionOf(name));
     QCOMPARE(entriesOf(folder()), QStringList({ name, settingsFile }));
     const QByteArray written = contentOf(m_window->path(name));
-    QCOMPARE(written, expectedScript("15359"));
+    QCOMPARE(written, expectedScript(form(), "15359"));
     QVERIFY(written.endsWith("_osmode\r\n15359\r\n"));
 
     QCOMPARE(clickScriptButton().size(), 0);
@@ -125,7 +128,7 @@ void ScriptWindowTest::replacesLongerFile()
     putFile(m_window->path(name), QByteArray(5000, 'x') + "\r\n");
     QCOMPARE(calculate(form()).size(), 0);
     QCOMPARE(clickScriptButton().size(), 0);
-    QCOMPARE(contentOf(m_window->path(name)), expectedScript("15359"));
+    QCOMPARE(contentOf(m_window->path(name)), expectedScript(form(), "15359"));
 }
 
 // The settings file is read at each activation of the window, not at each script: a changed value
@@ -142,7 +145,7 @@ void ScriptWindowTest::changedSettingsReachNextScript()
         = answerBoxes(&form(), [this] { QTest::mouseClick(form().ButtonAboutProgram, Qt::LeftButton); });
     QCOMPARE(about.size(), 1);
     QCOMPARE(clickScriptButton().size(), 0);
-    QCOMPARE(contentOf(m_window->path(name)), expectedScript("4133"));
+    QCOMPARE(contentOf(m_window->path(name)), expectedScript(form(), "4133"));
     QVERIFY(contentOf(m_window->path(name)).endsWith("_osmode\r\n4133\r\n"));
 }
 
@@ -160,7 +163,7 @@ void ScriptWindowTest::unreadableSettings()
     QCOMPARE(calculate(form()).size(), 0);
     QCOMPARE(clickScriptButton().size(), 0);
     const QByteArray written = contentOf(m_window->path(QStringLiteral("200x290x300x400x0.5.scr")));
-    QCOMPARE(written, expectedScript(""));
+    QCOMPARE(written, expectedScript(form(), ""));
     QVERIFY(written.endsWith("_osmode\r\n\r\n"));
     QCOMPARE(written.count("\r\n"), 57);
 }
@@ -202,7 +205,7 @@ void ScriptWindowTest::failure()
         QVERIFY(QDir::setCurrent(folder()));
         // The settings file went with the folder: the activation after the box may tell that too.
         boxes.removeIf(
-            [](const ShownBox &box) { return box.text == ui::settingsNotice().replace('\r', '\n'); });
+            [](const ShownBox &box) { return box.text == QString::fromStdString(report::settingsNotice()).replace('\r', '\n'); });
         earlierFile.clear();
         entriesAfter = QStringList { settingsFile };
         break;
@@ -216,6 +219,7 @@ void ScriptWindowTest::failure()
     case Failure::DiskFullPartWay: {
         putFile(earlierFile, earlier);
         const FileSizeLimit limit(100); // a small part of the script's 57 lines
+        QVERIFY(limit.isSet());
         boxes = clickScriptButton();
         break;
     }

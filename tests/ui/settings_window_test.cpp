@@ -4,7 +4,7 @@
 #include "tests/ui/openwindow.h"
 
 #include "ui/pictures/picturebox.h"
-#include "ui/texts.h"
+#include "report/texts.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -25,7 +25,7 @@ private slots:
 void SettingsWindowTest::activationReadsSettings()
 {
     OpenWindow window;
-    QCOMPARE(U_QORVELTANS::osmodeRestore(), std::string("15359"));
+    QCOMPARE(window.form->OsmodeRestore, std::string("15359"));
     QFile settings(window.path(QStringLiteral("Fyr_ini.txt")));
     QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
     settings.write("4133\r\n");
@@ -33,7 +33,7 @@ void SettingsWindowTest::activationReadsSettings()
     const QList<ShownBox> boxes = answerBoxes(
         window.form, [&] { QTest::mouseClick(window.form->ButtonAboutProgram, Qt::LeftButton); });
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(U_QORVELTANS::osmodeRestore(), std::string("4133"));
+    QCOMPARE(window.form->OsmodeRestore, std::string("4133"));
 }
 
 // Only the first activation and the one after a box of the program run the settings step: coming back
@@ -58,7 +58,7 @@ void SettingsWindowTest::missingSettings()
     OpenWindow window(false);
     TForm1 &form = *window.form;
     QCOMPARE(window.boxesAtStart.size(), 1);
-    QCOMPARE(window.boxesAtStart[0].text, ui::settingsNotice().replace('\r', '\n'));
+    QCOMPARE(window.boxesAtStart[0].text, QString::fromStdString(report::settingsNotice()).replace('\r', '\n'));
     QVERIFY(!form.ButtonRaschetRazv->isEnabled());
     QVERIFY(!form.ButtonNewRaschet->isEnabled());
 
@@ -67,7 +67,7 @@ void SettingsWindowTest::missingSettings()
     const QList<ShownBox> about
         = answerBoxes(&form, [&] { QTest::mouseClick(form.ButtonAboutProgram, Qt::LeftButton); });
     QCOMPARE(about.size(), 1);
-    QCOMPARE(about[0].text, ui::aboutText().replace('\r', '\n'));
+    QCOMPARE(about[0].text, QString::fromStdString(report::aboutText()).replace('\r', '\n'));
 
     // A file put in place later is read, but Calculate stays disabled.
     QFile settings(window.path(QStringLiteral("Fyr_ini.txt")));

@@ -1,8 +1,8 @@
 // fyr-razv run as a user runs it: its options, its exit statuses and messages, and a JSON result that
 // carries the core's doubles exactly.
 
-#include "calc/construction.h"
-#include "calc/neutral.h"
+#include "workedexamples.h"
+
 #include "export/script.h"
 
 #include <QDir>
@@ -91,9 +91,8 @@ void TestCli::jsonCarriesTheCoreExactly_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<calc::DimensionSet>("set");
-    QTest::newRow("initial texts") << QStringList {} << calc::DimensionSet { 0.5, 200, 290, 300, 400 };
-    QTest::newRow("type 2") << QStringList { "--S=1", "--H=50" }
-                            << calc::DimensionSet { 1, 200, 50, 300, 400 };
+    QTest::newRow("initial texts") << QStringList {} << worked::type1.set;
+    QTest::newRow("type 2") << QStringList { "--S=1", "--H=50" } << worked::type2.set;
     QTest::newRow("odd decimals") << QStringList { "--S=0.7", "--Dv=123.456", "--H=77.7", "--L1=0150.1",
         "--L2=1e3" } << calc::DimensionSet { 0.7, 123.456, 77.7, 150.1, 1000 };
 }
@@ -108,19 +107,18 @@ void TestCli::jsonCarriesTheCoreExactly()
     const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
 
-    const double Dn = calc::DiamNeitr(set.Dv, set.S);
-    calc::PointSet p;
-    calc::OverallSize size;
-    calc::buildDevelopment(set, p);
-    calc::setOverallSize(p, size);
+    const calc::Calculation c = worked::calculated(set);
+    const calc::PointSet &p = c.points;
+    const calc::OverallSize &size = c.size;
+    const double Dn = c.neutralDiameter;
 
     const auto same
         = [&](const char *key, double value) { return json.value(QLatin1String(key)).toDouble() == value; };
     QVERIFY(same("S", set.S) && same("Dv", set.Dv) && same("H", set.H));
-    QVERIFY(same("L1", set.L1) && same("L2", set.L2) && same("Dn", Dn) && same("Hord", p.Hord));
+    QVERIFY(same("L1", c.dimensions.L1) && same("L2", c.dimensions.L2) && same("Dn", Dn) && same("Hord", p.Hord));
     QVERIFY(same("XA", p.XA) && same("YA", p.YA) && same("XB", p.XB) && same("YB", p.YB));
     QVERIFY(same("XC", p.XC) && same("YC", p.YC) && same("B1", size.B1) && same("B2", size.B2));
-    QCOMPARE(json.value("type").toInt(), calc::developmentType(p));
+    QCOMPARE(json.value("type").toInt(), static_cast<int>(c.type));
     const QJsonArray Lg = json.value("Lg").toArray(), X = json.value("X").toArray(),
                      Y = json.value("Y").toArray();
     QCOMPARE(Lg.size(), 5);
@@ -136,33 +134,26 @@ void TestCli::jsonCarriesTheCoreExactly()
 
 void TestCli::textShowsTypeSizeAndReport()
 {
+    const worked::Example &e = worked::type2;
     const Run run = runTool({ "--S", "1", "--H", "50" });
     QCOMPARE(run.status, 0);
-    QCOMPARE(QString::fromUtf8(run.out),
-        QStringLiteral("Развертка типа 2, габариты B1 x B2 = 478.65 x 349.16 мм\n"
-                       "L1= 211.89; L2= 178.77; L3= 159.76;\n"
-                       "L4= 163.01; L5= 186.94; 1_2= 38.82;\n"
-                       "0_A=BC= 199.70; AB= 299.39;\n"
-                       "Заготовка: площадь 0.167 кв. м;\n"
-                       "вес (кг): стальная - 1.312; алюминиевая - 0.453;\n"
-                       "медная - 1.471.\n"
-                       "Развертка: площадь 0.104 кв. м;\n"
-                       "вес (кг): стальная - 0.817; алюминиевая - 0.282;\n"
-                       "медная - 0.916.\n"));
+    QString expected = QStringLiteral("Развертка типа 2, габариты B1 x B2 = %1 x %2 мм\n")
+                           .arg(QLatin1String(e.captionB1), QLatin1String(e.captionB2));
+    for (const char *line : e.reference)
+        expected += QString::fromUtf8(line) + u'\n';
+    QCOMPARE(QString::fromUtf8(run.out), expected);
 }
 
 void TestCli::jsonCarriesTheReport()
 {
+    const worked::Example &e = worked::type1;
     const Run run = runTool({ "--json" });
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
-    QCOMPARE(json.value("captionB1").toString(), QStringLiteral("1028.13"));
-    QCOMPARE(json.value("captionB2").toString(), QStringLiteral("460.46"));
-    const QStringList lines = json.value("report").toString().split(QChar(13));
-    QCOMPARE(lines.size(), 9);
-    QCOMPARE(lines.first(), QStringLiteral("L1= 355.74; L2= 337.00; L3= 327.28;"));
-    QCOMPARE(lines.last(), QStringLiteral("медная - 1.356."));
-    QVERIFY(qAbs(json.value("blankArea").toDouble() - 473418.774) < 0.0005);
-    QVERIFY(qAbs(json.value("developmentArea").toDouble() - 308285.262) < 0.0005);
+    QCOMPARE(json.value("captionB1").toString(), QLatin1String(e.captionB1));
+    QCOMPARE(json.value("captionB2").toString(), QLatin1String(e.captionB2));
+    QCOMPARE(json.value("report").toString(), QString::fromStdString(worked::referenceText(e)));
+    QVERIFY(qAbs(json.value("blankArea").toDouble() - e.blankArea) < 0.0005);
+    QVERIFY(qAbs(json.value("developmentArea").toDouble() - e.developmentArea) < 0.0005);
     const QJsonArray blank = json.value("blankMass").toArray();
     const QJsonArray development = json.value("developmentMass").toArray();
     QCOMPARE(blank.size(), 3);
@@ -201,12 +192,10 @@ void TestCli::scriptIsWrittenAsByTheWindow()
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.endsWith("Файл  \"200x050x300x400x0.5.scr\"\n"));
 
-    calc::DimensionSet set { 0.5, 200, 50, 300, 400 };
-    calc::PointSet points;
-    calc::buildDevelopment(set, points);
+    const calc::Outline outline = worked::calculated({ 0.5, 200, 50, 300, 400 }).outline();
     QFile script(folder.filePath("200x050x300x400x0.5.scr"));
     QVERIFY(script.open(QIODevice::ReadOnly));
-    QCOMPARE(script.readAll(), QByteArray::fromStdString(export_::scriptText(points, restored.toStdString())));
+    QCOMPARE(script.readAll(), QByteArray::fromStdString(export_::scriptText(outline, restored.toStdString())));
 }
 
 void TestCli::scriptThatCannotBeWritten()
@@ -222,4 +211,4 @@ void TestCli::scriptThatCannotBeWritten()
 }
 
 QTEST_GUILESS_MAIN(TestCli)
-#include "tst_cli.moc"
+#include "cli_test.moc"

@@ -375,4 +375,4 @@ void PicturesTest::doubleClickIsRaised()
 }
 
 QTEST_MAIN(PicturesTest)
-#include "tst_pictures.moc"
+#include "pictures_test.moc"
