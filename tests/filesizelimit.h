@@ -15,7 +15,8 @@ public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0 || (m_saved.rlim_max != RLIM_INFINITY && m_saved.rlim_max < bytes))
+        if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0
+            || (m_saved.rlim_max != RLIM_INFINITY && m_saved.rlim_max < bytes))
             return;
         rlimit limited = m_saved;
         limited.rlim_cur = bytes;

@@ -1,7 +1,7 @@
 #include "ui/handlers.h"
 
-#include "ui/boxes.h"
 #include "calc/floating.h"
+#include "ui/boxes.h"
 
 #include <exception>
 

@@ -138,7 +138,8 @@ void AreasTest::developmentAreaIsOutlineArea()
     QVERIFY(inGeneralPosition(c.points));
     const long double outline = outlineArea(c.points);
     QVERIFY2(std::fabs(c.areas.developmentArea - outline) <= 1e-12L * outline,
-        qPrintable(QString::asprintf("six triangles %.9f, outline %.9Lf", c.areas.developmentArea, outline)));
+        qPrintable(
+            QString::asprintf("six triangles %.9f, outline %.9Lf", c.areas.developmentArea, outline)));
 }
 
 // Every expression in extended precision, the material factors the extended numbers nearest to their
@@ -153,23 +154,23 @@ void AreasTest::areasAndMassesToTheLastBit_data()
 
     QTest::newRow("initial values, type 1")
         << worked::type1.set
-        << Measures { 0x1.010895e83452ap+10, 0x1.cc76c96ccb6eap+8, 0x1.ce52b18f50a00p+18, 0x1.2d0f50c8ce3a5p+18,
-               { 0x1.dbb0f17778c62p+0, 0x1.487062e348a04p-1, 0x1.0aa123e12173fp+1 },
+        << Measures { 0x1.010895e83452ap+10, 0x1.cc76c96ccb6eap+8, 0x1.ce52b18f50a00p+18,
+               0x1.2d0f50c8ce3a5p+18, { 0x1.dbb0f17778c62p+0, 0x1.487062e348a04p-1, 0x1.0aa123e12173fp+1 },
                { 0x1.35c3d91af9761p+0, 0x1.abc080ea38d88p-2, 0x1.5b40a51c9bba3p+0 } };
     QTest::newRow("low transition, type 2")
         << worked::type2.set
-        << Measures { 0x1.dea6fb1990758p+8, 0x1.5d28992c1a0fep+8, 0x1.466ac666abb77p+17, 0x1.96a8ee3dc0516p+16,
-               { 0x1.4fdb02652679ep+0, 0x1.cfc7b3bc44c8fp-2, 0x1.78801cc62e64cp+0 },
+        << Measures { 0x1.dea6fb1990758p+8, 0x1.5d28992c1a0fep+8, 0x1.466ac666abb77p+17,
+               0x1.96a8ee3dc0516p+16, { 0x1.4fdb02652679ep+0, 0x1.cfc7b3bc44c8fp-2, 0x1.78801cc62e64cp+0 },
                { 0x1.a26b2540cab3cp-1, 0x1.20e53570e4a88p-2, 0x1.d50e1ffa5d86bp-1 } };
     QTest::newRow("decimal dimensions")
         << calc::DimensionSet { 0.7, 123.4, 217.3, 250.6, 333.3 }
-        << Measures { 0x1.5cc7231408252p+9, 0x1.5a3d4759cf562p+8, 0x1.d7b8a21205384p+17, 0x1.6774713067c51p+17,
-               { 0x1.53c0b7359b53ep+0, 0x1.d5296d2d003bcp-2, 0x1.7cde8f6b617d1p+0 },
+        << Measures { 0x1.5cc7231408252p+9, 0x1.5a3d4759cf562p+8, 0x1.d7b8a21205384p+17,
+               0x1.6774713067c51p+17, { 0x1.53c0b7359b53ep+0, 0x1.d5296d2d003bcp-2, 0x1.7cde8f6b617d1p+0 },
                { 0x1.02e4dcb56fa2ap+0, 0x1.65812b8e99810p-2, 0x1.2239a0ff9257cp+0 } };
     QTest::newRow("small thick transition")
         << calc::DimensionSet { 3, 40, 48.9, 55.5, 71.3 }
-        << Measures { 0x1.6a2d78dfe1796p+7, 0x1.4189abc229697p+6, 0x1.c6e5c9e57a527p+13, 0x1.2262471784296p+13,
-               { 0x1.5f09ce104420ap-2, 0x1.e4bef228126b0p-4, 0x1.898548d5e746dp-2 },
+        << Measures { 0x1.6a2d78dfe1796p+7, 0x1.4189abc229697p+6, 0x1.c6e5c9e57a527p+13,
+               0x1.2262471784296p+13, { 0x1.5f09ce104420ap-2, 0x1.e4bef228126b0p-4, 0x1.898548d5e746dp-2 },
                { 0x1.c02bad018e972p-3, 0x1.357002b3c92d5p-4, 0x1.f66866a18aa63p-3 } };
 }
 

@@ -49,59 +49,54 @@ void TestConstructionBits::development_data()
 
     QTest::newRow("initial values, type 1, mean diameter")
         << worked::type1.set
-        << Bits { 0x1.2bb1eed93cea6p+8, 0x1.8fb1eed93cea6p+8, 0x1.8f00000000000p+7,
-               0x1.63bcaa66885a2p+8, 0x1.50ff3952da5a3p+8, 0x1.4747dcb9e296fp+8, 0x1.48e3cc6ed952dp+8,
-               0x1.556dd626abf55p+8, 0x1.375d3931454e5p+5, 0x1.8fb1eed93cea6p+7, 0x0.0p+0,
-               0x1.370a7a7664230p+5, 0x1.346bcf03c80abp+6, 0x1.c5c4b4637b756p+6, 0x1.25b719fb41df8p+7,
-               0x1.62249d02a46dep+7, 0x1.95490ae008524p+7, 0x1.bd49e175cd270p+7, 0x1.db5058068805fp+7,
-               0x1.264b9d0fd37d6p+8, 0x1.28117d67aa296p+8, 0x1.2f647a8b69629p+8, 0x1.3d5636b79c866p+8,
-               0x1.514abdcdedafbp+8, 0x1.69d3800bc72e5p+8, 0x1.872aebf91de34p+8, 0x1.a88e2f0bc45ebp+8,
-               0x1.cc76c96ccb6eap+8, 0x1.bd75c764eff69p+8, 0x1.57765dbf238a5p+7, 0x1.010895e83452ap+9,
-               0x1.676ef1b779c05p+8 };
+        << Bits { 0x1.2bb1eed93cea6p+8, 0x1.8fb1eed93cea6p+8, 0x1.8f00000000000p+7, 0x1.63bcaa66885a2p+8,
+               0x1.50ff3952da5a3p+8, 0x1.4747dcb9e296fp+8, 0x1.48e3cc6ed952dp+8, 0x1.556dd626abf55p+8,
+               0x1.375d3931454e5p+5, 0x1.8fb1eed93cea6p+7, 0x0.0p+0, 0x1.370a7a7664230p+5,
+               0x1.346bcf03c80abp+6, 0x1.c5c4b4637b756p+6, 0x1.25b719fb41df8p+7, 0x1.62249d02a46dep+7,
+               0x1.95490ae008524p+7, 0x1.bd49e175cd270p+7, 0x1.db5058068805fp+7, 0x1.264b9d0fd37d6p+8,
+               0x1.28117d67aa296p+8, 0x1.2f647a8b69629p+8, 0x1.3d5636b79c866p+8, 0x1.514abdcdedafbp+8,
+               0x1.69d3800bc72e5p+8, 0x1.872aebf91de34p+8, 0x1.a88e2f0bc45ebp+8, 0x1.cc76c96ccb6eap+8,
+               0x1.bd75c764eff69p+8, 0x1.57765dbf238a5p+7, 0x1.010895e83452ap+9, 0x1.676ef1b779c05p+8 };
     QTest::newRow("low transition, type 2")
         << worked::type2.set
-        << Bits { 0x1.2b63ddb279d4bp+8, 0x1.8f63ddb279d4bp+8, 0x1.8e00000000000p+7,
-               0x1.a7c80605b0b65p+7, 0x1.6588b9cedbf99p+7, 0x1.3f84655069d9ap+7, 0x1.4605e56a5bec1p+7,
-               0x1.75e2c6cb5d31dp+7, 0x1.3695736f62012p+5, 0x1.8f63ddb279d4bp+7, 0x0.0p+0,
-               0x1.32b7bc6a317acp+5, 0x1.206255ce6128ep+6, 0x1.8256340acdbf9p+6, 0x1.b2128a3138a36p+6,
-               0x1.aac9a04e72defp+6, 0x1.6be3b68538c16p+6, 0x1.fb732f35e95a5p+5, 0x1.c099fa7bd7515p+4,
-               0x1.1b651a8d6929ap+6, 0x1.33d22e0aece92p+6, 0x1.8086d14fb5493p+6, 0x1.f90776ff79e91p+6,
-               0x1.4666af19d43d8p+7, 0x1.93f629e63d05cp+7, 0x1.daf417618c537p+7, 0x1.08d6dbee41ad9p+8,
-               0x1.18caf1d323b50p+8, 0x1.dea6fb1990758p+7, 0x1.28c1669bff549p+8, 0x1.7509093642188p+5,
-               0x1.5d28992c1a0fep+8 };
+        << Bits { 0x1.2b63ddb279d4bp+8, 0x1.8f63ddb279d4bp+8, 0x1.8e00000000000p+7, 0x1.a7c80605b0b65p+7,
+               0x1.6588b9cedbf99p+7, 0x1.3f84655069d9ap+7, 0x1.4605e56a5bec1p+7, 0x1.75e2c6cb5d31dp+7,
+               0x1.3695736f62012p+5, 0x1.8f63ddb279d4bp+7, 0x0.0p+0, 0x1.32b7bc6a317acp+5,
+               0x1.206255ce6128ep+6, 0x1.8256340acdbf9p+6, 0x1.b2128a3138a36p+6, 0x1.aac9a04e72defp+6,
+               0x1.6be3b68538c16p+6, 0x1.fb732f35e95a5p+5, 0x1.c099fa7bd7515p+4, 0x1.1b651a8d6929ap+6,
+               0x1.33d22e0aece92p+6, 0x1.8086d14fb5493p+6, 0x1.f90776ff79e91p+6, 0x1.4666af19d43d8p+7,
+               0x1.93f629e63d05cp+7, 0x1.daf417618c537p+7, 0x1.08d6dbee41ad9p+8, 0x1.18caf1d323b50p+8,
+               0x1.dea6fb1990758p+7, 0x1.28c1669bff549p+8, 0x1.7509093642188p+5, 0x1.5d28992c1a0fep+8 };
     QTest::newRow("small thick transition, cubic neutral layer")
         << DimensionSet { 2, 8, 30, 20, 35 }
-        << Bits { 0x1.2c7bb64f3a96bp+4, 0x1.0e3ddb279d4b6p+5, 0x1.6bb2fec56d5d0p+2,
-               0x1.185c6c45ce8a5p+5, 0x1.149b69b66759ap+5, 0x1.1255628f1ad7cp+5, 0x1.11ecf3feefdd3p+5,
-               0x1.13741059e09dcp+5, 0x1.1bd1183e6564bp+0, 0x1.0e3ddb279d4b6p+4, 0x0.0p+0,
-               0x1.1b70e04c73d32p+0, 0x1.18d224a898f5ep+1, 0x1.9c913b820e448p+1, 0x1.0a1aea844f145p+2,
-               0x1.3e659b34431e2p+2, 0x1.68dbd92e9da29p+2, 0x1.885d207a73c06p+2, 0x1.9e29d27ed7813p+2,
-               0x1.eb4d94a026a14p+4, 0x1.ec3734a92fccbp+4, 0x1.efba189b418a4p+4, 0x1.f65194d14076cp+4,
-               0x1.ffdb924ef0394p+4, 0x1.05ec799ed6dcep+5, 0x1.0d078d6109b91p+5, 0x1.14f9fd988f011p+5,
-               0x1.1d6ab527cf045p+5, 0x1.fc8a818a0ed22p+4, 0x1.6e146267de8d0p+3, 0x1.211d2e24a9a94p+5,
-               0x1.bc244f881e7a9p+4 };
+        << Bits { 0x1.2c7bb64f3a96bp+4, 0x1.0e3ddb279d4b6p+5, 0x1.6bb2fec56d5d0p+2, 0x1.185c6c45ce8a5p+5,
+               0x1.149b69b66759ap+5, 0x1.1255628f1ad7cp+5, 0x1.11ecf3feefdd3p+5, 0x1.13741059e09dcp+5,
+               0x1.1bd1183e6564bp+0, 0x1.0e3ddb279d4b6p+4, 0x0.0p+0, 0x1.1b70e04c73d32p+0,
+               0x1.18d224a898f5ep+1, 0x1.9c913b820e448p+1, 0x1.0a1aea844f145p+2, 0x1.3e659b34431e2p+2,
+               0x1.68dbd92e9da29p+2, 0x1.885d207a73c06p+2, 0x1.9e29d27ed7813p+2, 0x1.eb4d94a026a14p+4,
+               0x1.ec3734a92fccbp+4, 0x1.efba189b418a4p+4, 0x1.f65194d14076cp+4, 0x1.ffdb924ef0394p+4,
+               0x1.05ec799ed6dcep+5, 0x1.0d078d6109b91p+5, 0x1.14f9fd988f011p+5, 0x1.1d6ab527cf045p+5,
+               0x1.fc8a818a0ed22p+4, 0x1.6e146267de8d0p+3, 0x1.211d2e24a9a94p+5, 0x1.bc244f881e7a9p+4 };
     QTest::newRow("decimal dimensions, mean diameter")
         << DimensionSet { 0.7, 123.4, 217.3, 250.6, 333.3 }
-        << Bits { 0x1.f4589cc6aa903p+7, 0x1.4cdf8196887b5p+8, 0x1.eaccccccccccdp+6,
-               0x1.1909e8e071701p+8, 0x1.0cf41966171b2p+8, 0x1.06c01740a44e0p+8, 0x1.07cca966eec11p+8,
-               0x1.0fdcbfd574ff3p+8, 0x1.7f005684fac91p+4, 0x1.4cdf8196887b5p+7, 0x0.0p+0,
-               0x1.7e21a1f7af1f8p+4, 0x1.78752828818acp+5, 0x1.1198c90d104c8p+6, 0x1.5bef4f1d9874dp+6,
-               0x1.99dc2cfbb1519p+6, 0x1.c70a49a877009p+6, 0x1.e102434a6856dp+6, 0x1.e98035cf2263cp+6,
-               0x1.c4e8b2e41b464p+7, 0x1.c822498bfc7c9p+7, 0x1.d4212bc283257p+7, 0x1.e9cfc13c250cap+7,
-               0x1.03fe3506cb8b8p+8, 0x1.16402152c27d4p+8, 0x1.2b5b10bb85062p+8, 0x1.426567e067f51p+8,
-               0x1.5a3d4759cf562p+8, 0x1.5937b66e0ba76p+8, 0x1.5dfe5f1354affp+7, 0x1.5cc7231408252p+8,
-               0x1.556530845f535p+8 };
+        << Bits { 0x1.f4589cc6aa903p+7, 0x1.4cdf8196887b5p+8, 0x1.eaccccccccccdp+6, 0x1.1909e8e071701p+8,
+               0x1.0cf41966171b2p+8, 0x1.06c01740a44e0p+8, 0x1.07cca966eec11p+8, 0x1.0fdcbfd574ff3p+8,
+               0x1.7f005684fac91p+4, 0x1.4cdf8196887b5p+7, 0x0.0p+0, 0x1.7e21a1f7af1f8p+4,
+               0x1.78752828818acp+5, 0x1.1198c90d104c8p+6, 0x1.5bef4f1d9874dp+6, 0x1.99dc2cfbb1519p+6,
+               0x1.c70a49a877009p+6, 0x1.e102434a6856dp+6, 0x1.e98035cf2263cp+6, 0x1.c4e8b2e41b464p+7,
+               0x1.c822498bfc7c9p+7, 0x1.d4212bc283257p+7, 0x1.e9cfc13c250cap+7, 0x1.03fe3506cb8b8p+8,
+               0x1.16402152c27d4p+8, 0x1.2b5b10bb85062p+8, 0x1.426567e067f51p+8, 0x1.5a3d4759cf562p+8,
+               0x1.5937b66e0ba76p+8, 0x1.5dfe5f1354affp+7, 0x1.5cc7231408252p+8, 0x1.556530845f535p+8 };
     QTest::newRow("decimal dimensions, logarithmic neutral layer")
         << DimensionSet { 3, 40, 48.9, 55.5, 71.3 }
-        << Bits { 0x1.ad5cc8bb6bf10p+5, 0x1.15e19790e92bbp+6, 0x1.271139646c5a5p+5,
-               0x1.e486545fb362dp+5, 0x1.c84c75b339b27p+5, 0x1.b9f8de94c0936p+5, 0x1.bd1a349f8b0adp+5,
-               0x1.d0e1fae3ca0e9p+5, 0x1.cc84a6b068082p+2, 0x1.15e19790e92bbp+5, 0x0.0p+0,
-               0x1.cc0959dea23b8p+2, 0x1.c81830e7214cfp+3, 0x1.4f6aaa6d856e0p+4, 0x1.b21e1ad44fb17p+4,
-               0x1.05c2507d02398p+5, 0x1.2b9caee9f3613p+5, 0x1.492ba067ed13ep+5, 0x1.5f45d2599ebdfp+5,
-               0x1.8cebc31ae0b60p+5, 0x1.8f8d9212d3dd9p+5, 0x1.9a79b4d41c2bdp+5, 0x1.af407112818a5p+5,
-               0x1.cce3019988d1dp+5, 0x1.f12867120c29ep+5, 0x1.0e4368725a54ap+6, 0x1.26f62610c5007p+6,
-               0x1.4189abc229697p+6, 0x1.3ac09637a32d2p+6, 0x1.ecccf53f8f18fp+4, 0x1.6a2d78dfe1796p+6,
-               0x1.fb97a94efc3d4p+5 };
+        << Bits { 0x1.ad5cc8bb6bf10p+5, 0x1.15e19790e92bbp+6, 0x1.271139646c5a5p+5, 0x1.e486545fb362dp+5,
+               0x1.c84c75b339b27p+5, 0x1.b9f8de94c0936p+5, 0x1.bd1a349f8b0adp+5, 0x1.d0e1fae3ca0e9p+5,
+               0x1.cc84a6b068082p+2, 0x1.15e19790e92bbp+5, 0x0.0p+0, 0x1.cc0959dea23b8p+2,
+               0x1.c81830e7214cfp+3, 0x1.4f6aaa6d856e0p+4, 0x1.b21e1ad44fb17p+4, 0x1.05c2507d02398p+5,
+               0x1.2b9caee9f3613p+5, 0x1.492ba067ed13ep+5, 0x1.5f45d2599ebdfp+5, 0x1.8cebc31ae0b60p+5,
+               0x1.8f8d9212d3dd9p+5, 0x1.9a79b4d41c2bdp+5, 0x1.af407112818a5p+5, 0x1.cce3019988d1dp+5,
+               0x1.f12867120c29ep+5, 0x1.0e4368725a54ap+6, 0x1.26f62610c5007p+6, 0x1.4189abc229697p+6,
+               0x1.3ac09637a32d2p+6, 0x1.ecccf53f8f18fp+4, 0x1.6a2d78dfe1796p+6, 0x1.fb97a94efc3d4p+5 };
 }
 
 void TestConstructionBits::development()

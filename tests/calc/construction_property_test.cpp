@@ -73,8 +73,9 @@ std::vector<Distance> distancesOf(const calc::Calculation &c)
             add(fan.corner, fan.arcPoints[i]);
             lines.push_back({ "true length of " + outline.points[fan.corner].name + "–"
                     + outline.points[fan.arcPoints[i]].name,
-                fan.trueLengths[i], distance(space.at(outline.points[fan.corner].name),
-                                        space.at(outline.points[fan.arcPoints[i]].name)) });
+                fan.trueLengths[i],
+                distance(space.at(outline.points[fan.corner].name),
+                    space.at(outline.points[fan.arcPoints[i]].name)) });
         }
     }
     return lines;

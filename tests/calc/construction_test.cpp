@@ -74,7 +74,11 @@ void TestConstruction::workedTransitions()
         QCOMPARE(p.X[1], 0.0);
         for (int k = 1; k <= 9; ++k) {
             QVERIFY2(near(p.X[k], e.arc[k].x) && near(p.Y[k], e.arc[k].y),
-                qPrintable(QStringLiteral("%1: arc point %2 at %3, %4").arg(e.name).arg(k).arg(p.X[k]).arg(p.Y[k])));
+                qPrintable(QStringLiteral("%1: arc point %2 at %3, %4")
+                               .arg(e.name)
+                               .arg(k)
+                               .arg(p.X[k])
+                               .arg(p.Y[k])));
         }
         QVERIFY2(near(p.XB, e.B.x) && near(p.YB, e.B.y), e.name);
         QVERIFY2(near(p.XC, e.C.x) && near(p.YC, e.C.y), e.name);
@@ -190,8 +194,8 @@ void TestConstruction::steepGeneralPositionSetIsBuilt()
     // A tall transition whose arc points stand nearly above corner A: the closed formula of the general
     // position, rounding its terms to double, found no intersection here. The construction must build it
     // and keep every distance.
-    const calc::Calculation c = constructed({ 2.0794855934286387, 86.816539886277681, 7503.455920626946,
-        100.4878735584314, 100.4878735584314 });
+    const calc::Calculation c = constructed(
+        { 2.0794855934286387, 86.816539886277681, 7503.455920626946, 100.4878735584314, 100.4878735584314 });
     const PointSet &p = c.points;
     for (int k = 2; k <= 5; ++k) {
         QVERIFY(std::abs(std::hypot(p.X[k] - p.XA, p.Y[k] - p.YA) - p.Lg[k]) < 1e-7 * p.Lg[1]);

@@ -1,8 +1,8 @@
 // The five checks of Calculate: their order, their bounds in extended precision, what each stop leaves
 // stored, and the credit trigger.
 
-#include "calc/dimensions.h"
 #include "calc/conversion.h"
+#include "calc/dimensions.h"
 #include "report/texts.h"
 
 #include <QTest>

@@ -115,7 +115,8 @@ void TestCli::jsonCarriesTheCoreExactly()
     const auto same
         = [&](const char *key, double value) { return json.value(QLatin1String(key)).toDouble() == value; };
     QVERIFY(same("S", set.S) && same("Dv", set.Dv) && same("H", set.H));
-    QVERIFY(same("L1", c.dimensions.L1) && same("L2", c.dimensions.L2) && same("Dn", Dn) && same("Hord", p.Hord));
+    QVERIFY(same("L1", c.dimensions.L1) && same("L2", c.dimensions.L2) && same("Dn", Dn)
+        && same("Hord", p.Hord));
     QVERIFY(same("XA", p.XA) && same("YA", p.YA) && same("XB", p.XB) && same("YB", p.YB));
     QVERIFY(same("XC", p.XC) && same("YC", p.YC) && same("B1", size.B1) && same("B2", size.B2));
     QCOMPARE(json.value("type").toInt(), static_cast<int>(c.type));
@@ -195,7 +196,8 @@ void TestCli::scriptIsWrittenAsByTheWindow()
     const calc::Outline outline = worked::calculated({ 0.5, 200, 50, 300, 400 }).outline();
     QFile script(folder.filePath("200x050x300x400x0.5.scr"));
     QVERIFY(script.open(QIODevice::ReadOnly));
-    QCOMPARE(script.readAll(), QByteArray::fromStdString(export_::scriptText(outline, restored.toStdString())));
+    QCOMPARE(
+        script.readAll(), QByteArray::fromStdString(export_::scriptText(outline, restored.toStdString())));
 }
 
 void TestCli::scriptThatCannotBeWritten()

@@ -61,7 +61,8 @@ std::vector<Drawn> readScript(const std::string &text)
 
 bool near(calc::Point read, const calc::NamedPoint &point)
 {
-    return std::fabs(read.x - point.x) <= coordinateTolerance && std::fabs(read.y - point.y) <= coordinateTolerance;
+    return std::fabs(read.x - point.x) <= coordinateTolerance
+        && std::fabs(read.y - point.y) <= coordinateTolerance;
 }
 
 double distance(calc::Point a, calc::Point b)
@@ -118,7 +119,8 @@ void ScriptReadbackTest::development()
             read[point.name] = points[i];
         }
     }
-    const calc::Point start = drawn.front().points.front(), end = drawn[outline.contour.size() - 1].points.back();
+    const calc::Point start = drawn.front().points.front(),
+                      end = drawn[outline.contour.size() - 1].points.back();
     QVERIFY2(start.x == end.x && start.y == end.y, "the contour closes");
     QVERIFY(near(read.at("0"), { "0", 0, 0 }));
 
@@ -146,7 +148,8 @@ void ScriptReadbackTest::development()
     QCOMPARE(generators.points.size(), chain.size());
     for (std::size_t i = 0; i < chain.size(); ++i) {
         const calc::Point expected = read.at(chain[i]);
-        QVERIFY2(generators.points[i].x == expected.x && generators.points[i].y == expected.y, chain[i].c_str());
+        QVERIFY2(
+            generators.points[i].x == expected.x && generators.points[i].y == expected.y, chain[i].c_str());
     }
 }
 

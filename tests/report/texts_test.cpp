@@ -114,7 +114,8 @@ void TextsTest::about_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("program") << 1 << QStringLiteral("Программа Fyr_QORVELTANS");
-    QTest::newRow("title") << 2 << u'"' + QString::fromStdString(report::windowCaption()) + QStringLiteral("\".");
+    QTest::newRow("title") << 2
+                           << u'"' + QString::fromStdString(report::windowCaption()) + QStringLiteral("\".");
     QTest::newRow("double click") << 13
                                   << QStringLiteral(
                                          "При двойном щелчке (double click) по изображению перехода");

@@ -100,10 +100,11 @@ void CalculateTest::calculatedState_data()
         QStringList reference;
         for (const char *line : e.reference)
             reference << QString::fromUtf8(line);
-        QTest::newRow(e.name) << QStringList { QString::fromStdString(e.texts.S), QString::fromStdString(e.texts.Dv),
-            QString::fromStdString(e.texts.H), QString::fromStdString(e.texts.L1),
-            QString::fromStdString(e.texts.L2) } << static_cast<int>(e.type)
-                              << e.B1 << e.B2 << QStringLiteral("%1 %2").arg(e.captionB1, e.captionB2) << reference;
+        QTest::newRow(e.name) << QStringList { QString::fromStdString(e.texts.S),
+            QString::fromStdString(e.texts.Dv), QString::fromStdString(e.texts.H),
+            QString::fromStdString(e.texts.L1), QString::fromStdString(e.texts.L2) }
+                              << static_cast<int>(e.type) << e.B1 << e.B2
+                              << QStringLiteral("%1 %2").arg(e.captionB1, e.captionB2) << reference;
     }
     QTest::newRow("every value at its bound") << QStringList { "0.5", "1.1", "1", "1.1", "1.1" } << 1
                                               << 2.738 << 1.292 << QString() << QStringList();

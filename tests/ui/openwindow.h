@@ -2,8 +2,8 @@
 
 // The real window, opened in a folder of its own, and the modal boxes it shows.
 
-#include "ui/boxes.h"
 #include "ui/U_QORVELTANS.h"
+#include "ui/boxes.h"
 
 #include <QTemporaryDir>
 

@@ -89,8 +89,9 @@ void ScriptWindowTest::writesScript_data()
 
     for (const worked::Example *example : worked::examples) {
         const calc::DimensionTexts &t = example->texts;
-        QTest::newRow(example->name) << QStringList { QString::fromStdString(t.S), QString::fromStdString(t.Dv),
-            QString::fromStdString(t.H), QString::fromStdString(t.L1), QString::fromStdString(t.L2) }
+        QTest::newRow(example->name) << QStringList { QString::fromStdString(t.S),
+            QString::fromStdString(t.Dv), QString::fromStdString(t.H), QString::fromStdString(t.L1),
+            QString::fromStdString(t.L2) }
                                      << QString::fromLatin1(example->scriptName);
     }
     // The texts as typed, not the numbers: the joined name is cut to 50 characters, into the extension.
@@ -204,8 +205,9 @@ void ScriptWindowTest::failure()
         boxes = clickScriptButton();
         QVERIFY(QDir::setCurrent(folder()));
         // The settings file went with the folder: the activation after the box may tell that too.
-        boxes.removeIf(
-            [](const ShownBox &box) { return box.text == QString::fromStdString(report::settingsNotice()).replace('\r', '\n'); });
+        boxes.removeIf([](const ShownBox &box) {
+            return box.text == QString::fromStdString(report::settingsNotice()).replace('\r', '\n');
+        });
         earlierFile.clear();
         entriesAfter = QStringList { settingsFile };
         break;

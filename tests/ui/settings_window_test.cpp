@@ -3,8 +3,8 @@
 
 #include "tests/ui/openwindow.h"
 
-#include "ui/pictures/picturebox.h"
 #include "report/texts.h"
+#include "ui/pictures/picturebox.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -58,7 +58,8 @@ void SettingsWindowTest::missingSettings()
     OpenWindow window(false);
     TForm1 &form = *window.form;
     QCOMPARE(window.boxesAtStart.size(), 1);
-    QCOMPARE(window.boxesAtStart[0].text, QString::fromStdString(report::settingsNotice()).replace('\r', '\n'));
+    QCOMPARE(
+        window.boxesAtStart[0].text, QString::fromStdString(report::settingsNotice()).replace('\r', '\n'));
     QVERIFY(!form.ButtonRaschetRazv->isEnabled());
     QVERIFY(!form.ButtonNewRaschet->isEnabled());
 

@@ -3,9 +3,9 @@
 
 #include "tests/ui/openwindow.h"
 
+#include "report/texts.h"
 #include "ui/pictures/picturebox.h"
 #include "ui/windowevents.h"
-#include "report/texts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -194,7 +194,8 @@ void WindowTest::keyFilter_data()
     }
     const QList<KeyStroke> letterAndDigit { { Qt::Key_A, none, "a" }, { Qt::Key_5, none, "5" } };
     for (const char *box : { "EditDv", "EditH", "EditL1", "EditL2", "EditS" })
-        QTest::addRow("filter of %s", box) << QString::fromLatin1(box) << letterAndDigit << QStringLiteral("2005");
+        QTest::addRow("filter of %s", box)
+            << QString::fromLatin1(box) << letterAndDigit << QStringLiteral("2005");
 }
 
 // Digits, the point and backspace pass; any other typed character is dropped, the control
@@ -354,7 +355,8 @@ void WindowTest::helpAndAbout()
         },
         closingKey);
     QCOMPARE(boxes.size(), 1);
-    const QString text = help ? QString::fromStdString(report::helpText()) : QString::fromStdString(report::aboutText());
+    const QString text
+        = help ? QString::fromStdString(report::helpText()) : QString::fromStdString(report::aboutText());
     QCOMPARE(boxes[0].text, QString(text).replace('\r', '\n'));
     QCOMPARE(boxes[0].title, QCoreApplication::applicationName());
     QCOMPARE(boxes[0].kind, ui::MessageBox::Kind::Message);
