@@ -1,5 +1,6 @@
 #include "export/curve.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace export_ {
@@ -23,23 +24,25 @@ Point2 middle(Point2 a, Point2 b)
     return 0.5 * (a + b);
 }
 
-// The distance of p from the line through a and b (from a, where they coincide).
-double distanceFromLine(Point2 p, Point2 a, Point2 b)
+// The distance of p from the chord from a to b: from its nearer end where p lies beyond one.
+double distanceFromChord(Point2 p, Point2 a, Point2 b)
 {
     const Point2 d = b - a;
-    const double length = std::hypot(d.x, d.y);
     const Point2 v = p - a;
-    if (length == 0)
-        return std::hypot(v.x, v.y);
-    return std::fabs(d.x * v.y - d.y * v.x) / length;
+    const double length2 = d.x * d.x + d.y * d.y;
+    const double t = length2 == 0 ? 0 : std::clamp((v.x * d.x + v.y * d.y) / length2, 0.0, 1.0);
+    const Point2 off = v - t * d;
+    return std::hypot(off.x, off.y);
 }
 
-// The curve lies in the hull of its control points, so it deviates from its chord by no more than
-// the farther inner control point does.
+// The curve lies in the hull of its control points, and the points within `tolerance` of the chord
+// form a convex region, so the curve stays within `tolerance` of its chord when both inner control
+// points do. Their distance from the chord's line alone would not do: a curve may run on along that
+// line beyond the chord's ends.
 bool isFlat(const Bezier &s, double tolerance)
 {
-    return distanceFromLine(s.p1, s.p0, s.p3) <= tolerance
-        && distanceFromLine(s.p2, s.p0, s.p3) <= tolerance;
+    return distanceFromChord(s.p1, s.p0, s.p3) <= tolerance
+        && distanceFromChord(s.p2, s.p0, s.p3) <= tolerance;
 }
 
 // de Casteljau at t = 1/2.

@@ -29,8 +29,8 @@ std::vector<Bezier> smoothCurve(const std::vector<Point2> &points);
 // The point of the segment at the parameter t in [0, 1].
 Point2 pointAt(const Bezier &segment, double t);
 
-// A polyline along the segments whose chords stay within `tolerance` of the curve: the first point of
-// the first segment, then the points at which each chord ends; every segment's end is among them.
+// A polyline along the segments, the curve within `tolerance` of each chord that stands for it: the first
+// point of the first segment, then the points at which each chord ends; every segment's end is among them.
 std::vector<Point2> flatten(const std::vector<Bezier> &segments, double tolerance);
 
 } // namespace export_

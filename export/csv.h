@@ -1,0 +1,19 @@
+#pragma once
+
+// The marking coordinates of a pattern as CSV, for marking out by hand or for a spreadsheet: every
+// point of the pattern with its coordinates, then every generator line with its true length.
+
+#include "export/pattern.h"
+
+#include <string>
+
+namespace export_ {
+
+// UTF-8, each line ended by "\n", numbers to four decimals with "." as separator:
+//   point,x,y             then each point of each piece in drawing order, "A,123.4567,-8.0000"
+//   line,length           then each generator line of each fan, corner first, "A-1,345.6789"
+// With more than one piece each name is prefixed by the number of its piece and a colon ("2:A-1"),
+// so the names stay unique; a single piece keeps the plain names of its outline.
+std::string csvText(const Pattern &pattern);
+
+} // namespace export_

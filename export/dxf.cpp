@@ -1,0 +1,337 @@
+#include "export/dxf.h"
+
+#include "export/curve.h"
+
+#include <dl_dxf.h>
+#include <dl_writer_ascii.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace export_ {
+
+namespace {
+
+// dxflib writes its group codes through DL_WriterA, which owns a file; this one keeps them in a
+// string instead, for the caller writes every file whole, by a temporary file and a rename. Its file
+// name is empty, which no file can be opened by, so the base class never creates one.
+class StringWriter final : public DL_WriterA
+{
+public:
+    explicit StringWriter(DL_Codes::version version)
+        : DL_WriterA("", version)
+    { }
+
+    // The shortest fixed-point text that reads back as the same double: a point written twice, as
+    // the end of one run and the start of the next, is written alike and read back alike.
+    void dxfReal(int code, double value) const override
+    {
+        char text[400]; // enough for any double in fixed notation
+        const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        add(code, std::string_view(text, result.ptr));
+    }
+    void dxfInt(int code, int value) const override { add(code, std::to_string(value)); }
+    void dxfHex(int code, int value) const override
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%X", unsigned(value));
+        add(code, text);
+    }
+    void dxfString(int code, const char *value) const override { add(code, asciiText(value)); }
+    void dxfString(int code, const std::string &value) const override { add(code, asciiText(value)); }
+
+    std::string take() { return std::move(m_text); }
+
+private:
+    // A group: its code right-aligned in three places, then its value, each on a line of its own.
+    void add(int code, std::string_view value) const
+    {
+        char codeText[16];
+        std::snprintf(codeText, sizeof codeText, "%3d\r\n", code);
+        m_text += codeText;
+        m_text += value;
+        m_text += "\r\n";
+    }
+
+    static std::string asciiText(std::string_view utf8);
+
+    mutable std::string m_text;
+};
+
+// UTF-8 as plain ASCII: each other character of the Basic Multilingual Plane as \U+XXXX, anything
+// else, which no text of a pattern holds, as "?".
+std::string StringWriter::asciiText(std::string_view utf8)
+{
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            text += char(byte);
+            ++i;
+            continue;
+        }
+        const int length = byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        char32_t code = byte & (length == 3 ? 0x0F : 0x1F);
+        bool valid = length > 1 && byte < 0xF0 && i + length <= utf8.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = code << 6 | (next & 0x3F);
+        }
+        char escape[16];
+        std::snprintf(escape, sizeof escape, "\\U+%04X", unsigned(code));
+        text += valid ? escape : "?";
+        i += valid ? length : 1;
+    }
+    return text;
+}
+
+constexpr double bendDash = 10; // mm of line, then mm of gap
+constexpr double bendGap = 5;
+constexpr double curveTolerance = 0.005; // mm: the chord of an R12 curve stays well within 0.01
+
+const std::string cutLayer = "CUT";
+const std::string bendLayer = "BEND";
+const std::string textLayer = "TEXT";
+const std::string dashed = "DASHED";
+const std::string textStyle = "Standard";
+
+// An entity on a layer takes the layer's colour and line type.
+DL_Attributes onLayer(const std::string &layer)
+{
+    return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0);
+}
+
+void writeTables(DL_Dxf &dxf, StringWriter &w, DxfVersion version)
+{
+    const bool r12 = version == DxfVersion::R12;
+    dxf.writeVPort(w);
+
+    // R12 knows BYBLOCK and BYLAYER without entries, and dxflib leaves them out there.
+    w.tableLinetypes(r12 ? 2 : 4);
+    dxf.writeLinetype(w, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dxf.writeLinetype(w, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(w, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
+    double dashes[] = { bendDash, -bendGap };
+    dxf.writeLinetype(w, DL_LinetypeData(dashed, "Dashed __ __ __", 0, 2, bendDash + bendGap, dashes));
+    w.tableEnd();
+
+    constexpr int white = 7, red = 1, green = 3, defaultWeight = -3;
+    w.tableLayers(4);
+    dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", white, defaultWeight, "CONTINUOUS", 1.0));
+    dxf.writeLayer(w, DL_LayerData(cutLayer, 0), DL_Attributes("", white, defaultWeight, "CONTINUOUS", 1.0));
+    dxf.writeLayer(w, DL_LayerData(bendLayer, 0), DL_Attributes("", red, defaultWeight, dashed, 1.0));
+    dxf.writeLayer(
+        w, DL_LayerData(textLayer, 0), DL_Attributes("", green, defaultWeight, "CONTINUOUS", 1.0));
+    w.tableEnd();
+
+    // R2000 may name a TrueType font, which has the Cyrillic of the title; R12 needs a shape font.
+    w.tableStyle(1);
+    dxf.writeStyle(w, DL_StyleData(textStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, r12 ? "txt" : "arial.ttf", ""));
+    w.tableEnd();
+    dxf.writeView(w);
+    dxf.writeUcs(w);
+    w.tableAppid(1);
+    dxf.writeAppid(w, "ACAD");
+    w.tableEnd();
+    dxf.writeDimStyle(w, 2.5, 1.25, 0.625, 0.625, 2.5);
+    if (!r12) {
+        dxf.writeBlockRecord(w); // the table of blocks, which R12 does not have
+        w.tableEnd();
+    }
+}
+
+// The layouts' blocks of R2000; R12 has none.
+void writeBlocks(DL_Dxf &dxf, StringWriter &w, DxfVersion version)
+{
+    if (version == DxfVersion::R12)
+        return;
+    for (const char *name : { "*Model_Space", "*Paper_Space", "*Paper_Space0" }) {
+        dxf.writeBlock(w, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(w, name);
+    }
+}
+
+void writePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<Point2> &points)
+{
+    dxf.writePolyline(w, DL_PolylineData(int(points.size()), 0, 0, 0), onLayer(cutLayer));
+    for (const Point2 &p : points)
+        dxf.writeVertex(w, DL_VertexData(p.x, p.y, 0.0));
+    dxf.writePolylineEnd(w);
+}
+
+// The Bézier segments as one cubic B-spline: their points are its control points, each inner joint a
+// knot of multiplicity 3 and each end one of multiplicity 4. The knots lie at the chord lengths the
+// segments were formed with, so the derivative is continuous in the parameter as well.
+void writeSpline(
+    DL_Dxf &dxf, StringWriter &w, const std::vector<Point2> &through, const std::vector<Bezier> &segments)
+{
+    constexpr int planar = 8;
+    const int controlCount = int(3 * segments.size() + 1);
+    DL_SplineData data(3, controlCount + 4, controlCount, int(through.size()), planar);
+    // No end tangents: the control points fix the curve. dxflib leaves these unset.
+    data.tangentStartX = data.tangentStartY = data.tangentStartZ = 0;
+    data.tangentEndX = data.tangentEndY = data.tangentEndZ = 0;
+    dxf.writeSpline(w, data, onLayer(cutLayer));
+
+    // Each point a knot three times, the ends once more.
+    double knot = 0;
+    dxf.writeKnot(w, DL_KnotData(knot));
+    for (std::size_t i = 0; i < through.size(); ++i) {
+        if (i > 0)
+            knot += std::hypot(through[i].x - through[i - 1].x, through[i].y - through[i - 1].y);
+        for (int k = 0; k < 3; ++k)
+            dxf.writeKnot(w, DL_KnotData(knot));
+    }
+    dxf.writeKnot(w, DL_KnotData(knot));
+    const auto control
+        = [&](Point2 p) { dxf.writeControlPoint(w, DL_ControlPointData(p.x, p.y, 0.0, 1.0)); };
+    control(segments.front().p0);
+    for (const Bezier &s : segments) {
+        control(s.p1);
+        control(s.p2);
+        control(s.p3);
+    }
+    for (const Point2 &p : through)
+        dxf.writeFitPoint(w, DL_FitPointData(p.x, p.y, 0.0));
+}
+
+void writeContour(DL_Dxf &dxf, StringWriter &w, const calc::Outline &outline, DxfVersion version)
+{
+    for (const calc::ContourRun &run : outline.contour) {
+        std::vector<Point2> points;
+        for (const std::size_t i : run.points)
+            points.push_back({ outline.points[i].x, outline.points[i].y });
+        if (points.size() < 2)
+            continue; // no edge to cut
+        if (run.kind == calc::ContourRun::Kind::Straight)
+            writePolyline(dxf, w, points);
+        else if (version == DxfVersion::R12)
+            writePolyline(dxf, w, flatten(smoothCurve(points), curveTolerance));
+        else
+            writeSpline(dxf, w, points, smoothCurve(points));
+    }
+}
+
+void writeGenerators(DL_Dxf &dxf, StringWriter &w, const calc::Outline &outline)
+{
+    for (const calc::Fan &fan : outline.fans) {
+        const calc::NamedPoint &corner = outline.points[fan.corner];
+        for (const std::size_t i : fan.arcPoints) {
+            const calc::NamedPoint &p = outline.points[i];
+            dxf.writeLine(w, DL_LineData(corner.x, corner.y, 0.0, p.x, p.y, 0.0), onLayer(bendLayer));
+        }
+    }
+}
+
+void writeText(DL_Dxf &dxf, StringWriter &w, double x, double y, double height, const std::string &text)
+{
+    dxf.writeText(w, DL_TextData(x, y, 0.0, x, y, 0.0, height, 1.0, 0, 0, 0, text, textStyle, 0.0),
+        onLayer(textLayer));
+}
+
+// The rectangle of all pieces.
+calc::Extent overallExtent(const Pattern &pattern)
+{
+    if (pattern.pieces.empty())
+        return {};
+    calc::Extent all = pattern.pieces.front().extent;
+    for (const calc::Outline &piece : pattern.pieces) {
+        all.left = std::min(all.left, piece.extent.left);
+        all.bottom = std::min(all.bottom, piece.extent.bottom);
+        all.right = std::max(all.right, piece.extent.right);
+        all.top = std::max(all.top, piece.extent.top);
+    }
+    return all;
+}
+
+// Names small beside their points, readable on the drawing of any pattern however large.
+double nameHeight(const calc::Extent &extent)
+{
+    return std::max(1.0, std::max(extent.right - extent.left, extent.top - extent.bottom) / 150);
+}
+
+// The title's lines below the pattern, in letters twice the size of the names.
+constexpr double titleLineSpacing = 3; // name heights
+
+void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, DxfVersion version)
+{
+    const calc::Extent all = overallExtent(pattern);
+    const double height = nameHeight(all);
+    for (const calc::Outline &piece : pattern.pieces) {
+        writeContour(dxf, w, piece, version);
+        writeGenerators(dxf, w, piece);
+        for (const calc::NamedPoint &p : piece.points)
+            writeText(dxf, w, p.x + height / 2, p.y + height / 2, height, p.name);
+    }
+    double y = all.bottom;
+    for (const std::string &line : titleLines(pattern)) {
+        y -= titleLineSpacing * height;
+        writeText(dxf, w, all.left, y, 2 * height, line);
+    }
+}
+
+// The pattern and its title below.
+calc::Extent drawingExtent(const Pattern &pattern)
+{
+    calc::Extent extent = overallExtent(pattern);
+    const double titleHeight = titleLineSpacing * double(titleLines(pattern).size()) + 1;
+    extent.bottom -= titleHeight * nameHeight(extent);
+    return extent;
+}
+
+// The header: dxflib's version and handle seed, then the units and the drawing's extent, which opens
+// the drawing zoomed to the pattern.
+void writeHeader(DL_Dxf &dxf, StringWriter &w, DxfVersion version, const calc::Extent &extent)
+{
+    dxf.writeHeader(w);
+    constexpr int millimetres = 4, metric = 1;
+    w.dxfString(9, "$INSUNITS");
+    w.dxfInt(70, millimetres);
+    if (version == DxfVersion::R2000) {
+        w.dxfString(9, "$MEASUREMENT");
+        w.dxfInt(70, metric);
+    }
+    w.dxfString(9, "$EXTMIN");
+    w.dxfReal(10, extent.left);
+    w.dxfReal(20, extent.bottom);
+    w.dxfReal(30, 0.0);
+    w.dxfString(9, "$EXTMAX");
+    w.dxfReal(10, extent.right);
+    w.dxfReal(20, extent.top);
+    w.dxfReal(30, 0.0);
+    w.sectionEnd();
+}
+
+} // namespace
+
+std::string dxfText(const Pattern &pattern, DxfVersion version)
+{
+    const DL_Codes::version code = version == DxfVersion::R12 ? DL_VERSION_R12 : DL_VERSION_2000;
+    DL_Dxf dxf;
+    // DL_Dxf takes the version it writes from out(), which also opens a file: with no name it opens
+    // none and returns none.
+    delete dxf.out("", code);
+    StringWriter w(code);
+
+    writeHeader(dxf, w, version, drawingExtent(pattern));
+    w.sectionTables();
+    writeTables(dxf, w, version);
+    w.sectionEnd();
+    w.sectionBlocks();
+    writeBlocks(dxf, w, version);
+    w.sectionEnd();
+    w.sectionEntities();
+    writeEntities(dxf, w, pattern, version);
+    w.sectionEnd();
+    if (version == DxfVersion::R2000) {
+        dxf.writeObjects(w);
+        dxf.writeObjectsEnd(w);
+    }
+    w.dxfEOF();
+    return w.take();
+}
+
+} // namespace export_

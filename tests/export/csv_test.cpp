@@ -1,0 +1,138 @@
+// The CSV of a pattern read back: every point of the outline in drawing order by its name, to four
+// decimals, then every generator line with its true length; names numbered by piece when there are
+// several.
+
+#include "patterncases.h"
+
+#include "export/csv.h"
+#include "report/numbertext.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <set>
+
+Q_DECLARE_METATYPE(calc::DimensionTexts)
+Q_DECLARE_METATYPE(calc::DevelopmentType)
+
+namespace {
+
+// A written value is within half a unit of its fourth decimal of the value.
+constexpr double writtenTolerance = 0.5e-4 + 1e-9;
+
+struct Row
+{
+    QString name;
+    std::vector<double> values;
+};
+
+// The rows of a section, between its header line and the next header or the end.
+std::vector<Row> sectionOf(const QStringList &lines, const QString &header, const QString &nextHeader)
+{
+    std::vector<Row> rows;
+    const qsizetype start = lines.indexOf(header);
+    if (start < 0)
+        return rows;
+    static const QRegularExpression number(R"(^-?\d+\.\d{4}$)");
+    for (qsizetype i = start + 1; i < lines.size() && lines[i] != nextHeader; ++i) {
+        const QStringList fields = lines[i].split(',');
+        Row row { fields.front(), {} };
+        for (qsizetype f = 1; f < fields.size(); ++f)
+            row.values.push_back(number.match(fields[f]).hasMatch() ? fields[f].toDouble() : qQNaN());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QStringList linesOf(const std::string &text)
+{
+    QStringList lines = QString::fromStdString(text).split('\n');
+    lines.removeLast(); // after the last line end
+    return lines;
+}
+
+} // namespace
+
+class CsvTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void points_data();
+    void points();
+    void twoPieces();
+};
+
+void CsvTest::points_data()
+{
+    QTest::addColumn<calc::DimensionTexts>("texts");
+    QTest::addColumn<calc::DevelopmentType>("type");
+    for (const patterncases::Case &c : patterncases::cases())
+        QTest::newRow(c.name.c_str()) << c.texts << c.type;
+}
+
+// One piece: its plain names; each coordinate and each true length to four decimals.
+void CsvTest::points()
+{
+    QFETCH(calc::DimensionTexts, texts);
+    QFETCH(calc::DevelopmentType, type);
+    const calc::Calculation calculation = patterncases::calculationOf(texts);
+    QCOMPARE(calculation.type, type); // the cases draw both types
+    const export_::Pattern pattern = export_::patternOf(calculation, texts);
+    const calc::Outline &outline = pattern.pieces.front();
+    const std::string text = export_::csvText(pattern);
+    QVERIFY(text.ends_with('\n'));
+    QVERIFY(text.find('\r') == std::string::npos);
+    const QStringList lines = linesOf(text);
+    QCOMPARE(lines.front(), "point,x,y");
+
+    const std::vector<Row> points = sectionOf(lines, "point,x,y", "line,length");
+    QCOMPARE(points.size(), outline.points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const calc::NamedPoint &p = outline.points[i];
+        QCOMPARE(points[i].name, QString::fromStdString(p.name));
+        QCOMPARE(points[i].values.size(), 2u);
+        QVERIFY2(std::fabs(points[i].values[0] - p.x) <= writtenTolerance, qPrintable(lines[int(i) + 1]));
+        QVERIFY2(std::fabs(points[i].values[1] - p.y) <= writtenTolerance, qPrintable(lines[int(i) + 1]));
+    }
+
+    const std::vector<Row> generators = sectionOf(lines, "line,length", {});
+    std::size_t g = 0;
+    for (const calc::Fan &fan : outline.fans)
+        for (std::size_t k = 0; k < fan.arcPoints.size(); ++k, ++g) {
+            QVERIFY(g < generators.size());
+            const std::string name
+                = outline.points[fan.corner].name + "-" + outline.points[fan.arcPoints[k]].name;
+            QCOMPARE(generators[g].name, QString::fromStdString(name));
+            QCOMPARE(generators[g].values.size(), 1u);
+            QVERIFY2(
+                std::fabs(generators[g].values[0] - fan.trueLengths[k]) <= writtenTolerance, name.c_str());
+        }
+    QCOMPARE(generators.size(), g);
+    QCOMPARE(1 + points.size() + 1 + generators.size(), std::size_t(lines.size()));
+}
+
+// Two pieces: each name prefixed by its piece's number, so that all of them stay unique.
+void CsvTest::twoPieces()
+{
+    const export_::Pattern pattern = patterncases::twoPieces({});
+    const QStringList lines = linesOf(export_::csvText(pattern));
+    const std::vector<Row> points = sectionOf(lines, "point,x,y", "line,length");
+    const std::vector<Row> generators = sectionOf(lines, "line,length", {});
+    const std::size_t perPiece = pattern.pieces.front().points.size();
+    QCOMPARE(points.size(), 2 * perPiece);
+    std::set<QString> names;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::size_t piece = i / perPiece;
+        const calc::NamedPoint &p = pattern.pieces[piece].points[i % perPiece];
+        QCOMPARE(points[i].name, QString::number(piece + 1) + ":" + QString::fromStdString(p.name));
+        QVERIFY(std::fabs(points[i].values[0] - p.x) <= writtenTolerance);
+        names.insert(points[i].name);
+    }
+    QCOMPARE(names.size(), points.size());
+    QCOMPARE(generators.front().name, "1:B-9");
+    QCOMPARE(generators.back().name, "2:B1-19");
+}
+
+QTEST_GUILESS_MAIN(CsvTest)
+#include "csv_test.moc"

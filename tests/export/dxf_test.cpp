@@ -1,0 +1,367 @@
+// The DXF file of a pattern read back by an independent reader (ezdxf): a sound file in millimetres
+// whose cut contour passes through every point of the outline and closes, whose splines ezdxf
+// evaluates through every arc point, whose R12 polylines follow the same curve within 0.01 mm, with
+// every generator line on BEND and every name and the title on TEXT.
+
+#include "dxfreader.h"
+#include "patterncases.h"
+
+#include "export/curve.h"
+#include "export/dxf.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using dxfreader::Drawing;
+using dxfreader::Entity;
+using export_::DxfVersion;
+using export_::Point2;
+
+Q_DECLARE_METATYPE(export_::Pattern)
+Q_DECLARE_METATYPE(export_::DxfVersion)
+
+namespace {
+
+constexpr double pointTolerance = 1e-6; // mm
+constexpr double chordTolerance = 0.01; // mm, of an R12 polyline from the curve
+
+Point2 pointOf(const calc::NamedPoint &p)
+{
+    return { p.x, p.y };
+}
+
+double distance(Point2 a, Point2 b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// Bit for bit: ends that CAM is to join must be written alike and read back alike.
+bool same(Point2 a, Point2 b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+double distanceFromChord(Point2 p, Point2 a, Point2 b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return distance(p, { a.x + t * dx, a.y + t * dy });
+}
+
+// The parameter of the point of the segment nearest to p: the nearest of a fine sampling, refined.
+double nearestParameter(const export_::Bezier &segment, Point2 p)
+{
+    constexpr int samples = 512;
+    const auto distanceAt = [&](int k) { return distance(pointAt(segment, double(k) / samples), p); };
+    int best = 0;
+    for (int k = 1; k <= samples; ++k)
+        if (distanceAt(k) < distanceAt(best))
+            best = k;
+    double low = std::max(0.0, (best - 1.0) / samples), high = std::min(1.0, (best + 1.0) / samples);
+    for (int i = 0; i < 100; ++i) {
+        const double a = low + (high - low) / 3, b = high - (high - low) / 3;
+        if (distance(pointAt(segment, a), p) < distance(pointAt(segment, b), p))
+            high = b;
+        else
+            low = a;
+    }
+    return (low + high) / 2;
+}
+
+std::vector<Point2> runPoints(const calc::Outline &outline, const calc::ContourRun &run)
+{
+    std::vector<Point2> points;
+    for (const std::size_t i : run.points)
+        points.push_back(pointOf(outline.points[i]));
+    return points;
+}
+
+// The ends of a contour entity: a spline's first and last control points, else its first and last
+// vertices.
+std::pair<Point2, Point2> endsOf(const Entity &e)
+{
+    const std::vector<Point2> &points = e.type == "SPLINE" ? e.control : e.points;
+    return { points.front(), points.back() };
+}
+
+} // namespace
+
+class DxfTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void fileIsSound_data() { addRows({ DxfVersion::R2000, DxfVersion::R12 }); }
+    void fileIsSound();
+    void cutContour_data() { addRows({ DxfVersion::R2000, DxfVersion::R12 }); }
+    void cutContour();
+    void bendLines_data() { addRows({ DxfVersion::R2000, DxfVersion::R12 }); }
+    void bendLines();
+    void texts_data() { addRows({ DxfVersion::R2000, DxfVersion::R12 }); }
+    void texts();
+    void splines_data() { addRows({ DxfVersion::R2000 }); }
+    void splines();
+    void r12Curves_data() { addRows({ DxfVersion::R12 }); }
+    void r12Curves();
+
+private:
+    void addRows(std::initializer_list<DxfVersion> versions);
+    const Drawing *drawingOf(const export_::Pattern &pattern, DxfVersion version);
+    // The CUT entities of each curved run with the run's points, in drawing order.
+    std::vector<std::pair<Entity, std::vector<Point2>>> curvedRuns(
+        const export_::Pattern &pattern, const Drawing &drawing);
+
+    QTemporaryDir m_dir;
+    std::map<QString, Drawing> m_drawings; // by row: each file is read once
+    std::map<QString, QByteArray> m_texts;
+};
+
+void DxfTest::addRows(std::initializer_list<DxfVersion> versions)
+{
+    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<DxfVersion>("version");
+    for (const DxfVersion version : versions) {
+        const char *name = version == DxfVersion::R12 ? "R12" : "R2000";
+        for (const patterncases::Case &c : patterncases::cases())
+            QTest::addRow("%s, %s", name, c.name.c_str()) << patterncases::patternOf(c.texts) << version;
+        QTest::addRow("%s, two pieces", name) << patterncases::twoPieces({}) << version;
+    }
+}
+
+const Drawing *DxfTest::drawingOf(const export_::Pattern &pattern, DxfVersion version)
+{
+    const QString row = QTest::currentDataTag();
+    if (const auto found = m_drawings.find(row); found != m_drawings.end())
+        return &found->second;
+    const std::string text = export_::dxfText(pattern, version);
+    m_texts[row] = QByteArray::fromStdString(text);
+    QFile file(m_dir.filePath(QString::number(m_drawings.size()) + ".dxf"));
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+        return nullptr;
+    file.close();
+    QString error;
+    const std::optional<Drawing> drawing = dxfreader::read(file.fileName(), error);
+    if (!drawing) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    return &m_drawings.emplace(row, *drawing).first->second;
+}
+
+// ezdxf finds no error; the version, the units and the layers are those written, the generator lines'
+// layer dashed; the text is plain ASCII, so no code page can misread it.
+void DxfTest::fileIsSound()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(DxfVersion, version);
+    const Drawing *d = drawingOf(pattern, version);
+    QVERIFY(d);
+    QVERIFY2(d->auditErrors.isEmpty(), qPrintable(d->auditErrors.join("; ")));
+    QCOMPARE(d->version, version == DxfVersion::R12 ? "AC1009" : "AC1015");
+    QCOMPARE(d->insunits, 4);
+    for (const char *layer : { "CUT", "BEND", "TEXT" })
+        QVERIFY2(d->layers.contains(layer), layer);
+    const QString bendType = d->layers["BEND"].toObject()["linetype"].toString();
+    const QJsonArray dashes = d->linetypes[bendType].toObject()["pattern"].toArray();
+    QVERIFY2(std::any_of(dashes.begin(), dashes.end(), [](const QJsonValue &v) { return v.toDouble() > 0; })
+            && std::any_of(
+                dashes.begin(), dashes.end(), [](const QJsonValue &v) { return v.toDouble() < 0; }),
+        qPrintable("BEND is drawn in " + bendType));
+    const QByteArray &text = m_texts[QTest::currentDataTag()];
+    QVERIFY(
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+}
+
+// Each run of each piece is one entity on CUT whose ends are the run's ends bit for bit, so the runs
+// join into one closed contour; every point of the outline lies on CUT.
+void DxfTest::cutContour()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(DxfVersion, version);
+    const Drawing *d = drawingOf(pattern, version);
+    QVERIFY(d);
+    const std::vector<Entity> cut = d->onLayer("CUT");
+    std::size_t first = 0;
+    for (const calc::Outline &outline : pattern.pieces) {
+        const std::size_t count = outline.contour.size();
+        QVERIFY(cut.size() >= first + count);
+        for (std::size_t r = 0; r < count; ++r) {
+            const calc::ContourRun &run = outline.contour[r];
+            const Entity &e = cut[first + r];
+            const bool straight = run.kind == calc::ContourRun::Kind::Straight;
+            const QString polyline = version == DxfVersion::R12 ? "POLYLINE" : "LWPOLYLINE";
+            QCOMPARE(e.type, straight || version == DxfVersion::R12 ? polyline : "SPLINE");
+            if (straight)
+                QVERIFY(std::ranges::equal(e.points, runPoints(outline, run), same));
+            const auto [start, end] = endsOf(e);
+            QVERIFY(same(start, pointOf(outline.points[run.points.front()])));
+            QVERIFY(same(end, pointOf(outline.points[run.points.back()])));
+            QVERIFY2(same(end, endsOf(cut[first + (r + 1) % count]).first), "the contour is open");
+        }
+        for (const calc::NamedPoint &p : outline.points) {
+            const auto near = [&](Point2 q) { return distance(q, pointOf(p)) <= pointTolerance; };
+            QVERIFY2(std::any_of(cut.begin() + first, cut.begin() + first + count,
+                         [&](const Entity &e) {
+                             return std::ranges::any_of(e.points, near) || std::ranges::any_of(e.fit, near);
+                         }),
+                qPrintable("point " + QString::fromStdString(p.name) + " is not on CUT"));
+        }
+        first += count;
+    }
+    QCOMPARE(cut.size(), first);
+}
+
+// One dashed LINE on BEND from the corner to each arc point of each fan, and nothing else there.
+void DxfTest::bendLines()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(DxfVersion, version);
+    const Drawing *d = drawingOf(pattern, version);
+    QVERIFY(d);
+    const std::vector<Entity> bend = d->onLayer("BEND");
+    std::size_t generators = 0;
+    for (const calc::Outline &outline : pattern.pieces)
+        for (const calc::Fan &fan : outline.fans) {
+            const Point2 corner = pointOf(outline.points[fan.corner]);
+            for (const std::size_t i : fan.arcPoints) {
+                const Point2 arc = pointOf(outline.points[i]);
+                QVERIFY2(std::ranges::any_of(bend,
+                             [&](const Entity &e) {
+                                 return distance(e.points.front(), corner) <= pointTolerance
+                                     && distance(e.points.back(), arc) <= pointTolerance;
+                             }),
+                    qPrintable("no generator line to " + QString::fromStdString(outline.points[i].name)));
+                ++generators;
+            }
+        }
+    QCOMPARE(bend.size(), generators);
+    for (const Entity &e : bend) {
+        QCOMPARE(e.type, "LINE");
+        QVERIFY(
+            e.linetype == "BYLAYER" || e.linetype == d->layers["BEND"].toObject()["linetype"].toString());
+    }
+}
+
+// Each point's name beside the point, and the two title lines below the pattern.
+void DxfTest::texts()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(DxfVersion, version);
+    const Drawing *d = drawingOf(pattern, version);
+    QVERIFY(d);
+    const std::vector<Entity> texts = d->onLayer("TEXT");
+    for (const Entity &e : texts)
+        QCOMPARE(e.type, "TEXT");
+    const auto named = [&](const QString &text, auto &&where) {
+        return std::ranges::any_of(texts, [&](const Entity &e) { return e.text == text && where(e); });
+    };
+    double bottom = pattern.pieces.front().extent.bottom;
+    for (const calc::Outline &outline : pattern.pieces) {
+        bottom = std::min(bottom, outline.extent.bottom);
+        for (const calc::NamedPoint &p : outline.points)
+            QVERIFY2(
+                named(QString::fromStdString(p.name),
+                    [&](const Entity &e) { return distance(e.points.front(), pointOf(p)) <= 2 * e.height; }),
+                qPrintable("no name beside " + QString::fromStdString(p.name)));
+    }
+    for (const std::string &line : export_::titleLines(pattern))
+        QVERIFY2(named(QString::fromStdString(line),
+                     [&](const Entity &e) { return e.points.front().y < bottom; }),
+            line.c_str());
+}
+
+std::vector<std::pair<Entity, std::vector<Point2>>> DxfTest::curvedRuns(
+    const export_::Pattern &pattern, const Drawing &drawing)
+{
+    std::vector<std::pair<Entity, std::vector<Point2>>> runs;
+    const std::vector<Entity> cut = drawing.onLayer("CUT");
+    std::size_t e = 0;
+    for (const calc::Outline &outline : pattern.pieces)
+        for (const calc::ContourRun &run : outline.contour) {
+            if (run.kind == calc::ContourRun::Kind::Curved && e < cut.size())
+                runs.push_back({ cut[e], runPoints(outline, run) });
+            ++e;
+        }
+    return runs;
+}
+
+// The spline of a curved run is the shared smooth curve: its control points are the Bézier points
+// of smoothCurve(), its fit points the arc points, and ezdxf's own evaluation passes through every
+// arc point and along the Bézier segments between them.
+void DxfTest::splines()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(DxfVersion, version);
+    const Drawing *d = drawingOf(pattern, version);
+    QVERIFY(d);
+    for (const auto &[spline, arc] : curvedRuns(pattern, *d)) {
+        QCOMPARE(spline.type, "SPLINE");
+        QVERIFY(std::ranges::equal(spline.fit, arc, same));
+        const std::vector<export_::Bezier> segments = export_::smoothCurve(arc);
+        std::vector<Point2> control { segments.front().p0 };
+        for (const export_::Bezier &s : segments)
+            control.insert(control.end(), { s.p1, s.p2, s.p3 });
+        QVERIFY(std::ranges::equal(spline.control, control, same));
+        QCOMPARE(spline.knots.size(), control.size() + 4);
+
+        for (const Point2 &p : arc)
+            QVERIFY2(std::ranges::any_of(spline.samples,
+                         [&](const auto &s) {
+                             return distance({ s[1], s[2] }, p) <= pointTolerance;
+                         }),
+                "the spline misses an arc point");
+        std::vector<double> joints(spline.knots.begin(), spline.knots.end());
+        joints.erase(std::unique(joints.begin(), joints.end()), joints.end());
+        QCOMPARE(joints.size(), arc.size());
+        for (const auto &[t, x, y] : spline.samples) {
+            const std::size_t span = std::min<std::size_t>(
+                std::upper_bound(joints.begin(), joints.end(), t) - joints.begin() - 1, segments.size() - 1);
+            const double local = (t - joints[span]) / (joints[span + 1] - joints[span]);
+            QVERIFY(distance({ x, y }, pointAt(segments[span], local)) <= pointTolerance);
+        }
+    }
+}
+
+// R12 draws a curved run as a polyline: through every arc point, each vertex on the smooth curve and
+// each chord within 0.01 mm of it.
+void DxfTest::r12Curves()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(DxfVersion, version);
+    const Drawing *d = drawingOf(pattern, version);
+    QVERIFY(d);
+    for (const auto &[polyline, arc] : curvedRuns(pattern, *d)) {
+        QCOMPARE(polyline.type, "POLYLINE");
+        const std::vector<export_::Bezier> segments = export_::smoothCurve(arc);
+        const std::vector<Point2> &vertices = polyline.points;
+        QVERIFY(same(vertices.front(), arc.front()));
+        std::size_t v = 0;
+        for (std::size_t s = 0; s < segments.size(); ++s) {
+            double previous = 0;
+            do {
+                QVERIFY2(++v < vertices.size(), "an arc point is not a vertex");
+                const double t
+                    = same(vertices[v], arc[s + 1]) ? 1 : nearestParameter(segments[s], vertices[v]);
+                QVERIFY(distance(pointAt(segments[s], t), vertices[v]) <= pointTolerance);
+                QVERIFY(t > previous);
+                for (int k = 1; k < 16; ++k) {
+                    const Point2 between = pointAt(segments[s], previous + (t - previous) * k / 16);
+                    QVERIFY(distanceFromChord(between, vertices[v - 1], vertices[v]) < chordTolerance);
+                }
+                previous = t;
+            } while (!same(vertices[v], arc[s + 1]));
+        }
+        QCOMPARE(v, vertices.size() - 1);
+    }
+}
+
+QTEST_GUILESS_MAIN(DxfTest)
+#include "dxf_test.moc"

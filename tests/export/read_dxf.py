@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""Reads a DXF file with ezdxf, an independent reader, audits it and prints what it found as JSON.
+
+Usage: read_dxf.py FILE
+
+The JSON object holds the file's version, the audit's errors and fixes, $INSUNITS, the layers with
+their line types, the line types with their dash patterns, and per entity of the model space its
+layer, type and points: a polyline's vertices, a spline's control points, knots and fit points and
+points ezdxf itself evaluates on it (at each knot and between), a line's ends, a text's insertion
+point and text. Floats are written by repr, which reads back as the same double.
+"""
+
+import json
+import sys
+
+import ezdxf
+
+SAMPLES_PER_SPAN = 8
+
+
+def xy(point):
+    return [float(point[0]), float(point[1])]
+
+
+def spline_samples(spline):
+    """[t, x, y] at each distinct knot and at SAMPLES_PER_SPAN - 1 parameters evenly between."""
+    curve = spline.construction_tool()
+    knots = sorted(set(float(k) for k in curve.knots()))
+    params = []
+    for first, last in zip(knots, knots[1:]):
+        params += [first + (last - first) * i / SAMPLES_PER_SPAN for i in range(SAMPLES_PER_SPAN)]
+    params.append(knots[-1])
+    return [[t] + xy(p) for t, p in zip(params, curve.points(params))]
+
+
+def entity_record(entity):
+    record = {
+        "type": entity.dxftype(),
+        "layer": entity.dxf.layer,
+        "linetype": entity.dxf.get("linetype", "BYLAYER"),
+    }
+    kind = entity.dxftype()
+    if kind == "LWPOLYLINE":
+        record["points"] = [xy(p) for p in entity.get_points("xy")]
+        record["closed"] = bool(entity.closed)
+    elif kind == "POLYLINE":
+        record["points"] = [xy(p) for p in entity.points()]
+        record["closed"] = bool(entity.is_closed)
+    elif kind == "SPLINE":
+        record["degree"] = entity.dxf.degree
+        record["control"] = [xy(p) for p in entity.control_points]
+        record["knots"] = [float(k) for k in entity.knots]
+        record["fit"] = [xy(p) for p in entity.fit_points]
+        record["samples"] = spline_samples(entity)
+    elif kind == "LINE":
+        record["points"] = [xy(entity.dxf.start), xy(entity.dxf.end)]
+    elif kind == "TEXT":
+        record["points"] = [xy(entity.dxf.insert)]
+        record["text"] = ezdxf.decode_dxf_unicode(entity.dxf.text)
+        record["height"] = entity.dxf.height
+    return record
+
+
+def linetype_record(linetype):
+    tags = linetype.pattern_tags.tags if linetype.pattern_tags else []
+    return {"pattern": [float(tag.value) for tag in tags if tag.code == 49]}
+
+
+def main():
+    doc = ezdxf.readfile(sys.argv[1])
+    # The entities as written, before the audit fixes anything.
+    entities = [entity_record(entity) for entity in doc.modelspace()]
+    auditor = doc.audit()
+    result = {
+        "version": doc.dxfversion,
+        "acadver": doc.header.get("$ACADVER"),
+        "insunits": doc.header.get("$INSUNITS"),
+        "audit_errors": [str(error.message) for error in auditor.errors],
+        "audit_fixes": [str(fix.message) for fix in auditor.fixes],
+        "layers": {layer.dxf.name: {"linetype": layer.dxf.linetype} for layer in doc.layers},
+        "linetypes": {lt.dxf.name: linetype_record(lt) for lt in doc.linetypes},
+        "entities": entities,
+    }
+    json.dump(result, sys.stdout)
+
+
+if __name__ == "__main__":
+    main()
