@@ -44,6 +44,38 @@ Bounds drawingBounds(const Pattern &pattern, double room)
 
 namespace {
 
+// Liang–Barsky: the part of the segment within the box is not empty.
+bool segmentCrosses(Point2 a, Point2 b, const Bounds &box)
+{
+    double enter = 0, leave = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = { -dx, dx, -dy, dy };
+    const double q[] = { a.x - box.left, box.right - a.x, a.y - box.bottom, box.top - a.y };
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+bool polylineCrosses(const std::vector<Point2> &points, const Bounds &box)
+{
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (segmentCrosses(points[i - 1], points[i], box))
+            return true;
+    return false;
+}
+
 // The points of the closed cut contour in their order, each once.
 std::vector<std::size_t> contourOrder(const calc::Outline &outline)
 {
@@ -94,6 +126,25 @@ Point2 awayFromMiddle(const calc::Outline &outline, const calc::NamedPoint &p)
 }
 
 } // namespace
+
+bool linesCross(const Pattern &pattern, const Bounds &box)
+{
+    for (const calc::Outline &piece : pattern.pieces) {
+        for (const calc::ContourRun &run : piece.contour) {
+            const std::vector<Point2> points = runPoints(piece, run);
+            const bool curved = run.kind == calc::ContourRun::Kind::Curved;
+            if (polylineCrosses(curved ? flatten(smoothCurve(points), 0.05) : points, box))
+                return true;
+        }
+        for (const calc::Fan &fan : piece.fans) {
+            const Point2 corner { piece.points[fan.corner].x, piece.points[fan.corner].y };
+            for (const std::size_t i : fan.arcPoints)
+                if (segmentCrosses(corner, { piece.points[i].x, piece.points[i].y }, box))
+                    return true;
+        }
+    }
+    return false;
+}
 
 LabelPlace labelPlace(const calc::Outline &outline, std::size_t index, double distance)
 {

@@ -30,6 +30,10 @@ std::vector<Point2> runPoints(const calc::Outline &outline, const calc::ContourR
 // edges (a Bézier segment stays within its control points), widened by `room` on every side.
 Bounds drawingBounds(const Pattern &pattern, double room);
 
+// Whether any cut or bend line of the pattern passes through the box: a tile sheet without one has
+// nothing to trace. The curved edges are followed within 0.05 mm.
+bool linesCross(const Pattern &pattern, const Bounds &box);
+
 // Where the name of a point goes: `distance` away from the point, outside the cut contour (square to
 // the chord between its neighbours on the contour), so that the names stand off the contour and the
 // bend lines inside it.

@@ -23,7 +23,7 @@ constexpr double crossArm = 4; // mm from the centre of a cross to each end, wit
 constexpr double checkBarLength = 100; // mm
 constexpr double checkBarThickness = 2; // mm
 constexpr double capitalHeight = 0.73; // of the font size, for Liberation Sans
-constexpr double headerHeight = 30; // mm at the top of the first sheet's margin box: the title
+constexpr double headerHeight = 36; // mm at the top of the first sheet's margin box: the title
 const char *const fontFamily = "Liberation Sans";
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -56,9 +56,12 @@ struct Tiling
     SheetGrid grid;
     double left = 0; // the pattern's x and y at the top left corner of the covered area
     double top = 0;
+    std::vector<bool> blank; // by tile, row by row: no line of the pattern crosses it
 
     double tileLeft(int column) const { return left + column * (grid.tileWidth - sheetOverlap); }
     double tileTop(int row) const { return top - row * (grid.tileHeight - sheetOverlap); }
+    bool isBlank(int row, int column) const { return blank[std::size_t(row * grid.columns + column)]; }
+    int blankCount() const { return int(std::count(blank.begin(), blank.end(), true)); }
 };
 
 Tiling tilingOf(const Pattern &pattern, Paper paper)
@@ -67,6 +70,12 @@ Tiling tilingOf(const Pattern &pattern, Paper paper)
     Tiling tiling { sheetGrid(drawing.width(), drawing.height(), paper) };
     tiling.left = (drawing.left + drawing.right - tiling.grid.coveredWidth()) / 2;
     tiling.top = (drawing.bottom + drawing.top + tiling.grid.coveredHeight()) / 2;
+    for (int row = 0; row < tiling.grid.rows; ++row)
+        for (int column = 0; column < tiling.grid.columns; ++column) {
+            const double left = tiling.tileLeft(column), top = tiling.tileTop(row);
+            const Bounds tile { left, top - tiling.grid.tileHeight, left + tiling.grid.tileWidth, top };
+            tiling.blank.push_back(!linesCross(pattern, tile));
+        }
     return tiling;
 }
 
@@ -286,8 +295,10 @@ void drawTileSheet(cairo_t *cr, const Pattern &pattern, const Tiling &tiling, in
     cairo_restore(cr);
     drawTileMarks(cr, grid, row, column);
     const int sheet = row * grid.columns + column + 1;
-    drawFooter(cr, pattern, grid, report::sheetLabel(row + 1, sheet, grid.sheets()),
-        report::columnLabel(column + 1, grid.columns));
+    std::string detail = report::columnLabel(column + 1, grid.columns);
+    if (tiling.isBlank(row, column))
+        detail += ", " + report::blankSheetNote();
+    drawFooter(cr, pattern, grid, report::sheetLabel(row + 1, sheet, grid.sheets()), detail);
 }
 
 // The grid over the scaled pattern: each cell bounded by the middles of its overlaps, with its number.
@@ -322,6 +333,10 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
     const double size = std::clamp(0.3 * std::min(step, rise) * place.scale, 1.5, 12.0);
     for (int r = 0; r < grid.rows; ++r)
         for (int c = 0; c < grid.columns; ++c) {
+            if (tiling.isBlank(r, c))
+                cairo_set_source_rgb(cr, 0.7, 0.7, 0.7);
+            else
+                cairo_set_source_rgba(cr, 0.8, 0, 0, 0.75);
             const Point2 centre = place({ (edgeX(c) + edgeX(c + 1)) / 2, (edgeY(r) + edgeY(r + 1)) / 2 });
             showText(cr, { centre.x, centre.y + size / 2.8 }, std::to_string(r * grid.columns + c + 1), size,
                 Anchor::Middle, true);
@@ -335,13 +350,15 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     std::vector<std::string> header = titleLines(pattern);
     header.push_back(report::areasLine(pattern.blankArea, pattern.developmentArea));
     header.push_back(report::tilingLine(grid.rows, grid.columns, int(sheetOverlap)));
-    const double sizes[] = { 5, 5, 4, 3.5 };
+    if (tiling.blankCount() > 0)
+        header.push_back(report::blankSheetsLine(tiling.blankCount()));
+    const double sizes[] = { 5, 5, 4, 3.5, 3.5 };
     double baseline = sheetMargin;
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (std::size_t i = 0; i < header.size(); ++i) {
         const double size
-            = fittedSize(cr, header[i], sizes[std::min<std::size_t>(i, 3)], grid.tileWidth, i < 2);
+            = fittedSize(cr, header[i], sizes[std::min<std::size_t>(i, 4)], grid.tileWidth, i < 2);
         baseline += size * 1.45;
         showText(cr, { sheetMargin, baseline }, header[i], size, Anchor::Start, i < 2);
     }
@@ -355,8 +372,9 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     const double offsetX = area.x + (area.width - scale * grid.coveredWidth()) / 2;
     const double offsetY = area.y + (area.height - scale * grid.coveredHeight()) / 2;
     const Placement place { scale, tiling.left - offsetX / scale, tiling.top + offsetY / scale };
-    drawPattern(cr, pattern, place, 2.5, { 0, 0, grid.sheetWidth, grid.sheetHeight });
+    // The grid first, so that the pattern's lines and names stay on top of it.
     drawGrid(cr, tiling, place);
+    drawPattern(cr, pattern, place, 2.5, { 0, 0, grid.sheetWidth, grid.sheetHeight });
     drawFooter(cr, pattern, grid, report::overviewLabel(), std::string());
 }
 

@@ -207,8 +207,18 @@ std::string overviewLabel()
 
 std::string tilingLine(int rows, int columns, int overlap)
 {
-    return "Шаблон 1:1 — листов: " + whole(rows * columns) + " (рядов: " + whole(rows) + ", столбцов: "
-        + whole(columns) + "), перекрытие соседних листов " + whole(overlap) + " мм";
+    return "Шаблон 1:1 — листов: " + whole(rows * columns) + " (рядов: " + whole(rows)
+        + ", столбцов: " + whole(columns) + "), перекрытие соседних листов " + whole(overlap) + " мм";
+}
+
+std::string blankSheetsLine(int blankSheets)
+{
+    return "Листы без линий (серые номера) можно не печатать: " + whole(blankSheets);
+}
+
+std::string blankSheetNote()
+{
+    return "линий нет";
 }
 
 } // namespace report

@@ -57,5 +57,10 @@ std::string overviewLabel();
 // Under the title of the first sheet: how the template is tiled.
 // "Шаблон 1:1 — листов: 6 (рядов: 2, столбцов: 3), перекрытие соседних листов 10 мм"
 std::string tilingLine(int rows, int columns, int overlapMm);
+// Below it, where some tile sheets carry no line of the pattern: "Листы без линий (серые номера) можно
+// не печатать: 150".
+std::string blankSheetsLine(int blankSheets);
+// Beside the column of a tile sheet that carries no line of the pattern: "линий нет".
+std::string blankSheetNote();
 
 } // namespace report

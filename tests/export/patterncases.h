@@ -11,7 +11,8 @@
 
 namespace patterntest {
 
-inline calc::DimensionTexts texts(const char *S, const char *Dv, const char *H, const char *L1, const char *L2)
+inline calc::DimensionTexts texts(
+    const char *S, const char *Dv, const char *H, const char *L1, const char *L2)
 {
     calc::DimensionTexts t;
     t.S = S;
