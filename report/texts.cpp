@@ -1,5 +1,7 @@
 #include "report/texts.h"
 
+#include "report/numbertext.h"
+
 #include <cerrno>
 #include <initializer_list>
 #include <system_error>
@@ -158,6 +160,65 @@ std::string writeFailure(const std::string &fileName, int error)
 std::string writtenFileCaption(const std::string &fileName)
 {
     return "Файл  \"" + fileName + '"';
+}
+
+namespace {
+
+// Counts and sheet numbers are whole and exact: written in plain digits, since the number-text rule,
+// meant for measured values, ends even a whole number with its decimal point ("3.").
+std::string whole(int value)
+{
+    return std::to_string(value);
+}
+
+// Square metres to three decimals, as the reference text gives them.
+std::string squareMetres(double squareMillimetres)
+{
+    return numberText(squareMillimetres / 1000000.0L, 9, 3);
+}
+
+} // namespace
+
+std::string sheetLabel(int row, int sheet, int sheets)
+{
+    return "ряд " + whole(row) + ", лист " + whole(sheet) + " из " + whole(sheets);
+}
+
+std::string columnLabel(int column, int columns)
+{
+    return "столбец " + whole(column) + " из " + whole(columns);
+}
+
+std::string scaleCheckText()
+{
+    return "Проверьте масштаб: 100 мм";
+}
+
+std::string areasLine(double blankArea, double developmentArea)
+{
+    return "Площадь заготовки " + squareMetres(blankArea) + " кв. м; площадь развертки "
+        + squareMetres(developmentArea) + " кв. м";
+}
+
+std::string overviewLabel()
+{
+    return "Общий вид";
+}
+
+std::string tilingLine(int rows, int columns, int overlap)
+{
+    return "Шаблон 1:1 — листов: " + whole(rows * columns) + " (рядов: " + whole(rows)
+        + ", столбцов: " + whole(columns) + "), перекрытие соседних листов " + whole(overlap) + " мм";
+}
+
+std::string blankSheetsLine(int blankSheets)
+{
+    return "Листы без линий (серые номера) можно не печатать: " + whole(blankSheets);
+}
+
+std::string blankSheetNote()
+{
+    return "линий нет";
 }
 
 } // namespace report

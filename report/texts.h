@@ -42,4 +42,25 @@ std::string writeFailure(const std::string &fileName, int error);
 // The caption of the script button once the file is written: "Файл  "<name>"".
 std::string writtenFileCaption(const std::string &fileName);
 
+// The texts of a printed 1:1 template.
+// The label of one tile sheet, by its row and its number among all tile sheets: "ряд 2, лист 3 из 6".
+std::string sheetLabel(int row, int sheet, int sheets);
+// Its column among the columns of the grid: "столбец 1 из 2".
+std::string columnLabel(int column, int columns);
+// The words beside the 100 mm bar on every sheet: "Проверьте масштаб: 100 мм".
+std::string scaleCheckText();
+// The areas of the blank and of the development, given in mm², in square metres:
+// "Площадь заготовки 0.473 кв. м; площадь развертки 0.296 кв. м".
+std::string areasLine(double blankArea, double developmentArea);
+// The footer of the first sheet: "Общий вид".
+std::string overviewLabel();
+// Under the title of the first sheet: how the template is tiled.
+// "Шаблон 1:1 — листов: 6 (рядов: 2, столбцов: 3), перекрытие соседних листов 10 мм"
+std::string tilingLine(int rows, int columns, int overlapMm);
+// Below it, where some tile sheets carry no line of the pattern: "Листы без линий (серые номера) можно
+// не печатать: 150".
+std::string blankSheetsLine(int blankSheets);
+// Beside the column of a tile sheet that carries no line of the pattern: "линий нет".
+std::string blankSheetNote();
+
 } // namespace report

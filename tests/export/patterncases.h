@@ -2,7 +2,7 @@
 
 // The patterns the pattern-file tests draw: the window's initial dimensions (type 1), a type 2, a
 // square section, a large and a small transition, each run through the calculation as the window
-// runs it; and a pattern of two pieces.
+// runs it from the five texts; and a pattern of two pieces.
 
 #include "calc/calculation.h"
 #include "export/pattern.h"
@@ -61,6 +61,48 @@ inline export_::Pattern twoPieces(const calc::DimensionTexts &texts)
     second.extent.right += shift;
     pattern.pieces.push_back(second);
     return pattern;
+}
+
+// A pattern with the type of its development.
+struct Built
+{
+    export_::Pattern pattern;
+    calc::DevelopmentType type = calc::DevelopmentType::Outward;
+};
+
+inline Built build(const calc::DimensionTexts &texts)
+{
+    const calc::Calculation calculation = calculationOf(texts);
+    return { export_::patternOf(calculation, texts), calculation.type };
+}
+
+inline calc::DimensionTexts texts(const char *S, const char *Dv, const char *H, const char *L1, const char *L2)
+{
+    return { S, Dv, H, L1, L2 };
+}
+inline calc::DimensionTexts initialTexts()
+{
+    return {};
+}
+inline calc::DimensionTexts outwardTexts()
+{
+    return texts("0.5", "200", "290", "300", "400");
+}
+inline calc::DimensionTexts inwardTexts()
+{
+    return texts("1", "200", "50", "300", "400");
+}
+inline calc::DimensionTexts squareTexts()
+{
+    return texts("1", "200", "290", "400", "400");
+}
+inline calc::DimensionTexts largeTexts()
+{
+    return texts("1", "1500", "1200", "1800", "2400");
+}
+inline calc::DimensionTexts smallTexts()
+{
+    return texts("0.5", "50", "40", "60", "80");
 }
 
 } // namespace patterncases

@@ -1,0 +1,165 @@
+#include "export/svg.h"
+
+#include "export/drawing.h"
+#include "report/numbertext.h"
+
+#include <algorithm>
+
+namespace export_ {
+
+namespace {
+
+constexpr double pageMargin = 5; // mm around the drawing
+constexpr double nameSize = 3.5; // mm, the height of a point's name
+constexpr double nameDistance = 1.5; // mm from the point to its name
+constexpr double nameRoom = 10; // mm beside the pattern that the names may take
+constexpr double capitalHeight = 0.73; // of the font size, for Liberation Sans
+constexpr double titleSize = 5; // mm
+constexpr double titleStep = 7; // mm from one title line to the next
+constexpr double cutWidth = 0.3; // mm
+constexpr double bendWidth = 0.15; // mm
+
+// Every number of the file, lengths in mm, by the number-text rule to 1e-4 mm.
+std::string number(double value)
+{
+    return report::numberText(value, 18, 4);
+}
+
+std::string point(Point2 p)
+{
+    return number(p.x) + ' ' + number(-p.y);
+}
+
+std::string escaped(const std::string &text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// A generous width of a line of text for the page size: 0.6 of its height for each character.
+double textWidth(const std::string &text, double size)
+{
+    const auto characters
+        = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return 0.6 * size * double(characters);
+}
+
+// The closed cut contour of one piece as one path: M, then L for the straight runs and C for the
+// curved ones, then Z.
+std::string contourPath(const calc::Outline &piece)
+{
+    if (piece.contour.empty() || piece.contour.front().points.empty())
+        return {};
+    const calc::NamedPoint &start = piece.points[piece.contour.front().points.front()];
+    std::string d = "M " + point({ start.x, start.y });
+    for (const calc::ContourRun &run : piece.contour) {
+        const std::vector<Point2> points = runPoints(piece, run);
+        if (run.kind == calc::ContourRun::Kind::Curved) {
+            for (const Bezier &s : smoothCurve(points))
+                d += " C " + point(s.p1) + ' ' + point(s.p2) + ' ' + point(s.p3);
+        } else {
+            for (std::size_t i = 1; i < points.size(); ++i)
+                d += " L " + point(points[i]);
+        }
+    }
+    return d + " Z";
+}
+
+// The generator lines of one fan as one path of separate lines from the corner.
+std::string fanPath(const calc::Outline &piece, const calc::Fan &fan)
+{
+    const calc::NamedPoint &corner = piece.points[fan.corner];
+    std::string d;
+    for (const std::size_t i : fan.arcPoints) {
+        const calc::NamedPoint &p = piece.points[i];
+        d += (d.empty() ? "M " : " M ") + point({ corner.x, corner.y }) + " L " + point({ p.x, p.y });
+    }
+    return d;
+}
+
+std::string pathElement(const std::string &d)
+{
+    return "    <path fill=\"none\" d=\"" + d + "\"/>\n";
+}
+
+std::string textElement(Point2 at, const std::string &anchor, double size, const std::string &text)
+{
+    return "    <text x=\"" + number(at.x) + "\" y=\"" + number(-at.y) + "\" font-size=\"" + number(size)
+        + "\" text-anchor=\"" + anchor + "\">" + escaped(text) + "</text>\n";
+}
+
+std::string nameElement(const calc::Outline &piece, std::size_t index)
+{
+    const LabelPlace place = labelPlace(piece, index, nameDistance);
+    const char *anchor = place.anchor == LabelPlace::Anchor::Start ? "start"
+        : place.anchor == LabelPlace::Anchor::End                  ? "end"
+                                                                   : "middle";
+    return textElement(place.baseline(capitalHeight * nameSize), anchor, nameSize, piece.points[index].name);
+}
+
+} // namespace
+
+std::string svgText(const Pattern &pattern)
+{
+    const Bounds drawing = drawingBounds(pattern, nameRoom);
+    const std::vector<std::string> title = titleLines(pattern);
+    double titleWidth = 0;
+    for (const std::string &line : title)
+        titleWidth = std::max(titleWidth, textWidth(line, titleSize));
+    const double titleHeight = titleStep * double(title.size());
+
+    const double left = drawing.left - pageMargin;
+    const double top = drawing.top + titleHeight + pageMargin;
+    const double width = std::max(drawing.width(), titleWidth) + 2 * pageMargin;
+    const double height = drawing.height() + titleHeight + 2 * pageMargin;
+
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+        + number(width) + "mm\" height=\"" + number(height) + "mm\" viewBox=\"" + number(left) + ' '
+        + number(-top) + ' ' + number(width) + ' ' + number(height) + "\">\n";
+    svg += "  <title>" + escaped(title.empty() ? std::string() : title.front()) + "</title>\n";
+
+    svg += "  <g id=\"CUT\" stroke=\"#000000\" stroke-width=\"" + number(cutWidth)
+        + "\" stroke-linejoin=\"round\">\n";
+    for (const calc::Outline &piece : pattern.pieces)
+        svg += pathElement(contourPath(piece));
+    svg += "  </g>\n";
+
+    svg += "  <g id=\"BEND\" stroke=\"#0000C0\" stroke-width=\"" + number(bendWidth)
+        + "\" stroke-dasharray=\"4 2\">\n";
+    for (const calc::Outline &piece : pattern.pieces)
+        for (const calc::Fan &fan : piece.fans)
+            svg += pathElement(fanPath(piece, fan));
+    svg += "  </g>\n";
+
+    svg += "  <g id=\"TEXT\" font-family=\"Liberation Sans, Arial, sans-serif\" fill=\"#000000\">\n";
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const double baseline = drawing.top + titleHeight - titleSize - titleStep * double(i);
+        svg += textElement({ drawing.left, baseline }, "start", titleSize, title[i]);
+    }
+    for (const calc::Outline &piece : pattern.pieces)
+        for (std::size_t i = 0; i < piece.points.size(); ++i)
+            svg += nameElement(piece, i);
+    svg += "  </g>\n</svg>\n";
+    return svg;
+}
+
+} // namespace export_

@@ -1,0 +1,317 @@
+// The printed template: the tiling rule by a table, then the PDF file read back by poppler's tools as
+// a printer sees it: the paper and the page count, the labels of the sheets, and the check bar and the
+// pattern measured in the pixels of a 300 dpi rendering, which must be 1:1.
+
+#include "patterncases.h"
+
+#include "export/pdf.h"
+#include "export/sheetgrid.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+Q_DECLARE_METATYPE(calc::DimensionTexts)
+Q_DECLARE_METATYPE(export_::Paper)
+
+namespace {
+
+constexpr double pointsPerMm = 72 / 25.4;
+constexpr int dpi = 300;
+constexpr double mmPerPixel = 25.4 / dpi;
+
+// The output of a poppler tool; empty, with a failure recorded, when it cannot run.
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pageText(const QString &pdf, int page)
+{
+    const QString text = run(
+        "pdftotext", { "-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-" });
+    return text.simplified();
+}
+
+// One page rendered in grey at 300 dpi: a PGM file, read as rows of bytes.
+struct Raster
+{
+    int width = 0;
+    int height = 0;
+    QByteArray pixels;
+
+    int at(int x, int y) const { return quint8(pixels[qsizetype(y) * width + x]); }
+};
+
+Raster render(const QString &pdf, int page, const QString &folder)
+{
+    const QString prefix = folder + "/page";
+    run("pdftoppm",
+        { "-r", QString::number(dpi), "-gray", "-singlefile", "-f", QString::number(page), "-l",
+            QString::number(page), pdf, prefix });
+    QFile file(prefix + ".pgm");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    // "P5" width height 255, each followed by one white space, then the bytes.
+    static const QRegularExpression header(QStringLiteral("^P5\\s+(\\d+)\\s+(\\d+)\\s+255\\s"));
+    const QRegularExpressionMatch m = header.match(QString::fromLatin1(data.left(64)));
+    if (!m.hasMatch())
+        return {};
+    Raster raster { m.captured(1).toInt(), m.captured(2).toInt(), data.mid(m.capturedLength()) };
+    if (raster.pixels.size() != qsizetype(raster.width) * raster.height)
+        return {};
+    return raster;
+}
+
+// The longest horizontal run of pixels darker than `threshold` within rows [top, bottom), measured
+// with its soft edges: each pixel counts by its darkness, so the length is good to a fraction of a
+// pixel. In mm.
+double longestRun(const Raster &r, int top, int bottom, int threshold)
+{
+    int bestRow = -1, bestStart = 0, bestEnd = 0;
+    for (int y = std::max(0, top); y < std::min(bottom, r.height); ++y)
+        for (int x = 0; x < r.width;) {
+            if (r.at(x, y) >= threshold) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < r.width && r.at(x, y) < threshold)
+                ++x;
+            if (x - start > bestEnd - bestStart) {
+                bestRow = y;
+                bestStart = start;
+                bestEnd = x;
+            }
+        }
+    if (bestRow < 0)
+        return 0;
+    double darkness = 0;
+    for (int x = std::max(0, bestStart - 2); x < std::min(r.width, bestEnd + 2); ++x)
+        darkness += (255 - r.at(x, bestRow)) / 255.0;
+    return darkness * mmPerPixel;
+}
+
+// The check bar lies below the tiles, in the footer of every sheet, and nothing there is as long. The
+// grey frame of the tile just above it is left out by the band and by the threshold: the bar is black.
+double checkBarLength(const Raster &r, const export_::SheetGrid &grid)
+{
+    const double footerTop = grid.sheetHeight - export_::sheetMargin - export_::footerHeight;
+    const int top = int((footerTop + 1) / mmPerPixel);
+    const int bottom = int((grid.sheetHeight - export_::sheetMargin) / mmPerPixel) + 1;
+    return longestRun(r, top, bottom, 64);
+}
+
+} // namespace
+
+class TestPdf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sheetGrid_data();
+    void sheetGrid();
+    void templateFile_data();
+    void templateFile();
+    void overviewTexts();
+    void patternAtFullSize();
+};
+
+void TestPdf::sheetGrid_data()
+{
+    // An A4 sheet prints a tile of 190 × 261 mm upright and of 277 × 174 mm across (10 mm margins and
+    // the 16 mm footer); neighbouring tiles overlap by 10 mm, so n tiles cover n · (tile − 10) + 10.
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<export_::Paper>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    using export_::Paper;
+    QTest::newRow("small pattern on one sheet") << 100.0 << 80.0 << Paper::A4 << false << 1 << 1;
+    QTest::newRow("nothing to draw takes one sheet") << 0.0 << 0.0 << Paper::A4 << false << 1 << 1;
+    QTest::newRow("exact fit at the edge of one sheet") << 190.0 << 261.0 << Paper::A4 << false << 1 << 1;
+    QTest::newRow("a millimetre wider takes a second") << 191.0 << 261.0 << Paper::A4 << false << 1 << 2;
+    QTest::newRow("wide pattern fits one sheet across") << 270.0 << 170.0 << Paper::A4 << true << 1 << 1;
+    QTest::newRow("exact fit of two columns") << 370.0 << 261.0 << Paper::A4 << false << 1 << 2;
+    QTest::newRow("just over two columns") << 370.01 << 261.0 << Paper::A4 << false << 1 << 3;
+    QTest::newRow("tall pattern stays upright") << 180.0 << 600.0 << Paper::A4 << false << 3 << 1;
+    QTest::newRow("equal counts stay upright") << 1044.0 << 476.0 << Paper::A4 << false << 2 << 6;
+    // Upright 28 × 10 = 280 sheets, across 19 × 16 = 304.
+    QTest::newRow("many sheets, fewest upright") << 5000.0 << 2500.0 << Paper::A4 << false << 10 << 28;
+    // Upright 15 × 7 = 105 sheets, across 10 × 10 = 100.
+    QTest::newRow("many sheets, fewest across") << 2600.0 << 1600.0 << Paper::A4 << true << 10 << 10;
+    QTest::newRow("A3 across") << 390.0 << 240.0 << Paper::A3 << true << 1 << 1;
+    QTest::newRow("Letter, exact fit") << 195.9 << 243.4 << Paper::Letter << false << 1 << 1;
+    QTest::newRow("A0, two columns") << 822.0 << 1100.0 << Paper::A0 << false << 1 << 2;
+}
+
+void TestPdf::sheetGrid()
+{
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(export_::Paper, paper);
+    QFETCH(bool, landscape);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    const export_::SheetGrid grid = export_::sheetGrid(width, height, paper);
+    QCOMPARE(grid.landscape, landscape);
+    QCOMPARE(grid.rows, rows);
+    QCOMPARE(grid.columns, columns);
+    QVERIFY(grid.coveredWidth() >= width - 1e-6);
+    QVERIFY(grid.coveredHeight() >= height - 1e-6);
+    const export_::PaperSize upright = export_::paperSize(paper);
+    QCOMPARE(grid.sheetWidth, landscape ? upright.height : upright.width);
+    QCOMPARE(grid.sheetHeight, landscape ? upright.width : upright.height);
+}
+
+void TestPdf::templateFile_data()
+{
+    QTest::addColumn<calc::DimensionTexts>("typed");
+    QTest::addColumn<export_::Paper>("paper");
+    QTest::addColumn<int>("sheets"); // tile sheets, 0 where the grid alone decides
+    using export_::Paper;
+    using namespace patterntest;
+    QTest::newRow("window's initial texts, type 1, A4") << initialTexts() << Paper::A4 << 0;
+    QTest::newRow("low transition, type 2, A4") << inwardTexts() << Paper::A4 << 0;
+    QTest::newRow("square section, A3") << squareTexts() << Paper::A3 << 0;
+    QTest::newRow("type 1 on Letter") << outwardTexts() << Paper::Letter << 0;
+    QTest::newRow("large pattern, many A4 sheets") << largeTexts() << Paper::A4 << 0;
+    QTest::newRow("small pattern, one A4 sheet") << smallTexts() << Paper::A4 << 1;
+    QTest::newRow("small pattern, one A0 sheet") << smallTexts() << Paper::A0 << 1;
+}
+
+void TestPdf::templateFile()
+{
+    QFETCH(calc::DimensionTexts, typed);
+    QFETCH(export_::Paper, paper);
+    QFETCH(int, sheets);
+    const export_::Pattern pattern = patterncases::build(typed).pattern;
+    const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
+    if (sheets > 0)
+        QCOMPARE(grid.sheets(), sheets);
+    const int count = grid.sheets();
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath("template.pdf");
+    {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const std::string bytes = export_::pdfTemplate(pattern, paper);
+        QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+    }
+
+    // Every page the size of the paper, lying as the grid lies.
+    const QString info = run("pdfinfo", { "-f", "1", "-l", QString::number(1 + count), pdf });
+    QVERIFY2(!info.isEmpty(), "pdfinfo (Debian poppler-utils) did not run");
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(1 + count))),
+        qPrintable(info.left(400)));
+    static const QRegularExpression pageSize(
+        QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    int sized = 0;
+    for (const QRegularExpressionMatch &m : pageSize.globalMatch(info)) {
+        QVERIFY2(std::fabs(m.captured(1).toDouble() - grid.sheetWidth * pointsPerMm) < 0.01,
+            qPrintable(m.captured()));
+        QVERIFY2(std::fabs(m.captured(2).toDouble() - grid.sheetHeight * pointsPerMm) < 0.01,
+            qPrintable(m.captured()));
+        ++sized;
+    }
+    QCOMPARE(sized, 1 + count);
+
+    // The first and the last tile sheet by their labels.
+    const QString first = pageText(pdf, 2);
+    QVERIFY2(first.contains(QStringLiteral("ряд 1, лист 1 из %1").arg(count)), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("Проверьте масштаб: 100 мм")), qPrintable(first));
+    const QString last = pageText(pdf, 1 + count);
+    QVERIFY2(
+        last.contains(QStringLiteral("ряд %1, лист %2 из %2").arg(grid.rows).arg(count)), qPrintable(last));
+    QVERIFY2(pageText(pdf, 1).contains(QStringLiteral("Проверьте масштаб: 100 мм")), "first sheet");
+
+    // The check bar of a tile sheet and of the first sheet prints 100 mm long.
+    for (const int page : { 2, 1 }) {
+        const Raster raster = render(pdf, page, folder.path());
+        QVERIFY2(raster.width > 0, "pdftoppm (Debian poppler-utils) did not render the page");
+        QVERIFY(std::abs(raster.width - qRound(grid.sheetWidth / mmPerPixel)) <= 1);
+        const double length = checkBarLength(raster, grid);
+        QVERIFY2(std::fabs(length - 100) <= 0.2,
+            qPrintable(QStringLiteral("page %1: %2 mm").arg(page).arg(length)));
+    }
+}
+
+void TestPdf::overviewTexts()
+{
+    // The first sheet of the window's initial pattern: the title, the areas in square metres by the
+    // number-text rule, and the tiling.
+    const export_::Pattern pattern = patterncases::build(patterncases::initialTexts()).pattern;
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath("template.pdf");
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const std::string bytes = export_::pdfTemplate(pattern);
+    file.write(bytes.data(), qint64(bytes.size()));
+    file.close();
+
+    const QString overview = pageText(pdf, 1);
+    for (const char *line :
+        { "Dv 200, H 290, L1 300, L2 400 мм; толщина S 0.5 мм", "Габариты B1 × B2 = 1028.13 × 460.46 мм",
+            "Площадь заготовки 0.473 кв. м; площадь развертки 0.308 кв. м",
+            "Шаблон 1:1 — листов: 12 (рядов: 2, столбцов: 6), перекрытие соседних листов 10 мм",
+            "Общий вид" })
+        QVERIFY2(overview.contains(QString::fromUtf8(line)), line);
+}
+
+void TestPdf::patternAtFullSize()
+{
+    // The small pattern fits one tile; its bottom edge A1 – 0 – A is the longest black line there and
+    // is 2 · XA long. A row of pixels through the line also takes in the strokes of the edges that meet
+    // it at A and A1, rising at the angle φ: up to (w / sin φ + w / tan φ) / 2 at each end for a line
+    // w wide, more at the line's upper side.
+    const export_::Pattern pattern = patterncases::build(patterncases::smallTexts()).pattern;
+    const calc::Outline &piece = pattern.pieces.front();
+    const auto named = [&piece](const char *name) {
+        return *std::find_if(
+            piece.points.begin(), piece.points.end(), [name](auto &p) { return p.name == name; });
+    };
+    const calc::NamedPoint A = named("A"), B = named("B");
+    QCOMPARE(A.y, 0.0);
+    QCOMPARE(named("A1").x, -A.x);
+    const double rise = std::atan2(B.y - A.y, B.x - A.x);
+    constexpr double cutWidth = 0.3;
+    const double joins = cutWidth / std::sin(rise) + cutWidth / std::tan(rise);
+    const export_::SheetGrid grid = export_::templateGrid(pattern, export_::Paper::A4);
+    QCOMPARE(grid.sheets(), 1);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath("template.pdf");
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const std::string bytes = export_::pdfTemplate(pattern);
+    file.write(bytes.data(), qint64(bytes.size()));
+    file.close();
+
+    const Raster raster = render(pdf, 2, folder.path());
+    QVERIFY(raster.width > 0);
+    const int tileTop = int(export_::sheetMargin / mmPerPixel) + 2;
+    const int tileBottom = int((export_::sheetMargin + grid.tileHeight) / mmPerPixel) - 2;
+    // Darker than the grey of the tile's frame.
+    const double length = longestRun(raster, tileTop, tileBottom, 80);
+    // Within a tenth of a millimetre, for the soft edges of the pixels.
+    QVERIFY2(length >= 2 * A.x - 0.1 && length <= 2 * A.x + joins + 0.1,
+        qPrintable(QStringLiteral("%1 mm, 2 · XA = %2 mm").arg(length).arg(2 * A.x)));
+}
+
+QTEST_GUILESS_MAIN(TestPdf)
+#include "pdf_test.moc"
