@@ -69,7 +69,7 @@ private slots:
 void TestDrawing::namesOutsideContour_data()
 {
     QTest::addColumn<calc::DimensionTexts>("typed");
-    using namespace patterntest;
+    using namespace patterncases;
     QTest::newRow("type 1") << initialTexts();
     QTest::newRow("type 2") << inwardTexts();
     QTest::newRow("square section") << squareTexts();

@@ -181,7 +181,7 @@ void TestPdf::templateFile_data()
     QTest::addColumn<export_::Paper>("paper");
     QTest::addColumn<int>("sheets"); // tile sheets, 0 where the grid alone decides
     using export_::Paper;
-    using namespace patterntest;
+    using namespace patterncases;
     QTest::newRow("window's initial texts, type 1, A4") << initialTexts() << Paper::A4 << 0;
     QTest::newRow("low transition, type 2, A4") << inwardTexts() << Paper::A4 << 0;
     QTest::newRow("square section, A3") << squareTexts() << Paper::A3 << 0;

@@ -124,7 +124,7 @@ void TestSvg::readBack_data()
 {
     QTest::addColumn<calc::DimensionTexts>("typed");
     QTest::addColumn<calc::DevelopmentType>("type");
-    using namespace patterntest;
+    using namespace patterncases;
     QTest::newRow("window's initial texts, type 1") << initialTexts() << calc::DevelopmentType::Outward;
     QTest::newRow("low transition, type 2") << inwardTexts() << calc::DevelopmentType::Inward;
     QTest::newRow("square section") << squareTexts() << calc::DevelopmentType::Outward;
