@@ -78,8 +78,9 @@ def develop(S, Dv, H, L1, L2, N, ex, ey, seam, Dn=None, digits=4):
     l1 = L1 - 2 * bend + PI * bend / 2
     x, y = l2 / 2, l1 / 2
     # The rectangle counter-clockwise seen from above, the middles of the sides between the corners.
-    ring = [("BR", (x, -y, D(0))), ("Mr", (x, D(0), D(0))), ("TR", (x, y, D(0))), ("Mt", (D(0), y, D(0))),
-            ("TL", (-x, y, D(0))), ("Ml", (-x, D(0), D(0))), ("BL", (-x, -y, D(0))), ("Mb", (D(0), -y, D(0)))]
+    o = D(0)
+    ring = [("BR", (x, -y, o)), ("Mr", (x, o, o)), ("TR", (x, y, o)), ("Mt", (o, y, o)),
+            ("TL", (-x, y, o)), ("Ml", (-x, o, o)), ("BL", (-x, -y, o)), ("Mb", (o, -y, o))]
     zero, end, start_angle = {"L2": ("Mb", "Mt", D(0)), "L1": ("Ml", "Mr", -PI / 2),
                               "corner": ("BL", "TR", -PI / 4)}[seam]
     ring = [(n, p) for n, p in ring if not n.startswith("M") or n in (zero, end)]
@@ -178,7 +179,8 @@ def named(result):
             if n not in order:
                 order.append(n)
         for i, n in enumerate(order):
-            name = "0" if i == 0 else ("C" + suffix if i == len(order) - 1 else chr(ord("A") + i - 1) + suffix)
+            last = i == len(order) - 1
+            name = "0" if i == 0 else ("C" if last else chr(ord("A") + i - 1)) + suffix
             points[name] = nodes[n]
         for k, p in divs.items():
             j = abs(k) + 1

@@ -86,8 +86,8 @@ void TestGeneral::rejections_data()
 {
     QTest::addColumn<GeneralInput>("input");
     QTest::addColumn<std::optional<GeneralRejection>>("expected");
-    // The window's default: L2 corrected to 399.695…, L1 to 299.695…, Dn = 199.5: room ±100.097… along L2
-    // and ±50.097… along L1.
+    // The window's default: L2 corrected to 399.695…, L1 to 299.695…, Dn = 199.5: room ±100.097…
+    // along L2 and ±50.097… along L1.
     const calc::DimensionSet set { 0.5, 200, 290, 300, 400 };
     const auto row = [&](const char *name, GeneralInput in, std::optional<GeneralRejection> expected) {
         QTest::newRow(name) << in << expected;
