@@ -122,6 +122,27 @@ Rejection rejectionOf(calc::Dimension dimension)
     return { "Необходимо увеличить", "высоту перехода!" };
 }
 
+std::string generalRejectionText(calc::GeneralRejection rejection)
+{
+    switch (rejection) {
+    case calc::GeneralRejection::DivisionsOutOfRange:
+        return "Число делений окружности должно быть от 8 до 96.";
+    case calc::GeneralRejection::DivisionsNotMultipleOfFour:
+        return "Число делений окружности должно быть кратно 4.";
+    case calc::GeneralRejection::CornerSeamDivisions:
+        return "При шве в углу число делений окружности должно быть кратно 8: одна из точек деления должна "
+               "лежать напротив угла.";
+    case calc::GeneralRejection::PiecesOutOfRange:
+        return "Развёртка делается из одной части или из двух половин.";
+    case calc::GeneralRejection::OffsetAlongL2:
+        return "Смещение круглого сечения вдоль большей стороны выводит его за пределы прямоугольного "
+               "сечения.";
+    case calc::GeneralRejection::OffsetAlongL1:
+        break;
+    }
+    return "Смещение круглого сечения вдоль меньшей стороны выводит его за пределы прямоугольного сечения.";
+}
+
 std::string failureReason(int error)
 {
     switch (error) {

@@ -5,6 +5,7 @@
 // multi-line texts separate their lines by a single carriage return, with none after the last line.
 
 #include "calc/dimensions.h"
+#include "calc/general.h"
 
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct Rejection
     std::string_view secondLine;
 };
 Rejection rejectionOf(calc::Dimension dimension);
+
+// Why the general construction cannot be made of the input: one line, ending with its full stop.
+std::string generalRejectionText(calc::GeneralRejection rejection);
 
 // Why a file could not be written, for a system error code: in the user's language for the causes a
 // user can mend, the system's own text for any other.

@@ -1,0 +1,77 @@
+#pragma once
+
+// The layer beneath calc/general.h: the 3-D model of the transition on the neutral layer, the lines of
+// its triangulation, and one half of the pattern laid flat. calc/general.cpp names the points and
+// makes the outlines; nothing else needs this header.
+
+#include "calc/construction.h"
+#include "calc/general.h"
+
+#include <array>
+#include <vector>
+
+namespace calc::unfolding {
+
+// The side corrected for its two bent corners, by the window's own expression.
+double correctedSide(double side, double S);
+
+struct Point3
+{
+    double x = 0, y = 0, z = 0;
+};
+
+// The points of the rectangle: the corners by the quarter of the circle they fan to (0 from −y to +x,
+// then counter-clockwise seen from above), then the middles of the sides facing −y, +x, +y and −x.
+constexpr int cornerCount = 4;
+constexpr int nodeCount = 8;
+
+// The 3-D model. Division point k lies at the angle 2πk/N from the direction −y toward +x; its index
+// may run below 0 or past N.
+struct Model
+{
+    int N = 0;
+    int quarter = 0; // N/4: the divisions of a quarter
+    double H = 0, ex = 0, ey = 0, radius = 0;
+    std::array<Point3, nodeCount> node {};
+    int zeroNode = 0, seamNode = 0;
+    int zeroIndex = 0; // the division point facing point 0
+
+    Point3 division(int k) const;
+};
+
+Model modelOf(const GeneralInput &input, const DimensionSet &corrected, double Dn);
+
+// A line of the triangulation: from a point of the rectangle to a division point.
+struct Generator
+{
+    int node = 0;
+    int k = 0;
+};
+
+// The lines of one half in order from point 0 to the seam, walking counter-clockwise seen from above
+// (step +1, the right half) or clockwise (−1). Each two neighbours share either their point of the
+// rectangle (a corner's fan) or their division point (a side's triangle).
+std::vector<Generator> halfChain(const Model &m, int step);
+
+// One half laid flat. Its points of the rectangle in order from point 0 to the seam, its division
+// points by their place j = 0 … N/2 from the one facing 0, every line with its true length.
+struct LaidHalf
+{
+    std::vector<Generator> chain;
+    std::vector<double> chainLengths;
+    std::vector<int> nodes; // in order from 0 to the seam
+    std::array<Point, nodeCount> nodeAt {};
+    std::vector<Point> divisionAt;
+    std::vector<GeneralEdge> edges; // from/to: node for Side, j for Chord, chain position for Generator
+    double area = 0; // of the half's 3-D triangles
+};
+
+// The place j of division point k in a half: how many divisions it lies from the one facing 0.
+int placeOf(const Model &m, int k);
+
+// Lays one half. The right half starts from point 0 at the origin; the left half takes the division
+// point facing 0 from the right one, so that the two halves share it exactly. A triangle that cannot
+// be laid raises the calculation's arithmetic error.
+LaidHalf layHalf(const Model &m, int step, const LaidHalf *right);
+
+} // namespace calc::unfolding

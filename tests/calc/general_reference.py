@@ -1,0 +1,213 @@
+#!/usr/bin/python3
+"""Reference values of the general construction for tst_general, worked out from the 3-D model alone.
+
+Run as `/usr/bin/python3 tests/calc/general_reference.py` (standard library only); it prints the points
+that tst_general pins to 0.01 mm. It shares no code and no method with calc/general.cpp:
+
+- 60-digit decimal arithmetic instead of the extended type;
+- which rectangle point each triangle takes comes from the convex hull of rectangle and circle: a side
+  meets the circle point its outward normal points to, a chord of the circle the corner that lies
+  farthest in the chord's outward direction;
+- each triangle is unfolded by projecting its new 3-D vertex onto the line it shares with the one laid
+  before (the distance along that line and the distance from it), not by intersecting circles.
+
+The neutral diameter is taken as Dv - S, which is the neutral-layer rule for sheet thin against its
+bend (relative radius (Dv/2 - S)/S above 10), or given as calc::DiamNeitr computes it where the case is
+about the laying alone.
+"""
+
+from decimal import Decimal as D, getcontext
+
+getcontext().prec = 60
+
+
+def compute_pi():
+    getcontext().prec += 10
+    a, b, t, p = D(1), D(1) / D(2).sqrt(), D(1) / 4, D(1)
+    for _ in range(12):
+        an = (a + b) / 2
+        b = (a * b).sqrt()
+        t -= p * (a - an) ** 2
+        a, p = an, p * 2
+    getcontext().prec -= 10
+    return (a + b) ** 2 / (4 * t)
+
+
+PI = compute_pi()
+
+
+def sin(x):
+    x = x % (2 * PI)
+    total, term, n = D(0), x, 1
+    while abs(term) > D(10) ** -70:
+        total += term
+        term = -term * x * x / ((n + 1) * (n + 2))
+        n += 2
+    return total
+
+
+def cos(x):
+    return sin(x + PI / 2)
+
+
+def sub(a, b):
+    return tuple(p - q for p, q in zip(a, b))
+
+
+def dot(a, b):
+    return sum(p * q for p, q in zip(a, b))
+
+
+def norm(a):
+    return dot(a, a).sqrt()
+
+
+def cross(a, b):
+    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
+
+
+def develop(S, Dv, H, L1, L2, N, ex, ey, seam, Dn=None, digits=4):
+    S, Dv, H, L1, L2, ex, ey = (D(repr(v)) for v in (S, Dv, H, L1, L2, ex, ey))
+    if Dn is None:
+        assert (Dv / 2 - S) / S > 10
+        Dn = Dv - S
+    else:
+        Dn = D(repr(Dn))
+    bend = D("1.421") * S
+    l2 = L2 - 2 * bend + PI * bend / 2
+    l1 = L1 - 2 * bend + PI * bend / 2
+    x, y = l2 / 2, l1 / 2
+    # The rectangle counter-clockwise seen from above, the middles of the sides between the corners.
+    o = D(0)
+    ring = [("BR", (x, -y, o)), ("Mr", (x, o, o)), ("TR", (x, y, o)), ("Mt", (o, y, o)),
+            ("TL", (-x, y, o)), ("Ml", (-x, o, o)), ("BL", (-x, -y, o)), ("Mb", (o, -y, o))]
+    zero, end, start_angle = {"L2": ("Mb", "Mt", D(0)), "L1": ("Ml", "Mr", -PI / 2),
+                              "corner": ("BL", "TR", -PI / 4)}[seam]
+    ring = [(n, p) for n, p in ring if not n.startswith("M") or n in (zero, end)]
+    names = [n for n, _ in ring]
+    where = dict(ring)
+
+    def angle(k):  # the angle of division point k, from -y toward +x
+        return start_angle + 2 * PI * k / N
+
+    def circle(k):
+        a = angle(k)
+        return (ex + Dn / 2 * sin(a), ey - Dn / 2 * cos(a), H)
+
+    def chord_corner(k, step):  # the corner farthest out in the outward direction of chord k, k + step
+        a = (angle(k) + angle(k + step)) / 2
+        out = (sin(a), -cos(a), D(0))
+        corners = [n for n in names if not n.startswith("M")]
+        return max(corners, key=lambda n: dot(where[n], out))
+
+    def facing(a_name, b_name):  # whether the side a-b meets division point k: its outward normal there
+        a, b = where[a_name], where[b_name]
+        d = sub(b, a)
+        return (d[1], -d[0], D(0))  # outward for a counter-clockwise ring
+
+    def half(step):
+        # Generators as (rectangle point, division index), from point 0 to the seam.
+        i = names.index(zero)
+        node, k = zero, 0
+        chain = [(node, k)]
+        while not (node == end and k == step * N // 2):
+            nxt_i = (i + step) % len(names)
+            if not node.startswith("M") and chord_corner(k, step) == node and abs(k) < N // 2:
+                k += step
+            else:
+                out = facing(node, names[nxt_i]) if step > 0 else facing(names[nxt_i], node)
+                # The next rectangle point takes over once the current division point faces the side.
+                a = angle(k)
+                direction = (sin(a), -cos(a), D(0))
+                assert abs(cross(out, direction)[2]) < D(10) ** -40 or node.startswith("M"), (node, k)
+                i, node = nxt_i, names[nxt_i]
+            chain.append((node, k))
+        return chain
+
+    def lay(chain, step, shared):
+        flat_node, flat_div, area = {}, {}, D(0)
+        flat_node[zero] = (D(0), D(0))
+        first = 0
+        if zero.startswith("M"):
+            corner = chain[1][0]
+            flat_node[corner] = (step * norm(sub(where[corner], where[zero])), D(0))
+            if shared is None:
+                shared = unfold(where[zero], where[corner], flat_node[zero], flat_node[corner],
+                                circle(0), step > 0)
+            flat_div[0] = shared
+            area += norm(cross(sub(where[corner], where[zero]), sub(circle(0), where[zero]))) / 2
+            first = 1
+        else:
+            flat_div[0] = (D(0), norm(sub(circle(0), where[zero])))
+        for (n0, k0), (n1, k1) in zip(chain[first:], chain[first + 1:]):
+            new = circle(k1) if n1 == n0 else where[n1]
+            point = unfold(where[n0], circle(k0), flat_node[n0], flat_div[k0], new, step < 0)
+            if n1 == n0:
+                flat_div[k1] = point
+            else:
+                flat_node[n1] = point
+            area += norm(cross(sub(circle(k0), where[n0]), sub(new, where[n0]))) / 2
+        return flat_node, flat_div, area
+
+    right, left = half(+1), half(-1)
+    r_nodes, r_div, r_area = lay(right, +1, None)
+    l_nodes, l_div, l_area = lay(left, -1, r_div[0])
+    return right, left, r_nodes, r_div, l_nodes, l_div, r_area + l_area, N
+
+
+def unfold(p3, q3, p2, q2, new3, on_the_left):
+    """The flat place of new3 beside the laid line p-q: as far along it and as far from it as in 3-D."""
+    e = sub(q3, p3)
+    u = tuple(c / norm(e) for c in e)
+    v = sub(new3, p3)
+    along = dot(v, u)
+    across = norm(sub(v, tuple(along * c for c in u)))
+    d2 = sub(q2, p2)
+    length = (d2[0] ** 2 + d2[1] ** 2).sqrt()
+    ux, uy = d2[0] / length, d2[1] / length
+    nx, ny = (-uy, ux) if on_the_left else (uy, -ux)
+    return (p2[0] + along * ux + across * nx, p2[1] + along * uy + across * ny)
+
+
+def named(result):
+    right, left, r_nodes, r_div, l_nodes, l_div, area, N = result
+    width = len(str(N // 2 + 1))
+    points = {}
+    for chain, nodes, divs, suffix in ((right, r_nodes, r_div, ""), (left, l_nodes, l_div, "1")):
+        order = []
+        for n, _ in chain:
+            if n not in order:
+                order.append(n)
+        for i, n in enumerate(order):
+            last = i == len(order) - 1
+            name = "0" if i == 0 else ("C" if last else chr(ord("A") + i - 1)) + suffix
+            points[name] = nodes[n]
+        for k, p in divs.items():
+            j = abs(k) + 1
+            points[str(j) if not suffix or j == 1 else "1" + str(j).zfill(width)] = p
+    return points, area
+
+
+CASES = {
+    "off-centre, seam in the middle of L2, N = 16, one piece":
+        dict(S=1, Dv=200, H=290, L1=300, L2=400, N=16, ex=60, ey=-30, seam="L2"),
+    "off-centre, seam in the middle of L1, N = 12, one piece":
+        dict(S=0.8, Dv=250, H=200, L1=320, L2=500, N=12, ex=100, ey=20, seam="L1"),
+    "off-centre, seam at a corner, N = 24, halves laid as one":
+        dict(S=1.5, Dv=300, H=350, L1=420, L2=600, N=24, ex=-80, ey=40, seam="corner"),
+    # The window's case with a round end 1/4800 of L2 on a piece 3.9·L2 tall: here the window's closed
+    # formula lands 5.5e-5 mm (1.4e-9 of the size) off the development.
+    "tiny round end, tall and wide, the window's case":
+        dict(S=0.46388404693775054, Dv=2.5406934726610069, H=38255.628987650853, L1=4.5718413917697953,
+             L2=9745.3813008468223, N=16, ex=0, ey=0, seam="L2", Dn=2.0276725973821179, digits=7),
+}
+
+if __name__ == "__main__":
+    for title, case in CASES.items():
+        points, area = named(develop(**case))
+        digits = case.get("digits", 4)
+        print(title)
+        for name in sorted(points, key=lambda n: (not n[0].isalpha(), len(n), n)):
+            x, y = points[name]
+            print(f"    {name:>4} {x:16.{digits}f} {y:16.{digits}f}")
+        print(f"    area {area:.2f}")
