@@ -121,12 +121,13 @@ int main(int argc, char **argv)
     app.add_flag("--json", options.json, "print one JSON object instead of the text");
     app.add_flag("--script", options.script, "write the AutoCAD script into the current folder");
     app.add_option("--osmode", options.osmode, "OSMODE to restore where the folder has no Fyr_ini.txt");
+    app.set_version_flag("--version", "fyr-razv " FYR_VERSION);
     app.footer("Exit status: 0 calculated, 1 a dimension rejected, 2 a number unreadable or an arithmetic "
                "error,\n3 the script not written, 64 a usage error.");
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp &help) {
-        return app.exit(help);
+    } catch (const CLI::Success &helpOrVersion) {
+        return app.exit(helpOrVersion);
     } catch (const CLI::ParseError &error) {
         app.exit(error);
         return UsageError;
