@@ -1,0 +1,34 @@
+#pragma once
+
+// The pattern files as the window and fyr-razv offer them: which kinds there are, what each is
+// named, and its bytes. Every file is written through replaceFile, as the script is.
+
+#include "calc/dimensions.h"
+#include "export/dxf.h"
+#include "export/pattern.h"
+#include "export/sheetgrid.h"
+
+#include <string>
+#include <string_view>
+
+namespace export_ {
+
+enum class PatternFile { Dxf, Svg, Pdf, Csv };
+
+struct PatternFileOptions
+{
+    DxfVersion dxfVersion = DxfVersion::R2000;
+    Paper paper = Paper::A4;
+};
+
+// ".dxf", ".svg", ".pdf", ".csv".
+std::string_view extensionOf(PatternFile kind);
+
+// The script's name with the file's extension: Dv, H, L1, L2 and S as typed, joined by "x", cut so
+// that the name with its extension keeps to the script's 50 characters.
+std::string patternFileName(const calc::DimensionTexts &texts, PatternFile kind);
+
+// The bytes of the file.
+std::string patternFileText(PatternFile kind, const Pattern &pattern, const PatternFileOptions &options = {});
+
+} // namespace export_
