@@ -19,6 +19,31 @@ constexpr long double generalPositionTolerance = 1e-6L;
 // formula's result to the last bit.
 constexpr double steepLine = 10;
 
+// The sine and cosine of the angles θ = 2·i·π/16, i = 0…4, at which the points of the round end lie.
+// They are the same for every transition: the math library's values, taken once.
+struct RoundEndAngles
+{
+    long double sine[5];
+    long double cosine[5];
+};
+
+RoundEndAngles roundEndAnglesOf()
+{
+    RoundEndAngles angles;
+    for (int i = 0; i <= 4; ++i) {
+        const long double theta = 2.0L * i * pi / 16;
+        angles.sine[i] = std::sin(theta);
+        angles.cosine[i] = std::cos(theta);
+    }
+    return angles;
+}
+
+const RoundEndAngles &roundEndAngles()
+{
+    static const RoundEndAngles angles = roundEndAnglesOf();
+    return angles;
+}
+
 // The intersection that lies clockwise of the second centre as seen from the first, measured along
 // the line of the centres and across it: sound for any position of the centres.
 Point intersectionByDistance(double r1, double x1, double y1, double r2, double x2, double y2)
@@ -73,10 +98,10 @@ void buildDevelopment(DimensionSet &set, double Dn, PointSet &p)
 
     // True length from corner A to the point at the angle θ on the circle of the round end, which
     // lies H above the plane of the rectangle.
+    const RoundEndAngles &angles = roundEndAngles();
     for (int i = 0; i <= 4; ++i) {
-        const long double theta = 2.0L * i * pi / 16;
-        const long double alongL2 = set.L2 - Dn * std::sin(theta);
-        const long double alongL1 = set.L1 - Dn * std::cos(theta);
+        const long double alongL2 = set.L2 - Dn * angles.sine[i];
+        const long double alongL1 = set.L1 - Dn * angles.cosine[i];
         p.Lg[i + 1] = store(std::sqrt(
             (alongL2 * alongL2 + alongL1 * alongL1) * 0.25L + static_cast<long double>(set.H) * set.H));
     }

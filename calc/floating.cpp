@@ -1,7 +1,5 @@
 #include "calc/floating.h"
 
-#include <cmath>
-
 namespace calc {
 
 namespace {
@@ -26,28 +24,9 @@ FloatError::FloatError(Kind kind)
     , m_kind(kind)
 { }
 
-double store(long double value)
+void raiseFloatError(FloatError::Kind kind)
 {
-    if (std::isnan(value))
-        throw FloatError(FloatError::InvalidOperation);
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored))
-        throw FloatError(FloatError::Overflow);
-    return stored;
-}
-
-long double checkedSqrt(long double value)
-{
-    if (value < 0 || std::isnan(value))
-        throw FloatError(FloatError::InvalidOperation);
-    return std::sqrt(value);
-}
-
-long double checkedDiv(long double dividend, long double divisor)
-{
-    if (divisor == 0)
-        throw FloatError(FloatError::DivisionByZero);
-    return dividend / divisor;
+    throw FloatError(kind);
 }
 
 } // namespace calc

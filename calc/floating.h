@@ -4,6 +4,7 @@
 // type (64-bit significand, round to nearest) and every named value is stored as a double. The three
 // errors the arithmetic can raise end the running command; the window's default handler shows them.
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -33,14 +34,36 @@ private:
     Kind m_kind;
 };
 
+// Throws the error of that kind. Out of line so that the checks below stay small enough to inline:
+// they run for every named value of the construction.
+[[noreturn]] void raiseFloatError(FloatError::Kind kind);
+
 // Rounds an extended value to double, as every named value is when it is stored. A value beyond the
 // double range raises "Floating point overflow", a NaN "Invalid floating point operation".
-double store(long double value);
+inline double store(long double value)
+{
+    if (std::isnan(value)) [[unlikely]]
+        raiseFloatError(FloatError::InvalidOperation);
+    const double stored = static_cast<double>(value);
+    if (std::isinf(stored)) [[unlikely]]
+        raiseFloatError(FloatError::Overflow);
+    return stored;
+}
 
 // Square root; a negative argument raises "Invalid floating point operation".
-long double checkedSqrt(long double value);
+inline long double checkedSqrt(long double value)
+{
+    if (value < 0 || std::isnan(value)) [[unlikely]]
+        raiseFloatError(FloatError::InvalidOperation);
+    return std::sqrt(value);
+}
 
 // Quotient; a zero divisor raises "Floating point division by zero".
-long double checkedDiv(long double dividend, long double divisor);
+inline long double checkedDiv(long double dividend, long double divisor)
+{
+    if (divisor == 0) [[unlikely]]
+        raiseFloatError(FloatError::DivisionByZero);
+    return dividend / divisor;
+}
 
 } // namespace calc

@@ -7,9 +7,12 @@
 
 namespace export_ {
 
-// Writes `bytes` to a new file of a unique name in the folder of `file` and renames it over `file`
-// only when every byte is written and on the disk. On any failure the new file is removed, an earlier
-// file of that name keeps its content, and the result is the system's error code; 0 on success.
+// Writes `bytes` to a new file in the folder of `file` and renames it over `file` only when every byte
+// is written and on the disk; a symbolic link of that name is replaced, not its target. On any failure
+// the new file is removed, an earlier file of that name keeps its content, and the result is the
+// system's error code; 0 on success. A process killed meanwhile leaves the old or the complete new
+// file, and at most a hidden temporary ".<name>.fyr-<pid>-<8 letters or digits>.tmp": each write
+// first removes such temporaries in its folder whose writer is gone, and no other file.
 int replaceFile(const std::filesystem::path &file, std::string_view bytes);
 
 } // namespace export_

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace export_ {
 
 namespace {
@@ -39,11 +43,26 @@ std::string readFirstCharacters(std::FILE *file)
 
 } // namespace
 
+// Opened without waiting: a FIFO of that name would otherwise hold the open until some writer came,
+// and the window reads the file on every activation. Only a regular file is read; a FIFO, a device, a
+// socket or a folder of that name is a file that exists but cannot be read.
 std::optional<std::string> readOsmode(const std::filesystem::path &file)
 {
-    const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
-    if (!stream)
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::string());
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return std::string();
+    }
+    const std::unique_ptr<std::FILE, FileCloser> stream(::fdopen(fd, "rb"));
+    if (!stream) {
+        ::close(fd);
+        return std::string();
+    }
     return readFirstCharacters(stream.get());
 }
 

@@ -12,7 +12,8 @@ inline constexpr const char *settingsFileName = "Fyr_ini.txt";
 
 // The first characters of the file's first line, byte for byte: at most 6, stopping before a line end
 // (CR LF or a lone LF), at code 26 or at the end of the file; a CR without LF is skipped. nullopt when
-// the file does not exist; an empty value when it exists but cannot be opened.
+// the file does not exist; an empty value when it exists but cannot be read, which is also the case
+// of anything but a regular file (a folder, a FIFO, a device, a socket). Never waits for a writer.
 std::optional<std::string> readOsmode(const std::filesystem::path &file);
 
 } // namespace export_

@@ -12,4 +12,7 @@ namespace report {
 // written as "NAN", "INF" or "-INF".
 std::string numberText(long double value, int precision, int decimals);
 
+// The same text appended to `text`, for texts made of many numbers.
+void appendNumberText(std::string &text, long double value, int precision, int decimals);
+
 } // namespace report

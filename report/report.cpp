@@ -2,6 +2,10 @@
 
 #include "report/numbertext.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace report {
 
 namespace {
@@ -13,31 +17,56 @@ std::string text(long double value, int decimals)
     return numberText(value, precision, decimals);
 }
 
-std::string massLine(const calc::Masses &masses)
+// A number of the reference text with its decimals.
+struct Number
 {
-    return "вес (кг): стальная - " + text(masses[0], 3) + ";" + " алюминиевая - " + text(masses[1], 3) + ";";
+    long double value;
+    int decimals;
+};
+
+// The reference text written in place, number by number, without a string for each piece.
+class TextWriter
+{
+public:
+    TextWriter() { m_text.reserve(512); }
+    TextWriter &operator<<(std::string_view piece)
+    {
+        m_text += piece;
+        return *this;
+    }
+    TextWriter &operator<<(Number number)
+    {
+        appendNumberText(m_text, number.value, precision, number.decimals);
+        return *this;
+    }
+    std::string take() { return std::move(m_text); }
+
+private:
+    std::string m_text;
+};
+
+TextWriter &operator<<(TextWriter &writer, const calc::Masses &masses)
+{
+    return writer << "вес (кг): стальная - " << Number { masses[0], 3 } << "; алюминиевая - "
+                  << Number { masses[1], 3 } << ";";
 }
 
 // The nine lines of the reference text, separated by a carriage return, none after the last.
 std::string referenceText(const calc::DimensionSet &set, const calc::PointSet &p, const calc::Areas &r)
 {
-    const std::string lines[] = {
-        "L1= " + text(p.Lg[1], 2) + ";" + " L2= " + text(p.Lg[2], 2) + ";" + " L3= " + text(p.Lg[3], 2)
-            + ";",
-        "L4= " + text(p.Lg[4], 2) + ";" + " L5= " + text(p.Lg[5], 2) + ";" + " 1_2= " + text(p.Hord, 2)
-            + ";",
-        "0_A=BC= " + text(set.L2 / 2.0L, 2) + ";" + " AB= " + text(set.L1, 2) + ";",
-        "Заготовка: площадь " + text(r.blankArea / 1000000.0L, 3) + " кв. м;",
-        massLine(r.blankMass),
-        "медная - " + text(r.blankMass[2], 3) + ".",
-        "Развертка: площадь " + text(r.developmentArea / 1000000.0L, 3) + " кв. м;",
-        massLine(r.developmentMass),
-        "медная - " + text(r.developmentMass[2], 3) + ".",
-    };
-    std::string joined = lines[0];
-    for (std::size_t i = 1; i < std::size(lines); ++i)
-        joined += '\r' + lines[i];
-    return joined;
+    TextWriter w;
+    w << "L1= " << Number { p.Lg[1], 2 } << "; L2= " << Number { p.Lg[2], 2 }
+      << "; L3= " << Number { p.Lg[3], 2 } << ";\r";
+    w << "L4= " << Number { p.Lg[4], 2 } << "; L5= " << Number { p.Lg[5], 2 }
+      << "; 1_2= " << Number { p.Hord, 2 } << ";\r";
+    w << "0_A=BC= " << Number { set.L2 / 2.0L, 2 } << "; AB= " << Number { set.L1, 2 } << ";\r";
+    w << "Заготовка: площадь " << Number { r.blankArea / 1000000.0L, 3 } << " кв. м;\r";
+    w << r.blankMass << "\r";
+    w << "медная - " << Number { r.blankMass[2], 3 } << ".\r";
+    w << "Развертка: площадь " << Number { r.developmentArea / 1000000.0L, 3 } << " кв. м;\r";
+    w << r.developmentMass << "\r";
+    w << "медная - " << Number { r.developmentMass[2], 3 } << ".";
+    return w.take();
 }
 
 } // namespace
