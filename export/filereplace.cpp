@@ -149,11 +149,12 @@ private:
 // The permissions are those any new file of the program gets. The lock shows the file's writer alive.
 TemporaryFile::TemporaryFile(const std::filesystem::path &target)
 {
+    // Where the unnamed file cannot be made the named one is tried, whose failure tells the cause as
+    // the user knows it: a removed working folder refuses an unnamed file with EPERM, a named one with
+    // ENOENT.
     m_fd = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (m_fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+    if (m_fd < 0)
         createNamed(target);
-    else if (m_fd < 0)
-        fail(errno);
     if (m_fd >= 0)
         ::flock(m_fd, LOCK_EX); // without locks on this file system the process id alone tells
 }
