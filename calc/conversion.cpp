@@ -85,6 +85,7 @@ bool allZero(std::string_view digits)
 
 ConvertError::ConvertError(std::string_view text)
     : Error("'" + std::string(text) + "' is not a valid floating point value")
+    , m_text(text)
 { }
 
 double textToNumber(std::string_view text)

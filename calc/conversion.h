@@ -2,6 +2,7 @@
 
 #include "calc/floating.h"
 
+#include <string>
 #include <string_view>
 
 namespace calc {
@@ -11,6 +12,11 @@ class ConvertError : public Error
 {
 public:
     explicit ConvertError(std::string_view text);
+    // The text as it stood.
+    const std::string &text() const { return m_text; }
+
+private:
+    std::string m_text;
 };
 
 // Reads a number typed with "." as decimal separator: blanks before and after, an optional sign,

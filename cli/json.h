@@ -1,6 +1,6 @@
 #pragma once
 
-// One flat JSON object. Numbers are written in the shortest form that reads back to the same double
+// One JSON object, its values numbers, strings or JSON given as text. Numbers are written in the shortest form that reads back to the same double
 // (std::to_chars); the JSON libraries at hand do not guarantee the shortest form.
 
 #include <charconv>
@@ -47,7 +47,15 @@ public:
         return *this;
     }
 
-    std::string text() const { return m_text + '}'; }
+    // A value that is JSON already: an object or an array of them.
+    Object &raw(std::string_view key, std::string_view json)
+    {
+        writeKey(key);
+        m_text += json;
+        return *this;
+    }
+
+    std::string text() const { return m_text.empty() ? "{}" : m_text + '}'; }
 
 private:
     void writeKey(std::string_view key)
@@ -91,5 +99,14 @@ private:
 
     std::string m_text;
 };
+
+// An array of the texts of JSON values.
+inline std::string array(const std::vector<std::string> &values)
+{
+    std::string text = "[";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += (i > 0 ? ", " : "") + values[i];
+    return text + ']';
+}
 
 } // namespace json

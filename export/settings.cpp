@@ -20,20 +20,26 @@ struct FileCloser
     void operator()(std::FILE *file) const { std::fclose(file); } // a failed close changes nothing read
 };
 
-// The first line up to its sixth character. A read error ends the value where it stands.
-std::string readFirstCharacters(std::FILE *file)
+// The first line up to its sixth character, from a source whose next() gives the next byte or EOF. A
+// read error ends the value where it stands.
+template<typename Source> std::string firstCharacters(Source next)
 {
     std::string value;
+    int pending = EOF - 1; // none
+    const auto take = [&] {
+        const int c = pending != EOF - 1 ? pending : next();
+        pending = EOF - 1;
+        return c;
+    };
     while (value.size() < osmodeLength) {
-        const int c = std::getc(file);
+        const int c = take();
         if (c == EOF || c == endOfFileMark || c == '\n')
             break;
         if (c == '\r') {
-            const int next = std::getc(file);
-            if (next == '\n')
+            const int following = take();
+            if (following == '\n')
                 break;
-            if (next != EOF)
-                std::ungetc(next, file);
+            pending = following;
             continue; // a carriage return without its line feed is no line end and no character
         }
         value.push_back(static_cast<char>(c));
@@ -63,7 +69,14 @@ std::optional<std::string> readOsmode(const std::filesystem::path &file)
         ::close(fd);
         return std::string();
     }
-    return readFirstCharacters(stream.get());
+    std::FILE *const f = stream.get();
+    return firstCharacters([f] { return std::getc(f); });
+}
+
+std::string osmodeOf(std::string_view text)
+{
+    std::size_t i = 0;
+    return firstCharacters([&] { return i < text.size() ? static_cast<unsigned char>(text[i++]) : EOF; });
 }
 
 } // namespace export_

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace export_ {
 
@@ -15,5 +16,9 @@ inline constexpr const char *settingsFileName = "Fyr_ini.txt";
 // the file does not exist; an empty value when it exists but cannot be read, which is also the case
 // of anything but a regular file (a folder, a FIFO, a device, a socket). Never waits for a writer.
 std::optional<std::string> readOsmode(const std::filesystem::path &file);
+
+// The same rule on a text given another way, such as fyr-razv's --osmode: at most 6 characters of its
+// first line.
+std::string osmodeOf(std::string_view text);
 
 } // namespace export_

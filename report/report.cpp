@@ -51,6 +51,17 @@ TextWriter &operator<<(TextWriter &writer, const calc::Masses &masses)
                   << Number { masses[1], 3 } << ";";
 }
 
+// Lines 4 to 9: the areas and masses of the blank and of the development.
+TextWriter &operator<<(TextWriter &w, const calc::Areas &r)
+{
+    w << "Заготовка: площадь " << Number { r.blankArea / 1000000.0L, 3 } << " кв. м;\r";
+    w << r.blankMass << "\r";
+    w << "медная - " << Number { r.blankMass[2], 3 } << ".\r";
+    w << "Развертка: площадь " << Number { r.developmentArea / 1000000.0L, 3 } << " кв. м;\r";
+    w << r.developmentMass << "\r";
+    return w << "медная - " << Number { r.developmentMass[2], 3 } << ".";
+}
+
 // The nine lines of the reference text, separated by a carriage return, none after the last.
 std::string referenceText(const calc::DimensionSet &set, const calc::PointSet &p, const calc::Areas &r)
 {
@@ -60,16 +71,64 @@ std::string referenceText(const calc::DimensionSet &set, const calc::PointSet &p
     w << "L4= " << Number { p.Lg[4], 2 } << "; L5= " << Number { p.Lg[5], 2 }
       << "; 1_2= " << Number { p.Hord, 2 } << ";\r";
     w << "0_A=BC= " << Number { set.L2 / 2.0L, 2 } << "; AB= " << Number { set.L1, 2 } << ";\r";
-    w << "Заготовка: площадь " << Number { r.blankArea / 1000000.0L, 3 } << " кв. м;\r";
-    w << r.blankMass << "\r";
-    w << "медная - " << Number { r.blankMass[2], 3 } << ".\r";
-    w << "Развертка: площадь " << Number { r.developmentArea / 1000000.0L, 3 } << " кв. м;\r";
-    w << r.developmentMass << "\r";
-    w << "медная - " << Number { r.developmentMass[2], 3 } << ".";
+    w << r;
     return w.take();
 }
 
 } // namespace
+
+std::string areasAndMasses(const calc::Areas &areas)
+{
+    TextWriter w;
+    w << areas;
+    return w.take();
+}
+
+namespace {
+
+template<std::size_t count> std::vector<ReportValue> valueTexts(const std::pair<const char *, Number> (&values)[count])
+{
+    std::vector<ReportValue> texts;
+    texts.reserve(count);
+    for (const auto &[name, number] : values) {
+        texts.push_back({ name, {} });
+        appendNumberText(texts.back().text, number.value, precision, number.decimals);
+    }
+    return texts;
+}
+
+} // namespace
+
+std::vector<ReportValue> lengthValues(const calc::Calculation &c)
+{
+    const calc::PointSet &p = c.points;
+    const std::pair<const char *, Number> values[] = {
+        { "L1", { p.Lg[1], 2 } },
+        { "L2", { p.Lg[2], 2 } },
+        { "L3", { p.Lg[3], 2 } },
+        { "L4", { p.Lg[4], 2 } },
+        { "L5", { p.Lg[5], 2 } },
+        { "1_2", { p.Hord, 2 } },
+        { "0_A", { c.dimensions.L2 / 2.0L, 2 } },
+        { "AB", { c.dimensions.L1, 2 } },
+    };
+    return valueTexts(values);
+}
+
+std::vector<ReportValue> areaValues(const calc::Areas &r)
+{
+    const std::pair<const char *, Number> values[] = {
+        { "blankArea_m2", { r.blankArea / 1000000.0L, 3 } },
+        { "blankSteel_kg", { r.blankMass[0], 3 } },
+        { "blankAluminium_kg", { r.blankMass[1], 3 } },
+        { "blankCopper_kg", { r.blankMass[2], 3 } },
+        { "developmentArea_m2", { r.developmentArea / 1000000.0L, 3 } },
+        { "developmentSteel_kg", { r.developmentMass[0], 3 } },
+        { "developmentAluminium_kg", { r.developmentMass[1], 3 } },
+        { "developmentCopper_kg", { r.developmentMass[2], 3 } },
+    };
+    return valueTexts(values);
+}
 
 Report RazvObshee(const calc::Calculation &c)
 {

@@ -5,6 +5,7 @@
 #include "calc/calculation.h"
 
 #include <string>
+#include <vector>
 
 namespace report {
 
@@ -17,5 +18,20 @@ struct Report
 
 // The report of a constructed and measured calculation.
 Report RazvObshee(const calc::Calculation &calculation);
+
+// Lines 4 to 9 of the reference text, the areas and masses, separated by a carriage return.
+std::string areasAndMasses(const calc::Areas &areas);
+
+// The numbers of the reference text, each written as the text writes it, with a name for a table's
+// column.
+struct ReportValue
+{
+    const char *name;
+    std::string text;
+};
+// L1 … L5, 1_2, 0_A, AB.
+std::vector<ReportValue> lengthValues(const calc::Calculation &calculation);
+// The blank's and the development's area (m²) and masses (kg).
+std::vector<ReportValue> areaValues(const calc::Areas &areas);
 
 } // namespace report

@@ -105,6 +105,17 @@ std::string settingsNotice()
         { "Не найден файл Fyr_ini.txt!", "Еще раз прочтите пункт 4а)", "описания работы программы." });
 }
 
+std::string noOsmodeNote()
+{
+    return "В папке нет файла Fyr_ini.txt и не задан --osmode: последняя строка сценария пуста, "
+           "объектные привязки AutoCAD после него останутся выключенными.";
+}
+
+std::string leftOutNote(const std::string &options, const std::string &values)
+{
+    return "Не заданы " + options + ": взяты начальные значения окна " + values + ".";
+}
+
 Rejection rejectionOf(calc::Dimension dimension)
 {
     switch (dimension) {
@@ -133,7 +144,7 @@ std::string generalRejectionText(calc::GeneralRejection rejection)
         return "При шве в углу число делений окружности должно быть кратно 8: одна из точек деления должна "
                "лежать напротив угла.";
     case calc::GeneralRejection::PiecesOutOfRange:
-        return "Развёртка делается из одной части или из двух половин.";
+        return "Развертка делается из одной части или из двух половин.";
     case calc::GeneralRejection::OffsetAlongL2:
         return "Смещение круглого сечения вдоль большей стороны выводит его за пределы прямоугольного "
                "сечения.";

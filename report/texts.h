@@ -25,6 +25,11 @@ std::string helpText();
 // The notice shown once in a run when the settings file is missing.
 std::string settingsNotice();
 
+// fyr-razv's notes on stderr: a script written without a restore value, and the dimensions that took
+// the window's initial texts (`options` such as "--S, --H", `values` such as "S 0.5, H 290").
+std::string noOsmodeNote();
+std::string leftOutNote(const std::string &options, const std::string &values);
+
 // The two lines of the message that rejects a dimension.
 struct Rejection
 {

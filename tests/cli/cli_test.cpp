@@ -16,22 +16,33 @@
 
 namespace {
 
+const QString leftOutNote = QStringLiteral("Не заданы ");
+
 struct Run
 {
     int status = -1;
     QByteArray out;
-    QString err;
+    QString err; // without the note on the dimensions left out
+    QString leftOut; // that note, if any
 };
 
-Run runTool(const QStringList &arguments, const QString &folder = {})
+Run runTool(const QStringList &arguments, const QString &folder = {}, const QByteArray &input = {})
 {
     QProcess process;
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
     process.start(QStringLiteral(FYR_RAZV), arguments);
-    process.waitForFinished(30000);
-    return { process.exitCode(), process.readAllStandardOutput(),
-        QString::fromUtf8(process.readAllStandardError()) };
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    Run run { process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError()),
+        {} };
+    if (run.err.startsWith(leftOutNote)) {
+        const qsizetype end = run.err.indexOf('\n') + 1;
+        run.leftOut = run.err.left(end);
+        run.err.remove(0, end);
+    }
+    return run;
 }
 
 } // namespace
@@ -204,7 +215,7 @@ void TestCli::scriptThatCannotBeWritten()
 {
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("200x290x300x400x0.5.scr"));
-    const Run run = runTool({ "--script" }, folder.path());
+    const Run run = runTool({ "--script", "--osmode", "15359" }, folder.path());
     QCOMPARE(run.status, 3);
     QVERIFY2(run.err.startsWith(QStringLiteral("Не удалось записать файл \"200x290x300x400x0.5.scr\"")),
         qPrintable(run.err));

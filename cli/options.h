@@ -1,0 +1,45 @@
+#pragma once
+
+// fyr-razv's command line: what a run is asked to do.
+
+#include "calc/dimensions.h"
+#include "calc/general.h"
+#include "export/patternfiles.h"
+
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace cli {
+
+enum ExitStatus {
+    Success = 0,
+    Rejected = 1, // a dimension or the general construction's input rejected; in a batch: a row failed
+    ArithmeticError = 2, // a number unreadable or an arithmetic error
+    FileNotWritten = 3,
+    UsageError = 64,
+};
+
+struct Options
+{
+    calc::DimensionTexts texts; // the window's initial texts for those left out
+    std::vector<std::string> leftOut; // the options of the dimensions left out, in the order S, Dv, H, L1, L2
+    bool json = false;
+    bool script = false;
+    std::optional<std::string> osmode; // held to the settings file's rule
+    std::map<export_::PatternFile, std::string> files; // the pattern files asked for, by name
+    export_::PatternFileOptions fileOptions;
+    calc::GeneralInput general; // divisions, offsets, seam and pieces; its dimensions unused
+    bool isGeneral = false; // the general construction was asked for by any of its options
+    std::optional<std::string> batch; // a file, or "-" for the standard input
+    std::optional<std::string> outDir;
+};
+
+// The options of a command line, or the exit status when the run ends with the parsing: help and
+// the version are printed to `out` (status 0), usage errors to `err` (status 64).
+std::variant<Options, int> parseOptions(int argc, const char *const argv[], std::ostream &out, std::ostream &err);
+
+} // namespace cli

@@ -1,0 +1,251 @@
+#include "cli/transition.h"
+
+#include "calc/conversion.h"
+#include "cli/json.h"
+#include "export/filereplace.h"
+#include "export/script.h"
+#include "export/settings.h"
+#include "report/numbertext.h"
+#include "report/report.h"
+#include "report/texts.h"
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+// The text as it stood, cut after echoedTextLength characters (UTF-8) with "…".
+std::string echoed(const std::string &text)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == echoedTextLength)
+            return text.substr(0, i) + "…";
+    }
+    return text;
+}
+
+std::string lengthText(double value)
+{
+    return report::numberText(value, 9, 2);
+}
+
+const char *seamText(calc::Seam seam)
+{
+    switch (seam) {
+    case calc::Seam::L2Middle:
+        return "в середине L2";
+    case calc::Seam::L1Middle:
+        return "в середине L1";
+    case calc::Seam::Corner:
+        break;
+    }
+    return "в углу";
+}
+
+const char *seamKey(calc::Seam seam)
+{
+    switch (seam) {
+    case calc::Seam::L2Middle:
+        return "L2";
+    case calc::Seam::L1Middle:
+        return "L1";
+    case calc::Seam::Corner:
+        break;
+    }
+    return "corner";
+}
+
+const char *edgeKind(calc::GeneralEdge::Kind kind)
+{
+    switch (kind) {
+    case calc::GeneralEdge::Kind::Generator:
+        return "generator";
+    case calc::GeneralEdge::Kind::Side:
+        return "side";
+    case calc::GeneralEdge::Kind::Chord:
+        break;
+    }
+    return "chord";
+}
+
+std::string windowText(const Transition &t)
+{
+    const report::Report r = report::RazvObshee(t.window);
+    std::string text = "Развертка типа " + std::to_string(static_cast<int>(t.window.type))
+        + ", габариты B1 x B2 = " + r.captionB1 + " x " + r.captionB2 + " мм\n" + r.reference + "\n";
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
+// The true lengths of one kind of edge of a piece: "A-1= 355.74; A-2= 336.99; …".
+std::string edgeLengths(
+    const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges, calc::GeneralEdge::Kind kind)
+{
+    std::string text;
+    for (const calc::GeneralEdge &edge : edges) {
+        if (edge.kind != kind)
+            continue;
+        text += (text.empty() ? "" : " ") + piece.points[edge.from].name + "-" + piece.points[edge.to].name
+            + "= " + lengthText(edge.trueLength) + ";";
+    }
+    return text;
+}
+
+std::string generalText(const Transition &t, const Options &options)
+{
+    const calc::GeneralResult &g = *t.general;
+    const calc::GeneralInput &in = options.general;
+    std::string text = "Развертка: деление на " + std::to_string(in.divisions) + ", шов " + seamText(in.seam)
+        + ", смещение X " + report::numberText(in.offsetX, 9, 2) + " мм, Y " + report::numberText(in.offsetY, 9, 2)
+        + " мм, частей: " + std::to_string(g.pieces.size()) + "\n";
+    text += "габариты B1 x B2 = " + lengthText(g.size.B1) + " x " + lengthText(g.size.B2) + " мм\n";
+    for (std::size_t i = 0; i < g.pieces.size(); ++i) {
+        if (g.pieces.size() > 1)
+            text += "Часть " + std::to_string(i + 1) + ":\n";
+        text += "образующие: " + edgeLengths(g.pieces[i], g.edges[i], calc::GeneralEdge::Kind::Generator) + "\n";
+        text += "стороны: " + edgeLengths(g.pieces[i], g.edges[i], calc::GeneralEdge::Kind::Side) + "\n";
+        text += "хорды: " + edgeLengths(g.pieces[i], g.edges[i], calc::GeneralEdge::Kind::Chord) + "\n";
+    }
+    std::string areas = report::areasAndMasses(g.areas);
+    std::replace(areas.begin(), areas.end(), '\r', '\n');
+    return text + areas + "\n";
+}
+
+std::vector<double> tail(const auto &values)
+{
+    return std::vector<double>(values.begin() + 1, values.end());
+}
+
+std::string windowJson(const Transition &t)
+{
+    const calc::Calculation &c = t.window;
+    const calc::PointSet &p = c.points;
+    const report::Report r = report::RazvObshee(c);
+    json::Object object;
+    object.number("S", c.dimensions.S).number("Dv", c.dimensions.Dv).number("H", c.dimensions.H);
+    object.number("L1", c.dimensions.L1).number("L2", c.dimensions.L2).number("Dn", c.neutralDiameter);
+    object.numbers("Lg", tail(p.Lg)).number("Hord", p.Hord);
+    object.number("XA", p.XA).number("YA", p.YA).number("XB", p.XB).number("YB", p.YB);
+    object.number("XC", p.XC).number("YC", p.YC).numbers("X", tail(p.X)).numbers("Y", tail(p.Y));
+    object.number("B1", c.size.B1).number("B2", c.size.B2).integer("type", static_cast<int>(c.type));
+    object.string("captionB1", r.captionB1).string("captionB2", r.captionB2);
+    object.string("report", r.reference);
+    object.number("blankArea", c.areas.blankArea).number("developmentArea", c.areas.developmentArea);
+    object.numbers("blankMass", { c.areas.blankMass.begin(), c.areas.blankMass.end() });
+    object.numbers("developmentMass", { c.areas.developmentMass.begin(), c.areas.developmentMass.end() });
+    return object.text();
+}
+
+std::string pieceJson(const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges)
+{
+    std::vector<std::string> points, lines;
+    for (const calc::NamedPoint &point : piece.points)
+        points.push_back(json::Object().string("name", point.name).number("x", point.x).number("y", point.y).text());
+    for (const calc::GeneralEdge &edge : edges) {
+        lines.push_back(json::Object()
+                            .string("kind", edgeKind(edge.kind))
+                            .string("from", piece.points[edge.from].name)
+                            .string("to", piece.points[edge.to].name)
+                            .number("trueLength", edge.trueLength)
+                            .text());
+    }
+    return json::Object().raw("points", json::array(points)).raw("edges", json::array(lines)).text();
+}
+
+std::string generalJson(const Transition &t, const Options &options)
+{
+    const calc::GeneralResult &g = *t.general;
+    json::Object object;
+    object.number("S", g.corrected.S).number("Dv", g.corrected.Dv).number("H", g.corrected.H);
+    object.number("L1", g.corrected.L1).number("L2", g.corrected.L2).number("Dn", g.neutralDiameter);
+    object.integer("divisions", options.general.divisions);
+    object.number("offsetX", options.general.offsetX).number("offsetY", options.general.offsetY);
+    object.string("seam", seamKey(options.general.seam));
+    std::vector<std::string> pieces;
+    for (std::size_t i = 0; i < g.pieces.size(); ++i)
+        pieces.push_back(pieceJson(g.pieces[i], g.edges[i]));
+    object.raw("pieces", json::array(pieces));
+    object.number("B1", g.size.B1).number("B2", g.size.B2);
+    object.number("blankArea", g.areas.blankArea).number("developmentArea", g.areas.developmentArea);
+    object.numbers("blankMass", { g.areas.blankMass.begin(), g.areas.blankMass.end() });
+    object.numbers("developmentMass", { g.areas.developmentMass.begin(), g.areas.developmentMass.end() });
+    return object.text();
+}
+
+} // namespace
+
+std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options)
+{
+    Transition t;
+    t.texts = texts;
+    try {
+        if (const auto rejected = t.window.processAll(texts)) {
+            const report::Rejection message = report::rejectionOf(*rejected);
+            return Failure { Rejected, std::string(message.firstLine) + "\n" + std::string(message.secondLine) };
+        }
+        if (options.isGeneral) {
+            calc::GeneralInput input = options.general;
+            input.dimensions = t.window.dimensions;
+            if (const auto rejected = calc::checkGeneral(input))
+                return Failure { Rejected, report::generalRejectionText(*rejected) };
+            t.general = calc::buildGeneral(input);
+            return t;
+        }
+        t.window.construct();
+        t.window.measure();
+    } catch (const calc::ConvertError &error) {
+        return Failure { ArithmeticError, "'" + echoed(error.text()) + "' is not a valid floating point value." };
+    } catch (const calc::Error &error) {
+        return Failure { ArithmeticError, std::string(error.what()) + "." };
+    }
+    return t;
+}
+
+std::string transitionText(const Transition &t, const Options &options)
+{
+    return t.general ? generalText(t, options) : windowText(t);
+}
+
+std::string transitionJson(const Transition &t, const Options &options)
+{
+    return t.general ? generalJson(t, options) : windowJson(t);
+}
+
+export_::Pattern patternOf(const Transition &t)
+{
+    if (!t.general)
+        return export_::patternOf(t.window, t.texts);
+    const calc::GeneralResult &g = *t.general;
+    return { g.pieces, t.texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea };
+}
+
+int writeFiles(const Transition &t, const Options &options, const FileNames &names, std::string &notes)
+{
+    int status = Success;
+    const auto write = [&](const std::filesystem::path &file, const std::string &bytes) {
+        const int error = export_::replaceFile(file, bytes);
+        if (error == 0)
+            return true;
+        notes += report::writeFailure(file.string(), error) + "\n";
+        status = FileNotWritten;
+        return false;
+    };
+    if (options.script && !t.general) {
+        const std::optional<std::string> fromFile = export_::readOsmode(export_::settingsFileName);
+        if (!fromFile && !options.osmode)
+            notes += report::noOsmodeNote() + "\n";
+        const std::string osmode = fromFile ? *fromFile : options.osmode.value_or(std::string());
+        write(names.script, export_::scriptText(t.window.outline(), osmode));
+    }
+    if (!names.patternFiles.empty()) {
+        const export_::Pattern pattern = patternOf(t);
+        for (const auto &[kind, file] : names.patternFiles)
+            write(file, export_::patternFileText(kind, pattern, options.fileOptions));
+    }
+    return status;
+}
+
+} // namespace cli

@@ -1,0 +1,59 @@
+#pragma once
+
+// One transition as fyr-razv runs it: the five texts checked and converted as the window does, the
+// window's construction or the general one, its text or JSON, and the files asked for.
+
+#include "calc/calculation.h"
+#include "calc/general.h"
+#include "cli/options.h"
+#include "export/pattern.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace cli {
+
+// A calculated transition: the window's calculation, and the general construction where asked for.
+struct Transition
+{
+    calc::DimensionTexts texts;
+    calc::Calculation window; // checked dimensions; constructed unless the general one is asked for
+    std::optional<calc::GeneralResult> general;
+};
+
+// A transition that could not be calculated: its exit status and the message for the user, whose
+// lines are separated by "\n" and which ends without one.
+struct Failure
+{
+    int status = Success;
+    std::string message;
+};
+
+// The longest piece of an unreadable text that a message repeats; a longer one is cut with "…".
+inline constexpr std::size_t echoedTextLength = 200;
+
+// Checks, converts and constructs.
+std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options);
+
+// The text fyr-razv prints of a transition, lines ended by "\n".
+std::string transitionText(const Transition &transition, const Options &options);
+
+// The JSON object of a transition, without a line end.
+std::string transitionJson(const Transition &transition, const Options &options);
+
+// The pattern every pattern file draws.
+export_::Pattern patternOf(const Transition &transition);
+
+// Writes the script (the restore value from Fyr_ini.txt in the current folder, else from --osmode)
+// and each pattern file asked for, the script under `scriptName` and each pattern file under the
+// name `fileName` gives it; the messages of what went wrong, and notes for the user, go to `notes`.
+// Returns Success or FileNotWritten.
+struct FileNames
+{
+    std::filesystem::path script;
+    std::map<export_::PatternFile, std::filesystem::path> patternFiles;
+};
+int writeFiles(const Transition &transition, const Options &options, const FileNames &names, std::string &notes);
+
+} // namespace cli
