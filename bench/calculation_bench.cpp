@@ -1,4 +1,5 @@
 #include "calc/calculation.h"
+#include "cli/batch.h"
 #include "report/numbertext.h"
 #include "report/report.h"
 
@@ -51,3 +52,23 @@ static void BM_NumberText(benchmark::State &state)
     }
 }
 BENCHMARK(BM_NumberText);
+
+// A batch of 10,000 transitions as fyr-razv --batch runs them, text in and text out, no files: the
+// rows vary the five dimensions over a shop's usual range. Reports rows per second.
+static void BM_Batch10000(benchmark::State &state)
+{
+    std::string input = "S,Dv,H,L1,L2,name\n";
+    for (int i = 0; i < 10000; ++i) {
+        const int Dv = 100 + i % 700;
+        input += std::to_string(0.5 + (i % 5) * 0.25) + "," + std::to_string(Dv) + "," + std::to_string(80 + i % 900)
+            + "," + std::to_string(Dv + 50 + i % 300) + "," + std::to_string(Dv + 400 + i % 500) + ",П" + std::to_string(i)
+            + "\n";
+    }
+    cli::Options options;
+    for (auto _ : state) {
+        const cli::BatchOutcome outcome = cli::runBatch(input, options);
+        benchmark::DoNotOptimize(outcome.output.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_Batch10000)->Unit(benchmark::kMillisecond);

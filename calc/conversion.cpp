@@ -88,6 +88,12 @@ ConvertError::ConvertError(std::string_view text)
     , m_text(text)
 { }
 
+bool isNumberText(std::string_view text)
+{
+    NumberParts parts;
+    return parse(text, parts);
+}
+
 double textToNumber(std::string_view text)
 {
     NumberParts parts;

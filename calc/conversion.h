@@ -26,4 +26,7 @@ private:
 // raises "Floating point overflow", any other text "'<text>' is not a valid floating point value".
 double textToNumber(std::string_view text);
 
+// Whether textToNumber reads the text as a number rather than refusing it.
+bool isNumberText(std::string_view text);
+
 } // namespace calc

@@ -6,6 +6,7 @@
 #include "export/script.h"
 #include "report/numbertext.h"
 #include "report/report.h"
+#include "report/texts.h"
 
 #include <algorithm>
 
@@ -28,16 +29,6 @@ bool isHeader(const std::vector<std::string> &fields)
 {
     const std::string_view first = trimmed(fields.front());
     return first == "S" || first == "s";
-}
-
-bool isNumber(const std::string &text)
-{
-    try {
-        calc::textToNumber(text);
-        return true;
-    } catch (const calc::Error &) {
-        return false;
-    }
 }
 
 // A name that makes a file name of its own in the output folder: no folder, no hidden file.
@@ -98,7 +89,7 @@ public:
                     + " полей, нужны S,Dv,H,L1,L2 и, по желанию, имя; десятичный разделитель — точка.");
             return;
         }
-        if (fields.size() > dimensionFields && isNumber(name)) {
+        if (fields.size() > dimensionFields && calc::isNumberText(name)) {
             fail(name, ArithmeticError,
                 "Шестое поле «" + name + "» — число: не стоит ли в одном из чисел запятая вместо точки? "
                                          "Имя не может быть одним числом.");
@@ -127,6 +118,7 @@ public:
             m_out.output += csvRow(name, status, t, message);
     }
 
+    void note(const std::string &text) { m_out.notes += text + "\n"; }
     BatchOutcome take() { return std::move(m_out); }
 
 private:
@@ -231,6 +223,8 @@ BatchOutcome runBatch(std::string_view input, const Options &options, const std:
     }
     Batch batch(options);
     batch.header();
+    if (options.outDir && scriptLacksOsmode(options))
+        batch.note(report::noOsmodeNote());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::vector<std::string> fields = csvFields(lines[i]);
         if (i == 0 && isHeader(fields))

@@ -51,9 +51,11 @@ int runSingle(const Options &options)
     names.script = export_::scriptFileName(t.texts);
     for (const auto &[kind, file] : options.files)
         names.patternFiles[kind] = file;
-    std::string notes;
-    const int status = writeFiles(t, options, names, notes);
-    std::cerr << notes;
+    if (scriptLacksOsmode(options))
+        std::cerr << report::noOsmodeNote() << '\n';
+    std::string failures;
+    const int status = writeFiles(t, options, names, failures);
+    std::cerr << failures;
     if (status == Success && options.script && !options.json)
         std::cout << report::writtenFileCaption(names.script.string()) << "\n";
     return status;

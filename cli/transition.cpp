@@ -222,21 +222,24 @@ export_::Pattern patternOf(const Transition &t)
     return { g.pieces, t.texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea };
 }
 
-int writeFiles(const Transition &t, const Options &options, const FileNames &names, std::string &notes)
+bool scriptLacksOsmode(const Options &options)
+{
+    return options.script && !options.osmode && !export_::readOsmode(export_::settingsFileName);
+}
+
+int writeFiles(const Transition &t, const Options &options, const FileNames &names, std::string &failures)
 {
     int status = Success;
     const auto write = [&](const std::filesystem::path &file, const std::string &bytes) {
         const int error = export_::replaceFile(file, bytes);
         if (error == 0)
             return true;
-        notes += report::writeFailure(file.string(), error) + "\n";
+        failures += report::writeFailure(file.string(), error) + "\n";
         status = FileNotWritten;
         return false;
     };
     if (options.script && !t.general) {
         const std::optional<std::string> fromFile = export_::readOsmode(export_::settingsFileName);
-        if (!fromFile && !options.osmode)
-            notes += report::noOsmodeNote() + "\n";
         const std::string osmode = fromFile ? *fromFile : options.osmode.value_or(std::string());
         write(names.script, export_::scriptText(t.window.outline(), osmode));
     }

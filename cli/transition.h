@@ -47,13 +47,17 @@ export_::Pattern patternOf(const Transition &transition);
 
 // Writes the script (the restore value from Fyr_ini.txt in the current folder, else from --osmode)
 // and each pattern file asked for, the script under `scriptName` and each pattern file under the
-// name `fileName` gives it; the messages of what went wrong, and notes for the user, go to `notes`.
-// Returns Success or FileNotWritten.
+// name `names` gives it; the messages of the files that could not be written go to `failures`. Returns
+// Success or FileNotWritten.
 struct FileNames
 {
     std::filesystem::path script;
     std::map<export_::PatternFile, std::filesystem::path> patternFiles;
 };
-int writeFiles(const Transition &transition, const Options &options, const FileNames &names, std::string &notes);
+int writeFiles(const Transition &transition, const Options &options, const FileNames &names, std::string &failures);
+
+// Whether a script is asked for that gets no restore value: no Fyr_ini.txt in the current folder and no
+// --osmode. The script is written all the same, and leaves AutoCAD's object snaps off.
+bool scriptLacksOsmode(const Options &options);
 
 } // namespace cli

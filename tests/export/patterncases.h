@@ -5,6 +5,7 @@
 // runs it from the five texts; and a pattern of two pieces.
 
 #include "calc/calculation.h"
+#include "calc/general.h"
 #include "export/pattern.h"
 
 #include <stdexcept>
@@ -49,18 +50,21 @@ inline export_::Pattern patternOf(const calc::DimensionTexts &texts)
     return export_::patternOf(calculationOf(texts), texts);
 }
 
-// The pattern of the texts twice: the second piece a copy moved to the right of the first, 50 mm apart.
+// An off-centre pattern of two pieces by the general construction: the round end 40 mm along L2 and
+// 25 mm back along L1 from the centre, its circle in 24 parts, the halves split at point 0.
 inline export_::Pattern twoPieces(const calc::DimensionTexts &texts)
 {
-    export_::Pattern pattern = patternOf(texts);
-    calc::Outline second = pattern.pieces.front();
-    const double shift = second.extent.right - second.extent.left + 50;
-    for (calc::NamedPoint &p : second.points)
-        p.x += shift;
-    second.extent.left += shift;
-    second.extent.right += shift;
-    pattern.pieces.push_back(second);
-    return pattern;
+    calc::Calculation checked;
+    if (checked.processAll(texts))
+        throw std::runtime_error("a case's dimensions are rejected");
+    calc::GeneralInput input;
+    input.dimensions = checked.dimensions; // as entered: the construction corrects the sides itself
+    input.offsetX = 40;
+    input.offsetY = -25;
+    input.divisions = 24;
+    input.pieces = 2;
+    const calc::GeneralResult g = calc::buildGeneral(input);
+    return { g.pieces, texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea };
 }
 
 // A pattern with the type of its development.

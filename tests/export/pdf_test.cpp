@@ -17,6 +17,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(calc::DimensionTexts)
+Q_DECLARE_METATYPE(export_::Pattern)
 Q_DECLARE_METATYPE(export_::Paper)
 
 namespace {
@@ -177,26 +178,27 @@ void TestPdf::sheetGrid()
 
 void TestPdf::templateFile_data()
 {
-    QTest::addColumn<calc::DimensionTexts>("typed");
+    QTest::addColumn<export_::Pattern>("pattern");
     QTest::addColumn<export_::Paper>("paper");
     QTest::addColumn<int>("sheets"); // tile sheets, 0 where the grid alone decides
     using export_::Paper;
     using namespace patterncases;
-    QTest::newRow("window's initial texts, type 1, A4") << initialTexts() << Paper::A4 << 0;
-    QTest::newRow("low transition, type 2, A4") << inwardTexts() << Paper::A4 << 0;
-    QTest::newRow("square section, A3") << squareTexts() << Paper::A3 << 0;
-    QTest::newRow("type 1 on Letter") << outwardTexts() << Paper::Letter << 0;
-    QTest::newRow("large pattern, many A4 sheets") << largeTexts() << Paper::A4 << 0;
-    QTest::newRow("small pattern, one A4 sheet") << smallTexts() << Paper::A4 << 1;
-    QTest::newRow("small pattern, one A0 sheet") << smallTexts() << Paper::A0 << 1;
+    const auto pattern = [](const calc::DimensionTexts &texts) { return build(texts).pattern; };
+    QTest::newRow("window's initial texts, type 1, A4") << pattern(initialTexts()) << Paper::A4 << 0;
+    QTest::newRow("low transition, type 2, A4") << pattern(inwardTexts()) << Paper::A4 << 0;
+    QTest::newRow("square section, A3") << pattern(squareTexts()) << Paper::A3 << 0;
+    QTest::newRow("type 1 on Letter") << pattern(outwardTexts()) << Paper::Letter << 0;
+    QTest::newRow("large pattern, many A4 sheets") << pattern(largeTexts()) << Paper::A4 << 0;
+    QTest::newRow("small pattern, one A4 sheet") << pattern(smallTexts()) << Paper::A4 << 1;
+    QTest::newRow("small pattern, one A0 sheet") << pattern(smallTexts()) << Paper::A0 << 1;
+    QTest::newRow("off-centre, two pieces, A3") << twoPieces(initialTexts()) << Paper::A3 << 0;
 }
 
 void TestPdf::templateFile()
 {
-    QFETCH(calc::DimensionTexts, typed);
+    QFETCH(export_::Pattern, pattern);
     QFETCH(export_::Paper, paper);
     QFETCH(int, sheets);
-    const export_::Pattern pattern = patterncases::build(typed).pattern;
     const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
     if (sheets > 0)
         QCOMPARE(grid.sheets(), sheets);
