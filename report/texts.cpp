@@ -194,6 +194,26 @@ std::string writtenFileCaption(const std::string &fileName)
     return "Файл  \"" + fileName + '"';
 }
 
+std::string saveCommandText(SaveCommand command)
+{
+    switch (command) {
+    case SaveCommand::DevelopmentDxf:
+        return "Сохранить развертку в DXF…";
+    case SaveCommand::DevelopmentSvg:
+        return "Сохранить развертку в SVG…";
+    case SaveCommand::TemplatePdf:
+        return "Сохранить шаблон 1:1 в PDF…";
+    case SaveCommand::CoordinatesCsv:
+        break;
+    }
+    return "Сохранить координаты в CSV…";
+}
+
+SaveDialogLabels saveDialogLabels()
+{
+    return { "Папка:", "Имя файла:", "Тип файла:", "Сохранить", "Отмена" };
+}
+
 namespace {
 
 // Counts and sheet numbers are whole and exact: written in plain digits, since the number-text rule,

@@ -51,6 +51,20 @@ std::string writeFailure(const std::string &fileName, int error);
 // The caption of the script button once the file is written: "Файл  "<name>"".
 std::string writtenFileCaption(const std::string &fileName);
 
+// The commands of the development picture's context menu, one for each pattern file it saves.
+enum class SaveCommand { DevelopmentDxf, DevelopmentSvg, TemplatePdf, CoordinatesCsv };
+// "Сохранить развертку в DXF…", "Сохранить развертку в SVG…", "Сохранить шаблон 1:1 в PDF…",
+// "Сохранить координаты в CSV…": each ends with the ellipsis of a command that asks for a file first.
+std::string saveCommandText(SaveCommand command);
+
+// The labels of the save dialog that these commands open, in the user's language whatever the toolkit's:
+// "Папка:", "Имя файла:", "Тип файла:" and the buttons "Сохранить", "Отмена".
+struct SaveDialogLabels
+{
+    std::string folder, fileName, fileType, save, cancel;
+};
+SaveDialogLabels saveDialogLabels();
+
 // The texts of a printed 1:1 template.
 // The label of one tile sheet, by its row and its number among all tile sheets: "ряд 2, лист 3 из 6".
 std::string sheetLabel(int row, int sheet, int sheets);

@@ -137,6 +137,10 @@ void TForm1::connectHandlers()
     connectHandler(ButtonNewRaschet, &QPushButton::clicked, this, &TForm1::ButtonNewRaschetClick);
     connectHandler(ButtonAboutProgram, &QPushButton::clicked, this, &TForm1::ButtonAboutProgramClick);
     connectHandler(ImagePerexod, &pictures::PictureBox::doubleClicked, this, &TForm1::ImagePerexodDblClick);
+    ImageRazv1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ImageRazv2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connectHandler(ImageRazv1, &QWidget::customContextMenuRequested, this, &TForm1::ImageRazv1ContextPopup);
+    connectHandler(ImageRazv2, &QWidget::customContextMenuRequested, this, &TForm1::ImageRazv2ContextPopup);
 }
 
 // The settings step: the snap mode that the script gives back. Without the settings file nothing
@@ -209,6 +213,12 @@ void TForm1::obrab(calc::Dimension dimension, QLineEdit *edit)
     ui::stopSilently();
 }
 
+// The five texts as typed, which name the files of the calculation.
+calc::DimensionTexts TForm1::dimensionTexts() const
+{
+    return { editText(EditS), editText(EditDv), editText(EditH), editText(EditL1), editText(EditL2) };
+}
+
 void TForm1::ButtonRaschetRazvClick()
 {
     ObrabS();
@@ -228,9 +238,7 @@ void TForm1::ButtonRaschetRazvClick()
 // written is told, and an earlier script of that name is left as it was.
 void TForm1::ButtonFileSCRClick()
 {
-    const calc::DimensionTexts texts { editText(EditS), editText(EditDv), editText(EditH), editText(EditL1),
-        editText(EditL2) };
-    const std::string name = export_::scriptFileName(texts);
+    const std::string name = export_::scriptFileName(dimensionTexts());
     const int error = export_::replaceFile(name, export_::scriptText(Raschet.outline(), OsmodeRestore));
     if (error != 0) {
         showText(report::writeFailure(name, error));

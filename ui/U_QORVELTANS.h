@@ -6,8 +6,10 @@
 // check the five edit texts into the window's calc::Calculation; it switches the window into its
 // calculated state, and OpredTipaRazv has the calculation construct the development and shows the
 // picture of its type (ui/pictures); RazvObshee writes the report (report/) into the labels; the
-// script command writes the outline of the pattern as an AutoCAD script (export/). A rejected value
-// ends a command by the silent stop, an error by the default handler's error box (ui/handlers).
+// script command writes the outline of the pattern as an AutoCAD script (export/), and the context
+// menu of the development picture saves the pattern files (export/) where the user chooses. A
+// rejected value ends a command by the silent stop, an error by the default handler's error box
+// (ui/handlers).
 
 #include "calc/calculation.h"
 
@@ -17,7 +19,12 @@
 
 class QLabel;
 class QLineEdit;
+class QPoint;
 class QPushButton;
+
+namespace export_ {
+enum class PatternFile;
+}
 
 namespace pictures {
 class PictureBox;
@@ -67,6 +74,9 @@ public:
     void OpredTipaRazv();
     void RazvObshee();
     void ImagePerexodDblClick();
+    void ImageRazv1ContextPopup(const QPoint &MousePos);
+    void ImageRazv2ContextPopup(const QPoint &MousePos);
+    void SavePatternFile(export_::PatternFile kind);
 
     // The values the commands share, alive for the whole run: the dimension set, the development
     // point set, its overall size, areas and masses, and the snap mode the script gives back.
@@ -77,6 +87,8 @@ private:
     void createControls();
     void connectHandlers();
     void obrab(calc::Dimension dimension, QLineEdit *edit);
+    calc::DimensionTexts dimensionTexts() const;
+    void popupPatternMenu(const pictures::PictureBox *picture, const QPoint &position);
 
     bool m_settingsNoticeShown = false;
 };

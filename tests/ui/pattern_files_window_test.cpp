@@ -1,0 +1,388 @@
+// The pattern files saved through the context menu of the development picture: where the menu opens
+// and where it does not, the save dialog it leads to, the bytes of each file, and the files that
+// cannot be written.
+
+#include "tests/filesizelimit.h"
+#include "tests/ui/openwindow.h"
+#include "tests/workedexamples.h"
+
+#include "export/patternfiles.h"
+#include "ui/pictures/picturebox.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using export_::PatternFile;
+Q_DECLARE_METATYPE(PatternFile)
+Q_DECLARE_METATYPE(const worked::Example *)
+
+namespace {
+
+const QString settingsFile = QStringLiteral("Fyr_ini.txt");
+const QStringList menuTexts { "Сохранить развертку в DXF…", "Сохранить развертку в SVG…",
+    "Сохранить шаблон 1:1 в PDF…", "Сохранить координаты в CSV…" };
+constexpr PatternFile kinds[] = { PatternFile::Dxf, PatternFile::Svg, PatternFile::Pdf, PatternFile::Csv };
+
+// How the test answers what opens: the menu entry to choose (-1 closes the menu with Esc), the name to
+// type into the save dialog (empty keeps the proposed one), whether to cancel the dialog, and what to
+// do once the dialog is accepted, before the window writes.
+struct Answer
+{
+    int entry = -1;
+    QString typedName;
+    bool cancel = false;
+    std::function<void()> accepted;
+};
+
+// What the user saw.
+struct Seen
+{
+    QStringList menu; // the entries of the menu; empty when none opened
+    QString dialogTitle, dialogFolder, proposedName, saveButton;
+    QStringList questions; // the save dialog's questions, answered Yes
+    QStringList messages; // the program's boxes, answered with Enter
+};
+
+// Answers the menu, the save dialog, its question and the program's boxes from inside their own event
+// loops. The next check is queued before an answer, since answering the dialog may open its question
+// and wait for it.
+class SaveAnswerer : public QObject
+{
+public:
+    explicit SaveAnswerer(Answer answer)
+        : m_answer(std::move(answer))
+    {
+        QTimer::singleShot(0, this, &SaveAnswerer::check);
+    }
+
+    Seen seen;
+
+private:
+    void check()
+    {
+        QTimer::singleShot(0, this, &SaveAnswerer::check);
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()); menu && menu != m_menu)
+            answerMenu(m_menu = menu);
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == m_modal)
+            return;
+        m_modal = modal;
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+            answerDialog(dialog);
+        else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+            seen.questions.append(question->text());
+            question->button(QMessageBox::Yes)->click();
+        } else if (auto *box = qobject_cast<ui::MessageBox *>(modal)) {
+            seen.messages.append(box->text());
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    }
+
+    void answerMenu(QMenu *menu)
+    {
+        for (const QAction *action : menu->actions())
+            seen.menu.append(action->text());
+        if (m_answer.entry >= 0)
+            menu->setActiveAction(menu->actions().value(m_answer.entry));
+        QTest::keyClick(menu, m_answer.entry >= 0 ? Qt::Key_Return : Qt::Key_Escape);
+    }
+
+    void answerDialog(QFileDialog *dialog)
+    {
+        seen.dialogTitle = dialog->windowTitle();
+        seen.dialogFolder = dialog->directory().absolutePath();
+        seen.proposedName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        QPushButton *save = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
+        seen.saveButton = save->text();
+        if (m_answer.cancel) {
+            dialog->reject();
+            return;
+        }
+        if (!m_answer.typedName.isEmpty())
+            dialog->selectFile(m_answer.typedName);
+        save->click();
+        if (m_answer.accepted)
+            m_answer.accepted();
+    }
+
+    Answer m_answer;
+    QMenu *m_menu = nullptr;
+    QWidget *m_modal = nullptr;
+};
+
+QByteArray contentOf(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void putFile(const QString &file, const QByteArray &content)
+{
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(content), content.size());
+}
+
+// Every entry, hidden ones included: the writer's temporary files are hidden.
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A PDF made by cairo carries the moment it was made; the rest of its bytes are fixed.
+QByteArray withoutCreationDate(const QByteArray &pdf)
+{
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
+    return QString::fromLatin1(pdf).remove(date).toLatin1();
+}
+
+void setTexts(TForm1 &form, const calc::DimensionTexts &t)
+{
+    setDimensions(form, QString::fromStdString(t.S), QString::fromStdString(t.Dv),
+        QString::fromStdString(t.H), QString::fromStdString(t.L1), QString::fromStdString(t.L2));
+}
+
+} // namespace
+
+class PatternFilesWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { m_window = std::make_unique<OpenWindow>(); }
+    void cleanup() { m_window.reset(); }
+
+    void savesFile_data();
+    void savesFile();
+    void savesNothing_data();
+    void savesNothing();
+    void failure_data();
+    void failure();
+
+private:
+    TForm1 &form() { return *m_window->form; }
+    QString folder() const { return m_window->folder(); }
+    Seen rightClickPicture(pictures::PictureBox *picture, const Answer &answer);
+    Seen askHiddenPicture(pictures::PictureBox *picture);
+
+    QTemporaryDir m_config;
+    std::unique_ptr<OpenWindow> m_window;
+};
+
+// The save dialog keeps its history in the toolkit's settings: kept here away from the user's.
+void PatternFilesWindowTest::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+// A right click where the user sees `picture`, delivered as the desktop delivers it: to the window at
+// that point, whichever control lies there. The menu, the dialog and the boxes all open and close
+// before the click returns.
+Seen PatternFilesWindowTest::rightClickPicture(pictures::PictureBox *picture, const Answer &answer)
+{
+    SaveAnswerer answerer(answer);
+    QTest::mouseClick(form().windowHandle(), Qt::RightButton, {}, picture->geometry().center());
+    return answerer.seen;
+}
+
+// The picture itself asked for its menu, shown or not.
+Seen PatternFilesWindowTest::askHiddenPicture(pictures::PictureBox *picture)
+{
+    SaveAnswerer answerer({});
+    QContextMenuEvent event(QContextMenuEvent::Mouse, picture->rect().center());
+    QApplication::sendEvent(picture, &event);
+    QTest::qWait(50);
+    return answerer.seen;
+}
+
+void PatternFilesWindowTest::savesFile_data()
+{
+    QTest::addColumn<const worked::Example *>("example");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("name");
+
+    const char *const kindNames[] = { "DXF", "SVG", "PDF", "CSV" };
+    for (const worked::Example *example : worked::examples)
+        for (int entry = 0; entry < 4; ++entry)
+            QTest::addRow("%s, %s", example->name, kindNames[entry])
+                << example << entry
+                << QString::fromStdString(export_::patternFileName(example->texts, kinds[entry]));
+}
+
+// On either picture the menu holds the four files; each entry opens the save dialog in the working
+// folder with the script's name and the kind's extension, and saves exactly the file of the present
+// development there, nothing else.
+void PatternFilesWindowTest::savesFile()
+{
+    QFETCH(const worked::Example *, example);
+    QFETCH(int, entry);
+    QFETCH(QString, name);
+
+    setTexts(form(), example->texts);
+    QCOMPARE(calculate(form()).size(), 0);
+    pictures::PictureBox *picture
+        = example->type == calc::DevelopmentType::Outward ? form().ImageRazv1 : form().ImageRazv2;
+    const Seen seen = rightClickPicture(picture, { entry });
+
+    QCOMPARE(seen.menu, menuTexts);
+    QCOMPARE(seen.dialogTitle, menuTexts[entry].chopped(1));
+    QCOMPARE(seen.saveButton, QStringLiteral("Сохранить"));
+    QCOMPARE(seen.dialogFolder, QDir(folder()).absolutePath());
+    QCOMPARE(seen.proposedName, name);
+    QCOMPARE(seen.questions, QStringList());
+    QCOMPARE(seen.messages, QStringList());
+    QCOMPARE(entriesOf(folder()), QStringList({ name, settingsFile }));
+    // The focus comes back from the dialog also where no window manager hands it back.
+    QTRY_VERIFY(form().isActiveWindow());
+
+    const QByteArray written = contentOf(m_window->path(name));
+    const QByteArray expected = QByteArray::fromStdString(
+        export_::patternFileText(kinds[entry], export_::patternOf(form().Raschet, example->texts)));
+    if (kinds[entry] == PatternFile::Pdf) {
+        QVERIFY(written.startsWith("%PDF-"));
+        QVERIFY(written.contains("/CreationDate"));
+        QCOMPARE(withoutCreationDate(written), withoutCreationDate(expected));
+    } else {
+        QCOMPARE(written, expected);
+    }
+}
+
+enum class Stage { Start, Calculated, NewCalculation };
+Q_DECLARE_METATYPE(Stage)
+Q_DECLARE_METATYPE(Answer)
+enum class Ask { RightClick, HiddenPicture };
+Q_DECLARE_METATYPE(Ask)
+
+void PatternFilesWindowTest::savesNothing_data()
+{
+    QTest::addColumn<Stage>("stage");
+    QTest::addColumn<Ask>("ask");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("menuOpens");
+
+    const Answer cancelDialog { 0, {}, true, {} };
+    QTest::newRow("menu closed by Esc") << Stage::Calculated << Ask::RightClick << Answer {} << true;
+    QTest::newRow("save dialog cancelled") << Stage::Calculated << Ask::RightClick << cancelDialog << true;
+    // In the input state the pictures are hidden: the click lands on the window, which has no menu,
+    // and a picture asked directly opens none either.
+    QTest::newRow("input state at start, right click")
+        << Stage::Start << Ask::RightClick << cancelDialog << false;
+    QTest::newRow("input state at start, hidden picture asked")
+        << Stage::Start << Ask::HiddenPicture << cancelDialog << false;
+    QTest::newRow("input state after New calculation, right click")
+        << Stage::NewCalculation << Ask::RightClick << cancelDialog << false;
+    QTest::newRow("input state after New calculation, hidden picture asked")
+        << Stage::NewCalculation << Ask::HiddenPicture << cancelDialog << false;
+}
+
+// Nothing is written and nothing told unless the user chooses a file; outside the calculated state no
+// menu opens at all.
+void PatternFilesWindowTest::savesNothing()
+{
+    QFETCH(Stage, stage);
+    QFETCH(Ask, ask);
+    QFETCH(Answer, answer);
+    QFETCH(bool, menuOpens);
+
+    if (stage != Stage::Start)
+        QCOMPARE(calculate(form()).size(), 0);
+    if (stage == Stage::NewCalculation)
+        QTest::mouseClick(form().ButtonNewRaschet, Qt::LeftButton);
+    QCOMPARE(form().ImageRazv1->isVisible(), stage == Stage::Calculated);
+    const Seen seen = ask == Ask::RightClick ? rightClickPicture(form().ImageRazv1, answer)
+                                             : askHiddenPicture(form().ImageRazv1);
+
+    QCOMPARE(seen.menu, menuOpens ? menuTexts : QStringList());
+    QCOMPARE(seen.proposedName.isEmpty(), !menuOpens || answer.entry < 0);
+    QCOMPARE(seen.messages, QStringList());
+    QCOMPARE(entriesOf(folder()), QStringList({ settingsFile }));
+}
+
+enum class Failure { FolderMissing, NameTakenByFolder, DiskFullPartWay };
+Q_DECLARE_METATYPE(Failure)
+
+void PatternFilesWindowTest::failure_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("typed into a folder that does not exist")
+        << Failure::FolderMissing << 3 << "папка не найдена";
+    QTest::newRow("name taken by a folder meanwhile")
+        << Failure::NameTakenByFolder << 1 << "это имя занято папкой";
+    QTest::newRow("disk full part-way over an earlier file")
+        << Failure::DiskFullPartWay << 2 << "превышен допустимый размер файла";
+}
+
+// A file that cannot be written is told in a message box naming it and the cause: by its name in the
+// working folder, by its full path elsewhere. An earlier file of the name keeps its content and no
+// temporary file is left.
+void PatternFilesWindowTest::failure()
+{
+    QFETCH(Failure, failure);
+    QFETCH(int, entry);
+    QFETCH(QString, reason);
+
+    const QString name = QString::fromStdString(export_::patternFileName(worked::type1.texts, kinds[entry]));
+    const QByteArray earlier = "an earlier file\n";
+    QCOMPARE(calculate(form()).size(), 0);
+    Answer answer { entry };
+    QString shownName = name, earlierFile = m_window->path(name);
+    QStringList entriesAfter { name, settingsFile };
+    QStringList questions; // whether to replace the earlier file, in the toolkit's words
+    std::unique_ptr<FileSizeLimit> limit;
+    switch (failure) {
+    case Failure::FolderMissing:
+        answer.typedName = QStringLiteral("missing/") + name;
+        shownName = m_window->path(answer.typedName);
+        earlierFile.clear();
+        entriesAfter = QStringList { settingsFile };
+        break;
+    case Failure::NameTakenByFolder:
+        earlierFile = m_window->path(name + QStringLiteral("/inside.txt"));
+        answer.accepted = [&] {
+            QVERIFY(QDir(folder()).mkdir(name));
+            putFile(earlierFile, earlier);
+        };
+        break;
+    case Failure::DiskFullPartWay:
+        putFile(earlierFile, earlier);
+        questions.append(name);
+        limit = std::make_unique<FileSizeLimit>(100); // a small part of any of the files
+        QVERIFY(limit->isSet());
+        break;
+    }
+    const Seen seen = rightClickPicture(form().ImageRazv1, answer);
+    limit.reset();
+
+    QCOMPARE(seen.questions.size(), questions.size());
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        QVERIFY2(seen.questions[i].contains(questions[i]), qPrintable(seen.questions[i]));
+    QCOMPARE(seen.messages,
+        QStringList({ QStringLiteral("Не удалось записать файл \"%1\": %2.").arg(shownName, reason) }));
+    if (!earlierFile.isEmpty())
+        QCOMPARE(contentOf(earlierFile), earlier);
+    QCOMPARE(entriesOf(folder()), entriesAfter);
+}
+
+#include "pattern_files_window_test.moc"
+QTEST_MAIN(PatternFilesWindowTest)

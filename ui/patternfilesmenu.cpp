@@ -1,0 +1,153 @@
+// The context menu of the development picture: the pattern files of the present development, each
+// saved where the user chooses in the save dialog and written whole, as the script is.
+
+#include "ui/U_QORVELTANS.h"
+
+#include "export/filereplace.h"
+#include "export/patternfiles.h"
+#include "report/texts.h"
+#include "ui/boxes.h"
+#include "ui/pictures/picturebox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <algorithm>
+
+namespace {
+
+struct SaveEntry
+{
+    export_::PatternFile kind;
+    report::SaveCommand command;
+};
+
+// In the menu's order.
+constexpr SaveEntry saveEntries[] = {
+    { export_::PatternFile::Dxf, report::SaveCommand::DevelopmentDxf },
+    { export_::PatternFile::Svg, report::SaveCommand::DevelopmentSvg },
+    { export_::PatternFile::Pdf, report::SaveCommand::TemplatePdf },
+    { export_::PatternFile::Csv, report::SaveCommand::CoordinatesCsv },
+};
+
+QString commandText(export_::PatternFile kind)
+{
+    const auto *entry = std::ranges::find(saveEntries, kind, &SaveEntry::kind);
+    return QString::fromStdString(report::saveCommandText(entry->command));
+}
+
+// The toolkit's own words in the save dialog (its question before it replaces a file, its columns) in
+// the user's language, for as long as the dialog is open and where the system has the toolkit's
+// Russian translation; the controls of the window keep their toolkit texts as they are.
+class DialogTranslation
+{
+public:
+    DialogTranslation()
+    {
+        if (m_translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            m_installed = QCoreApplication::installTranslator(&m_translator);
+    }
+    DialogTranslation(const DialogTranslation &) = delete;
+    DialogTranslation &operator=(const DialogTranslation &) = delete;
+    ~DialogTranslation()
+    {
+        if (m_installed)
+            QCoreApplication::removeTranslator(&m_translator);
+    }
+
+private:
+    QTranslator m_translator;
+    bool m_installed = false;
+};
+
+// The labels the user reads first, in the user's language also without the toolkit's translation.
+void setLabels(QFileDialog &dialog)
+{
+    const report::SaveDialogLabels labels = report::saveDialogLabels();
+    dialog.setLabelText(QFileDialog::LookIn, QString::fromStdString(labels.folder));
+    dialog.setLabelText(QFileDialog::FileName, QString::fromStdString(labels.fileName));
+    dialog.setLabelText(QFileDialog::FileType, QString::fromStdString(labels.fileType));
+    dialog.setLabelText(QFileDialog::Accept, QString::fromStdString(labels.save));
+    dialog.setLabelText(QFileDialog::Reject, QString::fromStdString(labels.cancel));
+}
+
+// The save dialog of one kind of file, in the working folder with `proposedName`; the dialog is Qt's
+// own on every desktop, so that it looks and answers the same everywhere. It asks before it replaces
+// a file and adds the kind's extension to a name typed without one. Empty when cancelled.
+QString chooseFile(QWidget *parent, export_::PatternFile kind, const QString &proposedName)
+{
+    const DialogTranslation translation;
+    const QString command = commandText(kind);
+    const QString extension = QString::fromLatin1(export_::extensionOf(kind)).mid(1);
+    // The dialog carries the command's name without the ellipsis that promised it.
+    QFileDialog dialog(parent, command.chopped(1), QDir::currentPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension));
+    dialog.setDefaultSuffix(extension);
+    setLabels(dialog);
+    dialog.selectFile(proposedName);
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // The window gets the focus back also where no window manager hands it back, as after a box.
+    parent->activateWindow();
+    return accepted ? dialog.selectedFiles().constFirst() : QString();
+}
+
+// How a message names the file: by its name alone in the working folder, as the script's message
+// names the script, by its full path elsewhere.
+std::string shownName(const QString &file)
+{
+    const QFileInfo info(file);
+    const bool inWorkingFolder = QDir(info.absolutePath()) == QDir::current();
+    return (inWorkingFolder ? info.fileName() : QDir::toNativeSeparators(info.absoluteFilePath()))
+        .toStdString();
+}
+
+} // namespace
+
+void TForm1::ImageRazv1ContextPopup(const QPoint &MousePos)
+{
+    popupPatternMenu(ImageRazv1, MousePos);
+}
+void TForm1::ImageRazv2ContextPopup(const QPoint &MousePos)
+{
+    popupPatternMenu(ImageRazv2, MousePos);
+}
+
+// The files exist exactly when the script does: once the development of the calculated state is
+// constructed and measured. A hidden picture, or one of a construction that failed, opens no menu.
+void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint &position)
+{
+    if (!picture->isVisible() || !ButtonFileSCR->isEnabled())
+        return;
+    QMenu menu(this);
+    for (const SaveEntry &entry : saveEntries)
+        menu.addAction(commandText(entry.kind))->setData(static_cast<int>(entry.kind));
+    if (const QAction *chosen = menu.exec(picture->mapToGlobal(position)))
+        SavePatternFile(static_cast<export_::PatternFile>(chosen->data().toInt()));
+}
+
+// A file that cannot be written is told with its name and the cause; an earlier file of that name
+// keeps its content.
+void TForm1::SavePatternFile(export_::PatternFile kind)
+{
+    const calc::DimensionTexts texts = dimensionTexts();
+    const QString file
+        = chooseFile(this, kind, QString::fromStdString(export_::patternFileName(texts, kind)));
+    if (file.isEmpty())
+        return;
+    const std::string bytes = export_::patternFileText(kind, export_::patternOf(Raschet, texts));
+    const int error = export_::replaceFile(QFile::encodeName(file).toStdString(), bytes);
+    if (error != 0)
+        ui::showMessage(QString::fromStdString(report::writeFailure(shownName(file), error)));
+}
