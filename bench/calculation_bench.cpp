@@ -60,9 +60,9 @@ static void BM_Batch10000(benchmark::State &state)
     std::string input = "S,Dv,H,L1,L2,name\n";
     for (int i = 0; i < 10000; ++i) {
         const int Dv = 100 + i % 700;
-        input += std::to_string(0.5 + (i % 5) * 0.25) + "," + std::to_string(Dv) + "," + std::to_string(80 + i % 900)
-            + "," + std::to_string(Dv + 50 + i % 300) + "," + std::to_string(Dv + 400 + i % 500) + ",П" + std::to_string(i)
-            + "\n";
+        input += std::to_string(0.5 + (i % 5) * 0.25) + "," + std::to_string(Dv) + ","
+            + std::to_string(80 + i % 900) + "," + std::to_string(Dv + 50 + i % 300) + ","
+            + std::to_string(Dv + 400 + i % 500) + ",П" + std::to_string(i) + "\n";
     }
     cli::Options options;
     for (auto _ : state) {

@@ -51,9 +51,11 @@ std::string csvField(std::string text)
 }
 
 // The keys a batch adds to a row's JSON object, before those of a single run.
-std::string rowJson(const std::string &name, int status, const std::string &message, const std::string &result = "{}")
+std::string rowJson(
+    const std::string &name, int status, const std::string &message, const std::string &result = "{}")
 {
-    std::string json = json::Object().string("name", name).integer("status", status).string("message", message).text();
+    std::string json
+        = json::Object().string("name", name).integer("status", status).string("message", message).text();
     if (result.size() > 2)
         json.replace(json.size() - 1, 1, ", " + result.substr(1));
     return json + "\n";
@@ -91,8 +93,9 @@ public:
         }
         if (fields.size() > dimensionFields && calc::isNumberText(name)) {
             fail(name, ArithmeticError,
-                "Шестое поле «" + name + "» — число: не стоит ли в одном из чисел запятая вместо точки? "
-                                         "Имя не может быть одним числом.");
+                "Шестое поле «" + name
+                    + "» — число: не стоит ли в одном из чисел запятая вместо точки? "
+                      "Имя не может быть одним числом.");
             return;
         }
         if (m_options.outDir && !name.empty() && !isFileName(name)) {
@@ -141,7 +144,8 @@ private:
         return count;
     }
 
-    std::string csvRow(const std::string &name, int status, const Transition &t, const std::string &message) const
+    std::string csvRow(
+        const std::string &name, int status, const Transition &t, const std::string &message) const
     {
         std::string row = csvField(name) + "," + std::to_string(status) + ",";
         std::vector<report::ReportValue> values;
@@ -209,7 +213,8 @@ std::vector<std::string> csvFields(std::string_view line)
     return fields;
 }
 
-BatchOutcome runBatch(std::string_view input, const Options &options, const std::function<void(int, int)> &progress)
+BatchOutcome runBatch(
+    std::string_view input, const Options &options, const std::function<void(int, int)> &progress)
 {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < input.size();) {

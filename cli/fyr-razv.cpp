@@ -29,7 +29,11 @@ void noteLeftOut(const Options &options)
     for (const std::string &option : options.leftOut) {
         const std::string name = option.substr(2);
         const calc::DimensionTexts &t = options.texts;
-        const std::string &value = name == "S" ? t.S : name == "Dv" ? t.Dv : name == "H" ? t.H : name == "L1" ? t.L1 : t.L2;
+        const std::string &value = name == "S" ? t.S
+            : name == "Dv"                     ? t.Dv
+            : name == "H"                      ? t.H
+            : name == "L1"                     ? t.L1
+                                               : t.L2;
         names += (names.empty() ? "" : ", ") + option;
         values += (values.empty() ? "" : ", ") + name + " " + value;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-// One JSON object, its values numbers, strings or JSON given as text. Numbers are written in the shortest form that reads back to the same double
-// (std::to_chars); the JSON libraries at hand do not guarantee the shortest form.
+// One JSON object, its values numbers, strings or JSON given as text. Numbers are written in the shortest
+// form that reads back to the same double (std::to_chars); the JSON libraries at hand do not guarantee the
+// shortest form.
 
 #include <charconv>
 #include <string>

@@ -15,8 +15,8 @@ namespace cli {
 namespace {
 
 const std::set<std::string, std::less<>> valueOptions { "--S", "--Dv", "--H", "--L1", "--L2", "--osmode",
-    "--dxf", "--svg", "--pdf", "--csv", "--paper", "--dxf-version", "--divisions", "--offset-x", "--offset-y",
-    "--seam", "--pieces", "--batch", "--out-dir" };
+    "--dxf", "--svg", "--pdf", "--csv", "--paper", "--dxf-version", "--divisions", "--offset-x",
+    "--offset-y", "--seam", "--pieces", "--batch", "--out-dir" };
 
 bool isLongOption(std::string_view argument)
 {
@@ -64,7 +64,8 @@ bool readInteger(const std::string &text, int &value)
 
 } // namespace
 
-std::variant<Options, int> parseOptions(int argc, const char *const argv[], std::ostream &out, std::ostream &err)
+std::variant<Options, int> parseOptions(
+    int argc, const char *const argv[], std::ostream &out, std::ostream &err)
 {
     Options options;
     std::string osmode, paper = "A4", dxfVersion = "2000", seam = "L2", offsetX, offsetY;
@@ -94,7 +95,8 @@ std::variant<Options, int> parseOptions(int argc, const char *const argv[], std:
     app.add_option("--dxf-version", dxfVersion, "DXF version: 2000, or R12 for old CAM")
         ->check(CLI::IsMember({ "2000", "R12" }))
         ->capture_default_str();
-    app.add_option("--divisions", divisions, "divisions N of the round end: a multiple of 4 from 8 to 96 [16]");
+    app.add_option(
+        "--divisions", divisions, "divisions N of the round end: a multiple of 4 from 8 to 96 [16]");
     app.add_option("--offset-x", offsetX, "offset of the round end's centre along L2, mm [0]");
     app.add_option("--offset-y", offsetY, "offset of the round end's centre along L1, mm [0]");
     app.add_option("--seam", seam, "where the pattern is cut: L2 (middle of an L2 side), L1 or corner")
@@ -103,7 +105,8 @@ std::variant<Options, int> parseOptions(int argc, const char *const argv[], std:
     app.add_option("--pieces", pieces, "the pattern in 1 piece or in 2 halves [1]");
     app.add_option("--batch", batch,
         "CSV rows S,Dv,H,L1,L2[,name] from a file or - for stdin; one result row each on stdout");
-    app.add_option("--out-dir", outDir, "with --batch: write the files asked for of each row into this folder");
+    app.add_option(
+        "--out-dir", outDir, "with --batch: write the files asked for of each row into this folder");
     app.set_version_flag("--version", "fyr-razv " FYR_VERSION);
     app.footer("The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces) is\n"
                "followed by the text and JSON output and by --dxf, --svg, --pdf and --csv; the AutoCAD\n"
@@ -133,9 +136,9 @@ std::variant<Options, int> parseOptions(int argc, const char *const argv[], std:
     }
     if (app.count("--osmode") > 0)
         options.osmode = export_::osmodeOf(osmode);
-    const std::pair<const char *, export_::PatternFile> fileOptions[] = { { "--dxf", export_::PatternFile::Dxf },
-        { "--svg", export_::PatternFile::Svg }, { "--pdf", export_::PatternFile::Pdf },
-        { "--csv", export_::PatternFile::Csv } };
+    const std::pair<const char *, export_::PatternFile> fileOptions[]
+        = { { "--dxf", export_::PatternFile::Dxf }, { "--svg", export_::PatternFile::Svg },
+              { "--pdf", export_::PatternFile::Pdf }, { "--csv", export_::PatternFile::Csv } };
     const std::string *const fileNames[] = { &dxf, &svg, &pdf, &csv };
     for (std::size_t i = 0; i < std::size(fileOptions); ++i) {
         if (app.count(fileOptions[i].first) > 0)
@@ -148,10 +151,13 @@ std::variant<Options, int> parseOptions(int argc, const char *const argv[], std:
         if (paper == name)
             options.fileOptions.paper = value;
     }
-    options.fileOptions.dxfVersion = dxfVersion == "R12" ? export_::DxfVersion::R12 : export_::DxfVersion::R2000;
+    options.fileOptions.dxfVersion
+        = dxfVersion == "R12" ? export_::DxfVersion::R12 : export_::DxfVersion::R2000;
 
     calc::GeneralInput &general = options.general;
-    general.seam = seam == "L1" ? calc::Seam::L1Middle : seam == "corner" ? calc::Seam::Corner : calc::Seam::L2Middle;
+    general.seam = seam == "L1" ? calc::Seam::L1Middle
+        : seam == "corner"      ? calc::Seam::Corner
+                                : calc::Seam::L2Middle;
     const auto usage = [&err](const std::string &message) {
         err << "fyr-razv: " << message << '\n';
         return int(UsageError);
@@ -181,8 +187,9 @@ std::variant<Options, int> parseOptions(int argc, const char *const argv[], std:
             return usage("--out-dir goes with --batch");
         options.outDir = outDir;
     }
-    if (options.batch && app.count("--S") + app.count("--Dv") + app.count("--H") + app.count("--L1")
-            + app.count("--L2") > 0)
+    if (options.batch
+        && app.count("--S") + app.count("--Dv") + app.count("--H") + app.count("--L1") + app.count("--L2")
+            > 0)
         return usage("with --batch the dimensions come from its rows");
     if (options.batch && !options.files.empty() && !options.outDir)
         return usage("with --batch the pattern files go into the folder of --out-dir, named by each row");

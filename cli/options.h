@@ -26,7 +26,8 @@ enum ExitStatus {
 struct Options
 {
     calc::DimensionTexts texts; // the window's initial texts for those left out
-    std::vector<std::string> leftOut; // the options of the dimensions left out, in the order S, Dv, H, L1, L2
+    std::vector<std::string>
+        leftOut; // the options of the dimensions left out, in the order S, Dv, H, L1, L2
     bool json = false;
     bool script = false;
     std::optional<std::string> osmode; // held to the settings file's rule
@@ -40,6 +41,7 @@ struct Options
 
 // The options of a command line, or the exit status when the run ends with the parsing: help and
 // the version are printed to `out` (status 0), usage errors to `err` (status 64).
-std::variant<Options, int> parseOptions(int argc, const char *const argv[], std::ostream &out, std::ostream &err);
+std::variant<Options, int> parseOptions(
+    int argc, const char *const argv[], std::ostream &out, std::ostream &err);
 
 } // namespace cli

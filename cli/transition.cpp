@@ -99,13 +99,14 @@ std::string generalText(const Transition &t, const Options &options)
     const calc::GeneralResult &g = *t.general;
     const calc::GeneralInput &in = options.general;
     std::string text = "Развертка: деление на " + std::to_string(in.divisions) + ", шов " + seamText(in.seam)
-        + ", смещение X " + report::numberText(in.offsetX, 9, 2) + " мм, Y " + report::numberText(in.offsetY, 9, 2)
-        + " мм, частей: " + std::to_string(g.pieces.size()) + "\n";
+        + ", смещение X " + report::numberText(in.offsetX, 9, 2) + " мм, Y "
+        + report::numberText(in.offsetY, 9, 2) + " мм, частей: " + std::to_string(g.pieces.size()) + "\n";
     text += "габариты B1 x B2 = " + lengthText(g.size.B1) + " x " + lengthText(g.size.B2) + " мм\n";
     for (std::size_t i = 0; i < g.pieces.size(); ++i) {
         if (g.pieces.size() > 1)
             text += "Часть " + std::to_string(i + 1) + ":\n";
-        text += "образующие: " + edgeLengths(g.pieces[i], g.edges[i], calc::GeneralEdge::Kind::Generator) + "\n";
+        text += "образующие: " + edgeLengths(g.pieces[i], g.edges[i], calc::GeneralEdge::Kind::Generator)
+            + "\n";
         text += "стороны: " + edgeLengths(g.pieces[i], g.edges[i], calc::GeneralEdge::Kind::Side) + "\n";
         text += "хорды: " + edgeLengths(g.pieces[i], g.edges[i], calc::GeneralEdge::Kind::Chord) + "\n";
     }
@@ -143,7 +144,8 @@ std::string pieceJson(const calc::Outline &piece, const std::vector<calc::Genera
 {
     std::vector<std::string> points, lines;
     for (const calc::NamedPoint &point : piece.points)
-        points.push_back(json::Object().string("name", point.name).number("x", point.x).number("y", point.y).text());
+        points.push_back(
+            json::Object().string("name", point.name).number("x", point.x).number("y", point.y).text());
     for (const calc::GeneralEdge &edge : edges) {
         lines.push_back(json::Object()
                             .string("kind", edgeKind(edge.kind))
@@ -184,7 +186,8 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
     try {
         if (const auto rejected = t.window.processAll(texts)) {
             const report::Rejection message = report::rejectionOf(*rejected);
-            return Failure { Rejected, std::string(message.firstLine) + "\n" + std::string(message.secondLine) };
+            return Failure { Rejected,
+                std::string(message.firstLine) + "\n" + std::string(message.secondLine) };
         }
         if (options.isGeneral) {
             calc::GeneralInput input = options.general;
@@ -197,7 +200,8 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
         t.window.construct();
         t.window.measure();
     } catch (const calc::ConvertError &error) {
-        return Failure { ArithmeticError, "'" + echoed(error.text()) + "' is not a valid floating point value." };
+        return Failure { ArithmeticError,
+            "'" + echoed(error.text()) + "' is not a valid floating point value." };
     } catch (const calc::Error &error) {
         return Failure { ArithmeticError, std::string(error.what()) + "." };
     }

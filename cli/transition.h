@@ -54,7 +54,8 @@ struct FileNames
     std::filesystem::path script;
     std::map<export_::PatternFile, std::filesystem::path> patternFiles;
 };
-int writeFiles(const Transition &transition, const Options &options, const FileNames &names, std::string &failures);
+int writeFiles(
+    const Transition &transition, const Options &options, const FileNames &names, std::string &failures);
 
 // Whether a script is asked for that gets no restore value: no Fyr_ini.txt in the current folder and no
 // --osmode. The script is written all the same, and leaves AutoCAD's object snaps off.

@@ -86,7 +86,8 @@ std::string areasAndMasses(const calc::Areas &areas)
 
 namespace {
 
-template<std::size_t count> std::vector<ReportValue> valueTexts(const std::pair<const char *, Number> (&values)[count])
+template<std::size_t count>
+std::vector<ReportValue> valueTexts(const std::pair<const char *, Number> (&values)[count])
 {
     std::vector<ReportValue> texts;
     texts.reserve(count);

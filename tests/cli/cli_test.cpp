@@ -1,6 +1,7 @@
 // fyr-razv run as a user runs it: its options, its exit statuses and messages, and a JSON result that
 // carries the core's doubles exactly.
 
+#include "runtool.h"
 #include "workedexamples.h"
 
 #include "export/script.h"
@@ -14,40 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-const QString leftOutNote = QStringLiteral("Не заданы ");
-
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QString err; // without the note on the dimensions left out
-    QString leftOut; // that note, if any
-};
-
-Run runTool(const QStringList &arguments, const QString &folder = {}, const QByteArray &input = {})
-{
-    QProcess process;
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(FYR_RAZV), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    Run run { process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError()),
-        {} };
-    if (run.err.startsWith(leftOutNote)) {
-        const qsizetype end = run.err.indexOf('\n') + 1;
-        run.leftOut = run.err.left(end);
-        run.err.remove(0, end);
-    }
-    return run;
-}
-
-} // namespace
-
 Q_DECLARE_METATYPE(calc::DimensionSet)
+
+using clitest::Run;
+using clitest::runTool;
 
 class TestCli : public QObject
 {

@@ -3,6 +3,7 @@
 // cannot be written.
 
 #include "tests/filesizelimit.h"
+#include "tests/pdfbytes.h"
 #include "tests/ui/openwindow.h"
 #include "tests/workedexamples.h"
 
@@ -142,13 +143,6 @@ QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// A PDF made by cairo carries the moment it was made; the rest of its bytes are fixed.
-QByteArray withoutCreationDate(const QByteArray &pdf)
-{
-    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:[^)]*\\)"));
-    return QString::fromLatin1(pdf).remove(date).toLatin1();
 }
 
 void setTexts(TForm1 &form, const calc::DimensionTexts &t)

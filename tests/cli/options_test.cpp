@@ -1,0 +1,177 @@
+// fyr-razv's command line as a user meets it: every value goes with its option, --osmode keeps to the
+// settings file's rule, defaults are told, and an unreadable text is echoed only so far.
+
+#include "runtool.h"
+#include "workedexamples.h"
+
+#include "export/script.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using clitest::Run;
+using clitest::runTool;
+
+namespace {
+
+const QStringList allFive { "--S=0.5", "--Dv=200", "--H=290", "--L1=300", "--L2=400" };
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<QByteArray> scriptLines(const QByteArray &script)
+{
+    QList<QByteArray> lines = script.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class OptionsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void valuesGoWithTheirOptions_data();
+    void valuesGoWithTheirOptions();
+    void osmodeKeepsTheSettingsRule_data();
+    void osmodeKeepsTheSettingsRule();
+    void scriptWithoutRestoreValueIsTold();
+    void leftOutDimensionsAreTold_data();
+    void leftOutDimensionsAreTold();
+    void longTextIsEchoedInPart();
+    void version();
+};
+
+void OptionsTest::valuesGoWithTheirOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // null: a usage error, whose wording is CLI11's or ours
+
+    // Before, "--S=" took the next argument, "--Dv=200", as the text of S, and Dv kept its default.
+    QTest::newRow("--S= is the empty text")
+        << QStringList { "--S=", "--Dv=200" } << 2 << "'' is not a valid floating point value.\n";
+    QTest::newRow("--S '' is the same")
+        << QStringList { "--S", "", "--Dv=200" } << 2 << "'' is not a valid floating point value.\n";
+    QTest::newRow("an option is no value") << QStringList { "--S", "--json" } << 64 << QString();
+    QTest::newRow("an option is no value, joined") << QStringList { "--H", "--Dv=200" } << 64 << QString();
+    QTest::newRow("no value at the end") << QStringList { "--L2" } << 64 << QString();
+    QTest::newRow("a negative offset is a value") << QStringList { "--offset-x", "-20" } << 0 << "";
+    QTest::newRow("--osmode= is the empty value")
+        << QStringList { "--osmode=", "--script", "--json" } + allFive << 0 << "";
+    QTest::newRow("divisions not a number") << QStringList { "--divisions", "16.5" } << 64 << QString();
+    QTest::newRow("script of the general construction")
+        << QStringList { "--script", "--pieces", "2" } << 64 << QString();
+}
+
+void OptionsTest::valuesGoWithTheirOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const Run run = runTool(arguments, folder.path());
+    QCOMPARE(run.status, status);
+    if (!message.isNull())
+        QCOMPARE(run.err, message);
+    QCOMPARE(run.out.isEmpty(), status != 0);
+}
+
+void OptionsTest::osmodeKeepsTheSettingsRule_data()
+{
+    QTest::addColumn<QByteArray>("osmode");
+    QTest::addColumn<QByteArray>("restored");
+
+    // Before, the value was copied whole: a line end in it added a command to the script.
+    QTest::newRow("a line end ends it") << QByteArray("12\r\n_erase\r\n") << QByteArray("12");
+    QTest::newRow("a line feed ends it") << QByteArray("12\n_erase") << QByteArray("12");
+    QTest::newRow("six characters at most") << QByteArray("1234567890") << QByteArray("123456");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+    QTest::newRow("as the shipped file") << QByteArray("15359") << QByteArray("15359");
+}
+
+void OptionsTest::osmodeKeepsTheSettingsRule()
+{
+    QFETCH(QByteArray, osmode);
+    QFETCH(QByteArray, restored);
+    QTemporaryDir folder;
+    const Run run = runTool(
+        QStringList { "--script", "--osmode=" + QString::fromLatin1(osmode) } + allFive, folder.path());
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = scriptLines(fileContent(folder.filePath(worked::type1.scriptName)));
+    QCOMPARE(lines.size(), 57);
+    QCOMPARE(lines[55], QByteArray("_osmode\r"));
+    QCOMPARE(lines[56], restored + '\r');
+}
+
+// The script is written all the same, but its user learns that AutoCAD's object snaps stay off.
+void OptionsTest::scriptWithoutRestoreValueIsTold()
+{
+    QTemporaryDir folder;
+    const Run run = runTool(QStringList { "--script" } + allFive, folder.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("Fyr_ini.txt")) && run.err.contains(QStringLiteral("--osmode")),
+        qPrintable(run.err));
+    QCOMPARE(scriptLines(fileContent(folder.filePath(worked::type1.scriptName))).last(), QByteArray("\r"));
+
+    QFile settings(folder.filePath("Fyr_ini.txt"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("15359\r\n");
+    settings.close();
+    QCOMPARE(runTool(QStringList { "--script" } + allFive, folder.path()).err, QString());
+}
+
+void OptionsTest::leftOutDimensionsAreTold_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("two left out") << QStringList { "--S=1", "--Dv=200", "--L2=400" }
+                                  << "Не заданы --H, --L1: взяты начальные значения окна H 290, L1 300.\n";
+    QTest::newRow("none left out") << allFive << "";
+    QTest::newRow("not with --json") << QStringList { "--json" } << "";
+}
+
+void OptionsTest::leftOutDimensionsAreTold()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, note);
+    const Run run = runTool(arguments);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.leftOut, note);
+    QVERIFY2(!run.err.contains(clitest::leftOutNote), "told once");
+    QVERIFY(runTool({ "--help" }).out.contains("window's initial text"));
+}
+
+// The window repeats an unreadable text as it stood; fyr-razv cuts it after 200 characters, counted
+// as characters, not bytes.
+void OptionsTest::longTextIsEchoedInPart()
+{
+    const QString text(130000, QChar(u'7'));
+    const Run run = runTool({ "--H", text + 'x' });
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, "'" + text.left(200) + "…' is not a valid floating point value.\n");
+
+    const QString cyrillic(300, QChar(u'ж'));
+    QCOMPARE(runTool({ "--H", cyrillic }).err,
+        "'" + cyrillic.left(200) + "…' is not a valid floating point value.\n");
+    QCOMPARE(runTool({ "--H", cyrillic.left(200) }).err,
+        "'" + cyrillic.left(200) + "' is not a valid floating point value.\n");
+}
+
+void OptionsTest::version()
+{
+    const Run run = runTool({ "--version" });
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("fyr-razv " FYR_VERSION "\n"));
+}
+
+QTEST_GUILESS_MAIN(OptionsTest)
+#include "options_test.moc"

@@ -1,0 +1,175 @@
+// fyr-razv's pattern files and its general construction: each file holds the bytes the writers give
+// for the pattern asked for, the options of paper, DXF version and construction reach them, and a
+// file that cannot be written or an input that cannot be built is told with its exit status.
+
+#include "runtool.h"
+#include "workedexamples.h"
+
+#include "calc/general.h"
+#include "export/patternfiles.h"
+#include "report/texts.h"
+#include "tests/pdfbytes.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using clitest::Run;
+using clitest::runTool;
+using export_::PatternFile;
+
+Q_DECLARE_METATYPE(export_::Pattern)
+Q_DECLARE_METATYPE(export_::PatternFileOptions)
+Q_DECLARE_METATYPE(calc::GeneralRejection)
+
+namespace {
+
+const QStringList allFive { "--S=0.5", "--Dv=200", "--H=290", "--L1=300", "--L2=400" };
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The general construction of the worked type 1 with the given options.
+calc::GeneralResult general(int divisions, double offsetX, double offsetY, calc::Seam seam, int pieces)
+{
+    calc::GeneralInput input { worked::type1.set, divisions, offsetX, offsetY, seam, pieces };
+    return calc::buildGeneral(input);
+}
+
+export_::Pattern patternOf(const calc::GeneralResult &g)
+{
+    return { g.pieces, worked::type1.texts, g.size.B1, g.size.B2, g.areas.blankArea,
+        g.areas.developmentArea };
+}
+
+} // namespace
+
+class PatternsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void filesHoldThePattern_data();
+    void filesHoldThePattern();
+    void generalJson();
+    void generalRejected_data();
+    void generalRejected();
+    void fileThatCannotBeWritten();
+};
+
+void PatternsTest::filesHoldThePattern_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<export_::PatternFileOptions>("options");
+
+    const export_::Pattern window
+        = export_::patternOf(worked::calculated(worked::type1.set), worked::type1.texts);
+    QTest::newRow("the window's pattern") << QStringList {} << window << export_::PatternFileOptions {};
+    QTest::newRow("R12 and A3") << QStringList { "--dxf-version=R12", "--paper=A3" } << window
+                                << export_::PatternFileOptions { export_::DxfVersion::R12,
+                                       export_::Paper::A3 };
+    QTest::newRow("off-centre, two pieces, 24 parts")
+        << QStringList { "--offset-x=40", "--offset-y=-25", "--divisions=24", "--pieces=2" }
+        << patternOf(general(24, 40, -25, calc::Seam::L2Middle, 2)) << export_::PatternFileOptions {};
+    QTest::newRow("seam at a corner")
+        << QStringList { "--seam=corner", "--divisions=32" }
+        << patternOf(general(32, 0, 0, calc::Seam::Corner, 1)) << export_::PatternFileOptions {};
+}
+
+void PatternsTest::filesHoldThePattern()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(export_::PatternFileOptions, options);
+    QTemporaryDir folder;
+    const Run run = runTool(
+        arguments + allFive + QStringList { "--dxf=p.dxf", "--svg=p.svg", "--pdf=p.pdf", "--csv=p.csv" },
+        folder.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const std::pair<PatternFile, const char *> files[] = { { PatternFile::Dxf, "p.dxf" },
+        { PatternFile::Svg, "p.svg" }, { PatternFile::Pdf, "p.pdf" }, { PatternFile::Csv, "p.csv" } };
+    for (const auto &[kind, name] : files) {
+        const QByteArray expected
+            = QByteArray::fromStdString(export_::patternFileText(kind, pattern, options));
+        const QByteArray written = fileContent(folder.filePath(name));
+        if (kind == PatternFile::Pdf)
+            QVERIFY2(withoutCreationDate(written) == withoutCreationDate(expected), name);
+        else
+            QVERIFY2(written == expected, name);
+    }
+}
+
+// The JSON of the general construction carries every piece with its points and edges, and the core's
+// doubles exactly.
+void PatternsTest::generalJson()
+{
+    const calc::GeneralResult g = general(24, 40, -25, calc::Seam::L1Middle, 2);
+    const Run run = runTool(QStringList {
+        "--json", "--offset-x=40", "--offset-y=-25", "--divisions=24", "--seam=L1", "--pieces=2" });
+    QCOMPARE(run.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value("B1").toDouble(), g.size.B1);
+    QCOMPARE(json.value("developmentArea").toDouble(), g.areas.developmentArea);
+    QCOMPARE(json.value("seam").toString(), QStringLiteral("L1"));
+    const QJsonArray pieces = json.value("pieces").toArray();
+    QCOMPARE(pieces.size(), 2);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QJsonArray points = pieces[i].toObject().value("points").toArray();
+        const QJsonArray edges = pieces[i].toObject().value("edges").toArray();
+        QCOMPARE(std::size_t(points.size()), g.pieces[i].points.size());
+        QCOMPARE(std::size_t(edges.size()), g.edges[i].size());
+        const calc::NamedPoint &last = g.pieces[i].points.back();
+        QCOMPARE(points.last().toObject().value("name").toString(), QString::fromStdString(last.name));
+        QCOMPARE(points.last().toObject().value("y").toDouble(), last.y);
+        QCOMPARE(edges.first().toObject().value("trueLength").toDouble(), g.edges[i].front().trueLength);
+    }
+}
+
+void PatternsTest::generalRejected_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<calc::GeneralRejection>("rejection");
+
+    QTest::newRow("divisions not a multiple of 4")
+        << QStringList { "--divisions=18" } << calc::GeneralRejection::DivisionsNotMultipleOfFour;
+    QTest::newRow("too many divisions")
+        << QStringList { "--divisions=100" } << calc::GeneralRejection::DivisionsOutOfRange;
+    QTest::newRow("three pieces") << QStringList { "--pieces=3" }
+                                  << calc::GeneralRejection::PiecesOutOfRange;
+    QTest::newRow("round end beyond an L1 side")
+        << QStringList { "--offset-x=101" } << calc::GeneralRejection::OffsetAlongL2;
+    QTest::newRow("round end beyond an L2 side")
+        << QStringList { "--offset-y=-51" } << calc::GeneralRejection::OffsetAlongL1;
+}
+
+// Rejected with a message and status 1; no file is written, and never a NaN.
+void PatternsTest::generalRejected()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(calc::GeneralRejection, rejection);
+    QTemporaryDir folder;
+    const Run run = runTool(arguments + allFive + QStringList { "--dxf=p.dxf" }, folder.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.err, QString::fromStdString(report::generalRejectionText(rejection)) + '\n');
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!QFile::exists(folder.filePath("p.dxf")));
+}
+
+void PatternsTest::fileThatCannotBeWritten()
+{
+    QTemporaryDir folder;
+    const Run run = runTool(allFive + QStringList { "--csv=missing/p.csv", "--svg=p.svg" }, folder.path());
+    QCOMPARE(run.status, 3);
+    QCOMPARE(run.err, QStringLiteral("Не удалось записать файл \"missing/p.csv\": папка не найдена.\n"));
+    QVERIFY2(QFile::exists(folder.filePath("p.svg")), "the other files are written");
+}
+
+QTEST_GUILESS_MAIN(PatternsTest)
+#include "patterns_test.moc"
