@@ -85,32 +85,42 @@ std::variant<Options, int> parseOptions(
         "write the AutoCAD script into the current folder (the window's construction only)");
     app.add_option("--osmode", osmode,
         "OSMODE to restore where the folder has no Fyr_ini.txt: at most 6 characters, up to a line end");
-    app.add_option("--dxf", dxf, "write the pattern as a DXF file for CAD and CAM");
-    app.add_option("--svg", svg, "write the pattern as an SVG file at 1:1");
-    app.add_option("--pdf", pdf, "write the 1:1 template for printing on office paper as a PDF file");
-    app.add_option("--csv", csv, "write the marking coordinates and true lengths as a CSV file");
+    app.add_option("--dxf", dxf, "write the pattern as a DXF file for CAD and CAM")->type_name("FILE");
+    app.add_option("--svg", svg, "write the pattern as an SVG file at 1:1")->type_name("FILE");
+    app.add_option("--pdf", pdf, "write the 1:1 template for printing on office paper as a PDF file")
+        ->type_name("FILE");
+    app.add_option("--csv", csv, "write the marking coordinates and true lengths as a CSV file")
+        ->type_name("FILE");
     app.add_option("--paper", paper, "paper of the PDF template: A4, A3, A2, A1, A0 or Letter")
         ->check(CLI::IsMember({ "A4", "A3", "A2", "A1", "A0", "Letter" }))
         ->capture_default_str();
     app.add_option("--dxf-version", dxfVersion, "DXF version: 2000, or R12 for old CAM")
         ->check(CLI::IsMember({ "2000", "R12" }))
         ->capture_default_str();
-    app.add_option(
-        "--divisions", divisions, "divisions N of the round end: a multiple of 4 from 8 to 96 [16]");
-    app.add_option("--offset-x", offsetX, "offset of the round end's centre along L2, mm [0]");
-    app.add_option("--offset-y", offsetY, "offset of the round end's centre along L1, mm [0]");
+    app.add_option("--divisions", divisions,
+           "divisions N of the round end: a multiple of 4 from 8 to 96, of 8 with the seam at a corner [16]")
+        ->type_name("N");
+    app.add_option("--offset-x", offsetX, "offset of the round end's centre along L2, mm [0]")
+        ->type_name("MM");
+    app.add_option("--offset-y", offsetY, "offset of the round end's centre along L1, mm [0]")
+        ->type_name("MM");
     app.add_option("--seam", seam, "where the pattern is cut: L2 (middle of an L2 side), L1 or corner")
         ->check(CLI::IsMember({ "L2", "L1", "corner" }))
         ->capture_default_str();
-    app.add_option("--pieces", pieces, "the pattern in 1 piece or in 2 halves [1]");
+    app.add_option("--pieces", pieces, "the pattern in 1 piece or in 2 halves [1]")->type_name("1|2");
     app.add_option("--batch", batch,
-        "CSV rows S,Dv,H,L1,L2[,name] from a file or - for stdin; one result row each on stdout");
+           "CSV rows S,Dv,H,L1,L2[,name] from a file or - for stdin; one result row each on stdout")
+        ->type_name("FILE");
     app.add_option(
-        "--out-dir", outDir, "with --batch: write the files asked for of each row into this folder");
+           "--out-dir", outDir, "with --batch: write the files asked for of each row into this folder")
+        ->type_name("DIR");
     app.set_version_flag("--version", "fyr-razv " FYR_VERSION);
     app.footer("The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces) is\n"
                "followed by the text and JSON output and by --dxf, --svg, --pdf and --csv; the AutoCAD\n"
                "script keeps the window's 57-line form and is written for the window's construction only.\n"
+               "With --batch and --out-dir, --script, --dxf, --svg, --pdf and --csv (with any value, e.g.\n"
+               "--dxf=each) ask for that file of every row that calculates, named by the row's name or as\n"
+               "the window names the script.\n"
                "Exit status: 0 calculated, 1 a dimension or the construction's input rejected (in a batch:\n"
                "any row failed), 2 a number unreadable or an arithmetic error, 3 a file not written,\n"
                "64 a usage error.");
