@@ -44,12 +44,19 @@ const RoundEndAngles &roundEndAngles()
     return angles;
 }
 
-// The intersection that lies clockwise of the second centre as seen from the first, measured along
-// the line of the centres and across it: sound for any position of the centres.
+// The intersection that lies clockwise of the second centre as seen from the first: on the right of
+// the line from the first to the second.
 Point intersectionByDistance(double r1, double x1, double y1, double r2, double x2, double y2)
 {
-    const long double dx = static_cast<long double>(x2) - x1;
-    const long double dy = static_cast<long double>(y2) - y1;
+    return layPoint({ x1, y1 }, { x2, y2 }, r1, r2, false);
+}
+
+} // namespace
+
+Point layPoint(Point p1, Point p2, double r1, double r2, bool onTheLeft)
+{
+    const long double dx = static_cast<long double>(p2.x) - p1.x;
+    const long double dy = static_cast<long double>(p2.y) - p1.y;
     const long double d = std::sqrt(dx * dx + dy * dy);
     if (d == 0)
         throw FloatError(FloatError::InvalidOperation);
@@ -57,11 +64,9 @@ Point intersectionByDistance(double r1, double x1, double y1, double r2, double 
     const long double uy = dy / d;
     const long double along
         = ((static_cast<long double>(r1) - r2) * (static_cast<long double>(r1) + r2) + d * d) / (2 * d);
-    const long double across = checkedSqrt((r1 - along) * (r1 + along));
-    return { store(x1 + along * ux + across * uy), store(y1 + along * uy - across * ux) };
+    const long double across = checkedSqrt((r1 - along) * (r1 + along)) * (onTheLeft ? 1 : -1);
+    return { store(p1.x + along * ux - across * uy), store(p1.y + along * uy + across * ux) };
 }
-
-} // namespace
 
 Point TochkaPeresech(double r1, double x1, double y1, double r2, double x2, double y2)
 {

@@ -36,6 +36,11 @@ struct Point
     double y = 0;
 };
 
+// The point at r1 from p1 and r2 from p2 on the left of the line from p1 to p2, or on its right:
+// measured along the line of the centres and across it, sound for any position of the two. Circles
+// that do not meet, or have one centre, raise "Invalid floating point operation".
+Point layPoint(Point p1, Point p2, double r1, double r2, bool onTheLeft);
+
 // One intersection of the circle of radius r1 about (x1, y1) with that of radius r2 about (x2, y2):
 // the one that lies clockwise of the second centre as seen from the first. Where the first centre
 // lies at least 1e-6 to the right of the second and the line of the centres is not steep (|w| ≤ 10),

@@ -55,23 +55,6 @@ double triangleArea(const Point3 &a, const Point3 &b, const Point3 &c)
     return store(std::sqrt(nx * nx + ny * ny + nz * nz) / 2);
 }
 
-// The point at r1 from p1 and r2 from p2, on the left of the line from p1 to p2 or on its right:
-// measured along the line of the centres and across it, sound for any position of the two.
-Point layPoint(Point p1, Point p2, double r1, double r2, bool onTheLeft)
-{
-    const long double dx = static_cast<long double>(p2.x) - p1.x;
-    const long double dy = static_cast<long double>(p2.y) - p1.y;
-    const long double d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0)
-        throw FloatError(FloatError::InvalidOperation);
-    const long double ux = dx / d;
-    const long double uy = dy / d;
-    const long double along
-        = ((static_cast<long double>(r1) - r2) * (static_cast<long double>(r1) + r2) + d * d) / (2 * d);
-    const long double across = checkedSqrt((r1 - along) * (r1 + along)) * (onTheLeft ? 1 : -1);
-    return { store(p1.x + along * ux - across * uy), store(p1.y + along * uy + across * ux) };
-}
-
 } // namespace
 
 // The side corrected for its two bent corners, by the window's own expression.

@@ -67,7 +67,7 @@ struct Tiling
 Tiling tilingOf(const Pattern &pattern, Paper paper)
 {
     const Bounds drawing = drawingBounds(pattern, nameRoom);
-    Tiling tiling { sheetGrid(drawing.width(), drawing.height(), paper) };
+    Tiling tiling { sheetGrid(drawing.width(), drawing.height(), paper), 0, 0, {} };
     tiling.left = (drawing.left + drawing.right - tiling.grid.coveredWidth()) / 2;
     tiling.top = (drawing.bottom + drawing.top + tiling.grid.coveredHeight()) / 2;
     for (int row = 0; row < tiling.grid.rows; ++row)

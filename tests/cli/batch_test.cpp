@@ -3,6 +3,7 @@
 // single run writes.
 
 #include "runtool.h"
+#include "tests/files.h"
 #include "workedexamples.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 
 using clitest::Run;
 using clitest::runTool;
+using testfiles::contentOf;
 
 namespace {
 
@@ -56,12 +58,6 @@ QStringList reportNumbers(const QString &text)
     for (const QRegularExpressionMatch &m : number.globalMatch(text))
         numbers << m.captured();
     return numbers.mid(2); // after B1 and B2 in the first line
-}
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -161,10 +157,10 @@ void BatchTest::outDirHoldsTheSingleRunsFiles()
                      single.path())
                      .status,
             0);
-        QCOMPARE(fileContent(folder.filePath("out/" + QString(name) + ".scr")),
-            fileContent(single.filePath(example->scriptName)));
-        QCOMPARE(fileContent(folder.filePath("out/" + QString(name) + ".csv")),
-            fileContent(single.filePath("p.csv")));
+        QCOMPARE(contentOf(folder.filePath("out/" + QString(name) + ".scr")),
+            contentOf(single.filePath(example->scriptName)));
+        QCOMPARE(contentOf(folder.filePath("out/" + QString(name) + ".csv")),
+            contentOf(single.filePath("p.csv")));
     }
 }
 

@@ -2,6 +2,7 @@
 // settings file's rule, defaults are told, and an unreadable text is echoed only so far.
 
 #include "runtool.h"
+#include "tests/files.h"
 #include "workedexamples.h"
 
 #include "export/script.h"
@@ -13,16 +14,11 @@
 
 using clitest::Run;
 using clitest::runTool;
+using testfiles::contentOf;
 
 namespace {
 
 const QStringList allFive { "--S=0.5", "--Dv=200", "--H=290", "--L1=300", "--L2=400" };
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QList<QByteArray> scriptLines(const QByteArray &script)
 {
@@ -105,7 +101,7 @@ void OptionsTest::osmodeKeepsTheSettingsRule()
     const Run run = runTool(
         QStringList { "--script", "--osmode=" + QString::fromLatin1(osmode) } + allFive, folder.path());
     QCOMPARE(run.status, 0);
-    const QList<QByteArray> lines = scriptLines(fileContent(folder.filePath(worked::type1.scriptName)));
+    const QList<QByteArray> lines = scriptLines(contentOf(folder.filePath(worked::type1.scriptName)));
     QCOMPARE(lines.size(), 57);
     QCOMPARE(lines[55], QByteArray("_osmode\r"));
     QCOMPARE(lines[56], restored + '\r');
@@ -119,7 +115,7 @@ void OptionsTest::scriptWithoutRestoreValueIsTold()
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains(QStringLiteral("Fyr_ini.txt")) && run.err.contains(QStringLiteral("--osmode")),
         qPrintable(run.err));
-    QCOMPARE(scriptLines(fileContent(folder.filePath(worked::type1.scriptName))).last(), QByteArray("\r"));
+    QCOMPARE(scriptLines(contentOf(folder.filePath(worked::type1.scriptName))).last(), QByteArray("\r"));
 
     QFile settings(folder.filePath("Fyr_ini.txt"));
     QVERIFY(settings.open(QIODevice::WriteOnly));

@@ -3,6 +3,7 @@
 // file that cannot be written or an input that cannot be built is told with its exit status.
 
 #include "runtool.h"
+#include "tests/files.h"
 #include "workedexamples.h"
 
 #include "calc/general.h"
@@ -20,6 +21,7 @@
 using clitest::Run;
 using clitest::runTool;
 using export_::PatternFile;
+using testfiles::contentOf;
 
 Q_DECLARE_METATYPE(export_::Pattern)
 Q_DECLARE_METATYPE(export_::PatternFileOptions)
@@ -28,12 +30,6 @@ Q_DECLARE_METATYPE(calc::GeneralRejection)
 namespace {
 
 const QStringList allFive { "--S=0.5", "--Dv=200", "--H=290", "--L1=300", "--L2=400" };
-
-QByteArray fileContent(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The general construction of the worked type 1 with the given options.
 calc::GeneralResult general(int divisions, double offsetX, double offsetY, calc::Seam seam, int pieces)
@@ -98,7 +94,7 @@ void PatternsTest::filesHoldThePattern()
     for (const auto &[kind, name] : files) {
         const QByteArray expected
             = QByteArray::fromStdString(export_::patternFileText(kind, pattern, options));
-        const QByteArray written = fileContent(folder.filePath(name));
+        const QByteArray written = contentOf(folder.filePath(name));
         if (kind == PatternFile::Pdf)
             QVERIFY2(withoutCreationDate(written) == withoutCreationDate(expected), name);
         else

@@ -3,6 +3,7 @@
 // temporary for good (45 of 300 killed runs of fyr-razv --script); they piled up in the user's folder.
 
 #include "export/filereplace.h"
+#include "tests/files.h"
 #include "tests/filesizelimit.h"
 
 #include <QDir>
@@ -26,27 +27,17 @@
 
 namespace fs = std::filesystem;
 
+using testfiles::contentOf;
+using testfiles::entriesOf;
+
 namespace {
 
 const std::string targetName = "200x290x300x400x0.5.scr";
-
-QByteArray contentOf(const fs::path &file)
-{
-    QFile f(QString::fromStdString(file.string()));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool putFile(const fs::path &file, const QByteArray &content)
 {
     QFile f(QString::fromStdString(file.string()));
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
-}
-
-// Every entry, hidden ones included: the writer's temporary files are hidden.
-QStringList entriesOf(const fs::path &folder)
-{
-    return QDir(QString::fromStdString(folder.string()))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // The id of a process that has ended and been reaped.

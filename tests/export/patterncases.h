@@ -80,7 +80,8 @@ inline Built build(const calc::DimensionTexts &texts)
     return { export_::patternOf(calculation, texts), calculation.type };
 }
 
-inline calc::DimensionTexts texts(const char *S, const char *Dv, const char *H, const char *L1, const char *L2)
+inline calc::DimensionTexts texts(
+    const char *S, const char *Dv, const char *H, const char *L1, const char *L2)
 {
     return { S, Dv, H, L1, L2 };
 }

@@ -4,6 +4,7 @@
 #include "export/filereplace.h"
 #include "export/script.h"
 #include "report/texts.h"
+#include "tests/files.h"
 #include "tests/filesizelimit.h"
 
 #include <QDir>
@@ -18,26 +19,11 @@
 
 namespace fs = std::filesystem;
 
+using testfiles::contentOf;
+using testfiles::entriesOf;
+using testfiles::putFile;
+
 namespace {
-
-QByteArray contentOf(const fs::path &file)
-{
-    QFile f(QString::fromStdString(file.string()));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putFile(const fs::path &file, const QByteArray &content)
-{
-    QFile f(QString::fromStdString(file.string()));
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
-QStringList entriesOf(const fs::path &folder)
-{
-    return QDir(QString::fromStdString(folder.string()))
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 const std::string newScript = std::string(3000, '7') + "\r\n";
 

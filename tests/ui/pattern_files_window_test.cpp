@@ -2,6 +2,7 @@
 // and where it does not, the save dialog it leads to, the bytes of each file, and the files that
 // cannot be written.
 
+#include "tests/files.h"
 #include "tests/filesizelimit.h"
 #include "tests/pdfbytes.h"
 #include "tests/ui/openwindow.h"
@@ -30,6 +31,10 @@
 using export_::PatternFile;
 Q_DECLARE_METATYPE(PatternFile)
 Q_DECLARE_METATYPE(const worked::Example *)
+
+using testfiles::contentOf;
+using testfiles::entriesOf;
+using testfiles::putFile;
 
 namespace {
 
@@ -124,26 +129,6 @@ private:
     QMenu *m_menu = nullptr;
     QWidget *m_modal = nullptr;
 };
-
-QByteArray contentOf(const QString &file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putFile(const QString &file, const QByteArray &content)
-{
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
-// Every entry, hidden ones included: the writer's temporary files are hidden.
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 void setTexts(TForm1 &form, const calc::DimensionTexts &t)
 {

@@ -1,6 +1,7 @@
 // The script command driven through the window: the file it writes, the caption of its button, the
 // snap mode from the settings file, and the files that cannot be written.
 
+#include "tests/files.h"
 #include "tests/filesizelimit.h"
 #include "tests/ui/openwindow.h"
 #include "tests/workedexamples.h"
@@ -15,6 +16,10 @@
 
 #include <memory>
 
+using testfiles::contentOf;
+using testfiles::entriesOf;
+using testfiles::putFile;
+
 namespace {
 
 const QString startCaption = QStringLiteral("Файл развертки \"по точкам\"");
@@ -23,26 +28,6 @@ const QString settingsFile = QStringLiteral("Fyr_ini.txt");
 QString captionOf(const QString &name)
 {
     return QStringLiteral("Файл  \"%1\"").arg(name);
-}
-
-QByteArray contentOf(const QString &file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putFile(const QString &file, const QByteArray &content)
-{
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(content), content.size());
-}
-
-// Every entry, hidden ones included: the writer's temporary files are hidden.
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // What the script of the window's present development with the restore value `osmode` must hold.
