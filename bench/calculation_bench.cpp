@@ -7,23 +7,23 @@
 
 namespace {
 
-// The window's initial transition, constructed and measured.
+// The window's initial transition, constructed.
 calc::Calculation construct()
 {
     calc::Calculation c;
     c.dimensions = { 0.5, 200, 290, 300, 400 };
     c.construct();
-    c.measure();
     return c;
 }
 
 } // namespace
 
-// One whole construction from the admitted dimensions.
+// One whole construction from the admitted dimensions: the point set, the type and the overall size.
 static void BM_Construction(benchmark::State &state)
 {
     for (auto _ : state) {
-        const calc::Calculation c = construct();
+        calc::Calculation c = construct();
+        calc::setOverallSize(c.points, c.size);
         benchmark::DoNotOptimize(c.size);
     }
 }
@@ -34,7 +34,8 @@ BENCHMARK(BM_Construction);
 static void BM_ConstructionAndReport(benchmark::State &state)
 {
     for (auto _ : state) {
-        const calc::Calculation c = construct();
+        calc::Calculation c = construct();
+        c.measure();
         const report::Report report = report::RazvObshee(c);
         benchmark::DoNotOptimize(report.reference.data());
     }
