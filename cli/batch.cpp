@@ -64,9 +64,12 @@ std::string rowJson(
 class Batch
 {
 public:
-    explicit Batch(const Options &options)
+    Batch(const Options &options, std::size_t rows)
         : m_options(options)
-    { }
+    {
+        constexpr std::size_t rowLength = 160; // a CSV row of a calculated transition, about
+        m_out.output.reserve(rows * (options.json ? 8 * rowLength : rowLength));
+    }
 
     void header()
     {
@@ -118,7 +121,7 @@ public:
         if (m_options.json)
             m_out.output += rowJson(name, status, message, transitionJson(t, m_options));
         else
-            m_out.output += csvRow(name, status, t, message);
+            appendCsvRow(name, status, t, message);
     }
 
     void note(const std::string &text) { m_out.notes += text + "\n"; }
@@ -144,30 +147,33 @@ private:
         return count;
     }
 
-    std::string csvRow(
-        const std::string &name, int status, const Transition &t, const std::string &message) const
+    // The row written in place: a batch of many rows spends its time here.
+    void appendCsvRow(const std::string &name, int status, const Transition &t, const std::string &message)
     {
-        std::string row = csvField(name) + "," + std::to_string(status) + ",";
-        std::vector<report::ReportValue> values;
-        if (t.general) {
-            const calc::GeneralResult &g = *t.general;
-            row += "," + report::numberText(g.size.B1, 9, 2) + "," + report::numberText(g.size.B2, 9, 2);
-            values = report::lengthValues({});
-            for (report::ReportValue &value : values)
-                value.text.clear();
-            const std::vector<report::ReportValue> areas = report::areaValues(g.areas);
-            values.insert(values.end(), areas.begin(), areas.end());
-        } else {
-            const calc::Calculation &c = t.window;
-            row += std::to_string(static_cast<int>(c.type)) + "," + report::numberText(c.size.B1, 9, 2) + ","
-                + report::numberText(c.size.B2, 9, 2);
-            values = report::lengthValues(c);
-            const std::vector<report::ReportValue> areas = report::areaValues(c.areas);
-            values.insert(values.end(), areas.begin(), areas.end());
+        std::string &out = m_out.output;
+        out += csvField(name);
+        out += ',';
+        out += std::to_string(status);
+        out += ',';
+        const calc::OverallSize &size = t.general ? t.general->size : t.window.size;
+        if (!t.general)
+            out += std::to_string(static_cast<int>(t.window.type));
+        for (const double value : { size.B1, size.B2 }) {
+            out += ',';
+            report::appendNumberText(out, value, 9, 2);
         }
-        for (const report::ReportValue &value : values)
-            row += "," + value.text;
-        return row + "," + csvField(message) + "\n";
+        const auto append = [&out](const std::vector<report::ReportValue> &values, bool empty) {
+            for (const report::ReportValue &value : values) {
+                out += ',';
+                if (!empty)
+                    out += value.text;
+            }
+        };
+        append(report::lengthValues(t.window), t.general.has_value());
+        append(report::areaValues(t.general ? t.general->areas : t.window.areas), false);
+        out += ',';
+        out += csvField(message);
+        out += '\n';
     }
 
     FileNames fileNames(const Transition &t, const std::string &name) const
@@ -226,7 +232,7 @@ BatchOutcome runBatch(
             lines.push_back(line);
         start = end + 1;
     }
-    Batch batch(options);
+    Batch batch(options, lines.size());
     batch.header();
     if (options.outDir && scriptLacksOsmode(options))
         batch.note(report::noOsmodeNote());
