@@ -3,6 +3,7 @@
 // pattern measured in the pixels of a 300 dpi rendering, which must be 1:1.
 
 #include "patterncases.h"
+#include "tests/files.h"
 
 #include "export/pdf.h"
 #include "export/sheetgrid.h"
@@ -207,12 +208,7 @@ void TestPdf::templateFile()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath("template.pdf");
-    {
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const std::string bytes = export_::pdfTemplate(pattern, paper);
-        QCOMPARE(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-    }
+    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(pattern, paper)));
 
     // Every page the size of the paper, lying as the grid lies.
     const QString info = run("pdfinfo", { "-f", "1", "-l", QString::number(1 + count), pdf });
@@ -259,11 +255,7 @@ void TestPdf::overviewTexts()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath("template.pdf");
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const std::string bytes = export_::pdfTemplate(pattern);
-    file.write(bytes.data(), qint64(bytes.size()));
-    file.close();
+    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(pattern)));
 
     const QString overview = pageText(pdf, 1);
     for (const char *line :
@@ -298,11 +290,7 @@ void TestPdf::patternAtFullSize()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath("template.pdf");
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const std::string bytes = export_::pdfTemplate(pattern);
-    file.write(bytes.data(), qint64(bytes.size()));
-    file.close();
+    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(pattern)));
 
     const Raster raster = render(pdf, 2, folder.path());
     QVERIFY(raster.width > 0);

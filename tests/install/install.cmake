@@ -16,22 +16,7 @@ set(script 200x290x300x400x0.5.scr)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${home} ${elsewhere})
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out
-        TIMEOUT 120)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGN}: ${status}\n${out}")
-    endif()
-    set(output "${out}" PARENT_SCOPE)
-endfunction()
-
-# Fails with `what` unless `condition`, a list of the words of an if() condition, holds.
-function(check condition what)
-    if(${condition})
-    else()
-        message(FATAL_ERROR "${what}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
 set(ENV{DESTDIR} ${root})
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix /usr)

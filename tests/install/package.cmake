@@ -9,22 +9,7 @@ set(name fyr-qorveltans)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
-        TIMEOUT 300)
-    if(NOT status EQUAL 0)
-        message(FATAL_ERROR "${ARGN}: ${status}\n${out}${err}")
-    endif()
-    set(output "${out}" PARENT_SCOPE)
-endfunction()
-
-# Fails with `what` unless `condition`, a list of the words of an if() condition, holds.
-function(check condition what)
-    if(${condition})
-    else()
-        message(FATAL_ERROR "${what}")
-    endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common.cmake)
 
 run(cpack -G DEB --config ${BUILD}/CPackConfig.cmake -B ${WORK})
 file(GLOB packages ${WORK}/*.deb)

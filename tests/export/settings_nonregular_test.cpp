@@ -104,4 +104,4 @@ void SettingsSpecialTest::notARegularFile()
 }
 
 QTEST_GUILESS_MAIN(SettingsSpecialTest)
-#include "settings_special_test.moc"
+#include "settings_nonregular_test.moc"
