@@ -94,13 +94,18 @@ std::string edgeLengths(
     return text;
 }
 
+// The choices of the general construction in one line.
+std::string constructionText(const calc::GeneralInput &in)
+{
+    return "деление на " + std::to_string(in.divisions) + ", шов " + seamText(in.seam) + ", смещение X "
+        + report::numberText(in.offsetX, 9, 2) + " мм, Y " + report::numberText(in.offsetY, 9, 2)
+        + " мм, частей: " + std::to_string(in.pieces);
+}
+
 std::string generalText(const Transition &t, const Options &options)
 {
     const calc::GeneralResult &g = *t.general;
-    const calc::GeneralInput &in = options.general;
-    std::string text = "Развертка: деление на " + std::to_string(in.divisions) + ", шов " + seamText(in.seam)
-        + ", смещение X " + report::numberText(in.offsetX, 9, 2) + " мм, Y "
-        + report::numberText(in.offsetY, 9, 2) + " мм, частей: " + std::to_string(g.pieces.size()) + "\n";
+    std::string text = "Развертка: " + constructionText(options.general) + "\n";
     text += "габариты B1 x B2 = " + lengthText(g.size.B1) + " x " + lengthText(g.size.B2) + " мм\n";
     for (std::size_t i = 0; i < g.pieces.size(); ++i) {
         if (g.pieces.size() > 1)
@@ -218,12 +223,13 @@ std::string transitionJson(const Transition &t, const Options &options)
     return t.general ? generalJson(t, options) : windowJson(t);
 }
 
-export_::Pattern patternOf(const Transition &t)
+export_::Pattern patternOf(const Transition &t, const Options &options)
 {
     if (!t.general)
         return export_::patternOf(t.window, t.texts);
     const calc::GeneralResult &g = *t.general;
-    return { g.pieces, t.texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea };
+    return { g.pieces, t.texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
+        "Построение: " + constructionText(options.general) };
 }
 
 bool scriptLacksOsmode(const Options &options)
@@ -248,7 +254,7 @@ int writeFiles(const Transition &t, const Options &options, const FileNames &nam
         write(names.script, export_::scriptText(t.window.outline(), osmode));
     }
     if (!names.patternFiles.empty()) {
-        const export_::Pattern pattern = patternOf(t);
+        const export_::Pattern pattern = patternOf(t, options);
         for (const auto &[kind, file] : names.patternFiles)
             write(file, export_::patternFileText(kind, pattern, options.fileOptions));
     }

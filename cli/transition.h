@@ -43,7 +43,7 @@ std::string transitionText(const Transition &transition, const Options &options)
 std::string transitionJson(const Transition &transition, const Options &options);
 
 // The pattern every pattern file draws.
-export_::Pattern patternOf(const Transition &transition);
+export_::Pattern patternOf(const Transition &transition, const Options &options);
 
 // Writes the script (the restore value from Fyr_ini.txt in the current folder, else from --osmode)
 // and each pattern file asked for, the script under `scriptName` and each pattern file under the

@@ -20,12 +20,14 @@ struct Pattern
     double B2 = 0;
     double blankArea = 0; // mm²
     double developmentArea = 0; // mm²
+    std::string construction; // the general construction's choices, one line; empty for the window's
 };
 
 // The window's development of a constructed and measured calculation.
 Pattern patternOf(const calc::Calculation &calculation, const calc::DimensionTexts &texts);
 
-// The title of a pattern file, two lines: the five dimensions and the thickness, then B1 × B2.
+// The title of a pattern file, two lines: the five dimensions and the thickness, then B1 × B2; a third,
+// the construction, for a pattern of the general construction.
 //   "Dv 200, H 290, L1 300, L2 400 мм; толщина S 0.5 мм"
 //   "Габариты B1 × B2 = 1028.13 × 460.46 мм"
 std::vector<std::string> titleLines(const Pattern &pattern);

@@ -38,10 +38,11 @@ calc::GeneralResult general(int divisions, double offsetX, double offsetY, calc:
     return calc::buildGeneral(input);
 }
 
-export_::Pattern patternOf(const calc::GeneralResult &g)
+// The pattern as fyr-razv draws it, its title naming the construction.
+export_::Pattern patternOf(const calc::GeneralResult &g, const std::string &construction)
 {
-    return { g.pieces, worked::type1.texts, g.size.B1, g.size.B2, g.areas.blankArea,
-        g.areas.developmentArea };
+    return { g.pieces, worked::type1.texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
+        "Построение: " + construction };
 }
 
 } // namespace
@@ -72,10 +73,14 @@ void PatternsTest::filesHoldThePattern_data()
                                        export_::Paper::A3 };
     QTest::newRow("off-centre, two pieces, 24 parts")
         << QStringList { "--offset-x=40", "--offset-y=-25", "--divisions=24", "--pieces=2" }
-        << patternOf(general(24, 40, -25, calc::Seam::L2Middle, 2)) << export_::PatternFileOptions {};
+        << patternOf(general(24, 40, -25, calc::Seam::L2Middle, 2),
+               "деление на 24, шов в середине L2, смещение X 40.00 мм, Y -25.00 мм, частей: 2")
+        << export_::PatternFileOptions {};
     QTest::newRow("seam at a corner")
         << QStringList { "--seam=corner", "--divisions=32" }
-        << patternOf(general(32, 0, 0, calc::Seam::Corner, 1)) << export_::PatternFileOptions {};
+        << patternOf(general(32, 0, 0, calc::Seam::Corner, 1),
+               "деление на 32, шов в углу, смещение X 0.00 мм, Y 0.00 мм, частей: 1")
+        << export_::PatternFileOptions {};
 }
 
 void PatternsTest::filesHoldThePattern()

@@ -186,7 +186,8 @@ Seen PatternFilesWindowTest::rightClickPicture(pictures::PictureBox *picture, co
 Seen PatternFilesWindowTest::askHiddenPicture(pictures::PictureBox *picture)
 {
     SaveAnswerer answerer({});
-    QContextMenuEvent event(QContextMenuEvent::Mouse, picture->rect().center());
+    const QPoint centre = picture->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, picture->mapToGlobal(centre));
     QApplication::sendEvent(picture, &event);
     QTest::qWait(50);
     return answerer.seen;
@@ -219,7 +220,7 @@ void PatternFilesWindowTest::savesFile()
     QCOMPARE(calculate(form()).size(), 0);
     pictures::PictureBox *picture
         = example->type == calc::DevelopmentType::Outward ? form().ImageRazv1 : form().ImageRazv2;
-    const Seen seen = rightClickPicture(picture, { entry });
+    const Seen seen = rightClickPicture(picture, { entry, {}, false, {} });
 
     QCOMPARE(seen.menu, menuTexts);
     QCOMPARE(seen.dialogTitle, menuTexts[entry].chopped(1));
@@ -324,7 +325,7 @@ void PatternFilesWindowTest::failure()
     const QString name = QString::fromStdString(export_::patternFileName(worked::type1.texts, kinds[entry]));
     const QByteArray earlier = "an earlier file\n";
     QCOMPARE(calculate(form()).size(), 0);
-    Answer answer { entry };
+    Answer answer { entry, {}, false, {} };
     QString shownName = name, earlierFile = m_window->path(name);
     QStringList entriesAfter { name, settingsFile };
     QStringList questions; // whether to replace the earlier file, in the toolkit's words
