@@ -89,20 +89,15 @@ public:
         ++m_out.rows;
         const std::string name = fields.size() > dimensionFields ? fields[dimensionFields] : std::string();
         if (fields.size() < dimensionFields || fields.size() > dimensionFields + 1) {
-            fail(name, ArithmeticError,
-                "В строке " + std::to_string(fields.size())
-                    + " полей, нужны S,Dv,H,L1,L2 и, по желанию, имя; десятичный разделитель — точка.");
+            fail(name, ArithmeticError, report::batchFieldCount(fields.size()));
             return;
         }
         if (fields.size() > dimensionFields && calc::isNumberText(name)) {
-            fail(name, ArithmeticError,
-                "Шестое поле «" + name
-                    + "» — число: не стоит ли в одном из чисел запятая вместо точки? "
-                      "Имя не может быть одним числом.");
+            fail(name, ArithmeticError, report::batchNumericName(name));
             return;
         }
         if (m_options.outDir && !name.empty() && !isFileName(name)) {
-            fail(name, ArithmeticError, "Имя «" + name + "» не годится для имени файла в папке.");
+            fail(name, ArithmeticError, report::batchFileName(name));
             return;
         }
         const calc::DimensionTexts texts { fields[0], fields[1], fields[2], fields[3], fields[4] };

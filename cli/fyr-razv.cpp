@@ -88,11 +88,11 @@ int runBatchOf(const Options &options)
             return;
         next += std::chrono::seconds(1);
         told = true;
-        std::cerr << "fyr-razv: строк обработано " << done << " из " << all << '\n';
+        std::cerr << report::batchProgress(done, all) << '\n';
     };
     const BatchOutcome outcome = runBatch(input, options, progress);
     if (told)
-        std::cerr << "fyr-razv: строк обработано " << outcome.rows << " из " << outcome.rows << '\n';
+        std::cerr << report::batchProgress(outcome.rows, outcome.rows) << '\n';
     std::cout << outcome.output;
     std::cerr << outcome.notes;
     return outcome.failed == 0 ? Success : Rejected;

@@ -32,19 +32,6 @@ std::string lengthText(double value)
     return report::numberText(value, 9, 2);
 }
 
-const char *seamText(calc::Seam seam)
-{
-    switch (seam) {
-    case calc::Seam::L2Middle:
-        return "в середине L2";
-    case calc::Seam::L1Middle:
-        return "в середине L1";
-    case calc::Seam::Corner:
-        break;
-    }
-    return "в углу";
-}
-
 const char *seamKey(calc::Seam seam)
 {
     switch (seam) {
@@ -74,8 +61,8 @@ const char *edgeKind(calc::GeneralEdge::Kind kind)
 std::string windowText(const Transition &t)
 {
     const report::Report r = report::RazvObshee(t.window);
-    std::string text = "Развертка типа " + std::to_string(static_cast<int>(t.window.type))
-        + ", габариты B1 x B2 = " + r.captionB1 + " x " + r.captionB2 + " мм\n" + r.reference + "\n";
+    std::string text = report::windowHeading(static_cast<int>(t.window.type), r.captionB1, r.captionB2)
+        + "\n" + r.reference + "\n";
     std::replace(text.begin(), text.end(), '\r', '\n');
     return text;
 }
@@ -94,26 +81,17 @@ std::string edgeLengths(
     return text;
 }
 
-// The choices of the general construction in one line.
-std::string constructionText(const calc::GeneralInput &in)
-{
-    return "деление на " + std::to_string(in.divisions) + ", шов " + seamText(in.seam) + ", смещение X "
-        + report::numberText(in.offsetX, 9, 2) + " мм, Y " + report::numberText(in.offsetY, 9, 2)
-        + " мм, частей: " + std::to_string(in.pieces);
-}
-
 std::string generalText(const Transition &t, const Options &options)
 {
     const calc::GeneralResult &g = *t.general;
-    std::string text = "Развертка: " + constructionText(options.general) + "\n";
-    text += "габариты B1 x B2 = " + lengthText(g.size.B1) + " x " + lengthText(g.size.B2) + " мм\n";
+    std::string text
+        = report::generalHeading(options.general) + "\n" + report::generalSize(g.size.B1, g.size.B2) + "\n";
     for (std::size_t i = 0; i < g.pieces.size(); ++i) {
         if (g.pieces.size() > 1)
-            text += "Часть " + std::to_string(i + 1) + ":\n";
-        text += "образующие: " + edgeLengths(g.pieces[i], g.edges[i], calc::GeneralEdge::Kind::Generator)
-            + "\n";
-        text += "стороны: " + edgeLengths(g.pieces[i], g.edges[i], calc::GeneralEdge::Kind::Side) + "\n";
-        text += "хорды: " + edgeLengths(g.pieces[i], g.edges[i], calc::GeneralEdge::Kind::Chord) + "\n";
+            text += report::pieceHeading(i + 1) + "\n";
+        for (const auto kind : { calc::GeneralEdge::Kind::Generator, calc::GeneralEdge::Kind::Side,
+                 calc::GeneralEdge::Kind::Chord })
+            text += report::edgeListLabel(kind) + ": " + edgeLengths(g.pieces[i], g.edges[i], kind) + "\n";
     }
     std::string areas = report::areasAndMasses(g.areas);
     std::replace(areas.begin(), areas.end(), '\r', '\n');
@@ -229,7 +207,7 @@ export_::Pattern patternOf(const Transition &t, const Options &options)
         return export_::patternOf(t.window, t.texts);
     const calc::GeneralResult &g = *t.general;
     return { g.pieces, t.texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
-        "Построение: " + constructionText(options.general) };
+        report::constructionTitle(options.general) };
 }
 
 bool scriptLacksOsmode(const Options &options)

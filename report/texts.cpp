@@ -105,6 +105,91 @@ std::string settingsNotice()
         { "Не найден файл Fyr_ini.txt!", "Еще раз прочтите пункт 4а)", "описания работы программы." });
 }
 
+namespace {
+
+const char *seamText(calc::Seam seam)
+{
+    switch (seam) {
+    case calc::Seam::L2Middle:
+        return "в середине L2";
+    case calc::Seam::L1Middle:
+        return "в середине L1";
+    case calc::Seam::Corner:
+        break;
+    }
+    return "в углу";
+}
+
+std::string construction(const calc::GeneralInput &in)
+{
+    return "деление на " + std::to_string(in.divisions) + ", шов " + seamText(in.seam) + ", смещение X "
+        + numberText(in.offsetX, 9, 2) + " мм, Y " + numberText(in.offsetY, 9, 2)
+        + " мм, частей: " + std::to_string(in.pieces);
+}
+
+} // namespace
+
+std::string windowHeading(int type, const std::string &captionB1, const std::string &captionB2)
+{
+    return "Развертка типа " + std::to_string(type) + ", габариты B1 x B2 = " + captionB1 + " x " + captionB2
+        + " мм";
+}
+
+std::string generalHeading(const calc::GeneralInput &input)
+{
+    return "Развертка: " + construction(input);
+}
+
+std::string constructionTitle(const calc::GeneralInput &input)
+{
+    return "Построение: " + construction(input);
+}
+
+std::string generalSize(double B1, double B2)
+{
+    return "габариты B1 x B2 = " + numberText(B1, 9, 2) + " x " + numberText(B2, 9, 2) + " мм";
+}
+
+std::string pieceHeading(std::size_t piece)
+{
+    return "Часть " + std::to_string(piece) + ":";
+}
+
+std::string edgeListLabel(calc::GeneralEdge::Kind kind)
+{
+    switch (kind) {
+    case calc::GeneralEdge::Kind::Generator:
+        return "образующие";
+    case calc::GeneralEdge::Kind::Side:
+        return "стороны";
+    case calc::GeneralEdge::Kind::Chord:
+        break;
+    }
+    return "хорды";
+}
+
+std::string batchFieldCount(std::size_t fields)
+{
+    return "В строке " + std::to_string(fields)
+        + " полей, нужны S,Dv,H,L1,L2 и, по желанию, имя; десятичный разделитель — точка.";
+}
+
+std::string batchNumericName(const std::string &name)
+{
+    return "Шестое поле «" + name
+        + "» — число: не стоит ли в одном из чисел запятая вместо точки? Имя не может быть одним числом.";
+}
+
+std::string batchFileName(const std::string &name)
+{
+    return "Имя «" + name + "» не годится для имени файла в папке.";
+}
+
+std::string batchProgress(int done, int all)
+{
+    return "fyr-razv: строк обработано " + std::to_string(done) + " из " + std::to_string(all);
+}
+
 std::string noOsmodeNote()
 {
     return "В папке нет файла Fyr_ini.txt и не задан --osmode: последняя строка сценария пуста, "

@@ -25,6 +25,24 @@ std::string helpText();
 // The notice shown once in a run when the settings file is missing.
 std::string settingsNotice();
 
+// fyr-razv's texts of a transition: the window's development, "Развертка типа 1, габариты B1 x B2 =
+// 1028.13 x 460.46 мм"; the general construction's choices, "деление на 24, шов в середине L2,
+// смещение X 40.00 мм, Y -25.00 мм, частей: 2", as the heading of its text ("Развертка: …") and as
+// the title line of its pattern files ("Построение: …"); its overall size; a piece's heading; and the
+// label of a list of true lengths.
+std::string windowHeading(int type, const std::string &captionB1, const std::string &captionB2);
+std::string generalHeading(const calc::GeneralInput &input);
+std::string constructionTitle(const calc::GeneralInput &input);
+std::string generalSize(double B1, double B2);
+std::string pieceHeading(std::size_t piece);
+std::string edgeListLabel(calc::GeneralEdge::Kind kind);
+
+// fyr-razv's messages of a batch row that cannot be read, and its progress line.
+std::string batchFieldCount(std::size_t fields);
+std::string batchNumericName(const std::string &name);
+std::string batchFileName(const std::string &name);
+std::string batchProgress(int done, int all);
+
 // fyr-razv's notes on stderr: a script written without a restore value, and the dimensions that took
 // the window's initial texts (`options` such as "--S, --H", `values` such as "S 0.5, H 290").
 std::string noOsmodeNote();
