@@ -2,7 +2,9 @@
 """Reference values of the general construction for tst_general, worked out from the 3-D model alone.
 
 Run as `/usr/bin/python3 tests/calc/general_reference.py` (standard library only); it prints the points
-that tst_general pins to 0.01 mm. It shares no code and no method with calc/general.cpp:
+that tst_general pins to 0.01 mm. With `--exact` it prints the points of the exact development (each
+corner's fan laid as its developed cone, found as the limit of ever thinner triangles), with `--bends`
+each bend line's true length and bend angle. It shares no code and no method with calc/general.cpp:
 
 - 60-digit decimal arithmetic instead of the extended type;
 - which rectangle point each triangle takes comes from the convex hull of rectangle and circle: a side
@@ -66,7 +68,7 @@ def cross(a, b):
     return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
 
 
-def develop(S, Dv, H, L1, L2, N, ex, ey, seam, Dn=None, digits=4):
+def develop(S, Dv, H, L1, L2, N, ex, ey, seam, Dn=None, digits=4, fan_parts=1):
     S, Dv, H, L1, L2, ex, ey = (D(repr(v)) for v in (S, Dv, H, L1, L2, ex, ey))
     if Dn is None:
         assert (Dv / 2 - S) / S > 10
@@ -140,19 +142,27 @@ def develop(S, Dv, H, L1, L2, N, ex, ey, seam, Dn=None, digits=4):
         else:
             flat_div[0] = (D(0), norm(sub(circle(0), where[zero])))
         for (n0, k0), (n1, k1) in zip(chain[first:], chain[first + 1:]):
-            new = circle(k1) if n1 == n0 else where[n1]
-            point = unfold(where[n0], circle(k0), flat_node[n0], flat_div[k0], new, step < 0)
             if n1 == n0:
-                flat_div[k1] = point
+                # A corner's fan: the triangle to the next division point, or `parts` thinner ones
+                # through points of the circle between them, which tend to the developed cone.
+                here, at = flat_div[k0], D(k0)
+                for i in range(1, parts + 1):
+                    to = D(k0) + D(k1 - k0) * i / parts
+                    here = unfold(where[n0], circle(at), flat_node[n0], here, circle(to), step < 0)
+                    at = to
+                flat_div[k1] = here
             else:
-                flat_node[n1] = point
+                new = where[n1]
+                flat_node[n1] = unfold(where[n0], circle(k0), flat_node[n0], flat_div[k0], new, step < 0)
+            new = circle(k1) if n1 == n0 else where[n1]
             area += norm(cross(sub(circle(k0), where[n0]), sub(new, where[n0]))) / 2
         return flat_node, flat_div, area
 
+    parts = fan_parts
     right, left = half(+1), half(-1)
     r_nodes, r_div, r_area = lay(right, +1, None)
     l_nodes, l_div, l_area = lay(left, -1, r_div[0])
-    return right, left, r_nodes, r_div, l_nodes, l_div, r_area + l_area, N
+    return right, left, r_nodes, r_div, l_nodes, l_div, r_area + l_area, N, where, circle
 
 
 def unfold(p3, q3, p2, q2, new3, on_the_left):
@@ -169,23 +179,118 @@ def unfold(p3, q3, p2, q2, new3, on_the_left):
     return (p2[0] + along * ux + across * nx, p2[1] + along * uy + across * ny)
 
 
-def named(result):
-    right, left, r_nodes, r_div, l_nodes, l_div, area, N = result
+def names_of(result):
+    """The names of each half's rectangle points and division points, as the pattern gives them."""
+    right, left, r_nodes, r_div, l_nodes, l_div, area, N = result[:8]
     width = len(str(N // 2 + 1))
-    points = {}
-    for chain, nodes, divs, suffix in ((right, r_nodes, r_div, ""), (left, l_nodes, l_div, "1")):
+    halves = []
+    for chain, suffix in ((right, ""), (left, "1")):
         order = []
         for n, _ in chain:
             if n not in order:
                 order.append(n)
+        node_names = {}
         for i, n in enumerate(order):
             last = i == len(order) - 1
-            name = "0" if i == 0 else ("C" if last else chr(ord("A") + i - 1)) + suffix
-            points[name] = nodes[n]
-        for k, p in divs.items():
+            node_names[n] = "0" if i == 0 else ("C" if last else chr(ord("A") + i - 1)) + suffix
+        def division_name(k, suffix=suffix):
             j = abs(k) + 1
-            points[str(j) if not suffix or j == 1 else "1" + str(j).zfill(width)] = p
+            return str(j) if not suffix or j == 1 else "1" + str(j).zfill(width)
+        halves.append((node_names, division_name))
+    return halves
+
+
+def named(result):
+    right, left, r_nodes, r_div, l_nodes, l_div, area, N = result[:8]
+    points = {}
+    for (node_names, division_name), nodes, divs in zip(names_of(result), (r_nodes, l_nodes), (r_div, l_div)):
+        for n, p in nodes.items():
+            points[node_names[n]] = p
+        for k, p in divs.items():
+            points[division_name(k)] = p
     return points, area
+
+
+def exact(case, m=16):
+    """The exact development: each corner's fan laid as the developed cone, the limit of laying it in
+    m, 2m, 4m and 8m thin triangles a division, by Richardson extrapolation (the error runs in even
+    powers of 1/m), point by point."""
+    runs = [named(develop(**case, fan_parts=m * 2 ** i))[0] for i in range(4)]
+    points = {}
+    for name in runs[0]:
+        table = [run[name] for run in runs]
+        for power in (2, 4, 6):
+            f = D(2) ** power
+            table = [tuple((f * q - p) / (f - 1) for p, q in zip(coarse, fine))
+                     for coarse, fine in zip(table, table[1:])]
+        points[name] = table[0]
+    return points
+
+
+def bend_angles(result):
+    """Each generator line of the pattern with its true length and its bend angle in degrees: the angle
+    between the normals of the two triangles of the 3-D model that meet along it (180° less the angle
+    between their half-planes). The line at point 0 lies between the first triangles of the two halves;
+    the line at the seam has one triangle only and is a cut edge, not a bend line."""
+    right, left = result[0], result[1]
+    where, circle = result[8], result[9]
+
+    def ends(g):
+        n, k = g
+        return where[n], circle(k)
+
+    def third(g, h):  # the vertex of the triangle of neighbours g, h that is not on g
+        return where[h[0]] if h[0] != g[0] else circle(h[1])
+
+    def bend(g, before, after):
+        p, q = ends(g)
+        e = sub(q, p)
+        u = tuple(c / norm(e) for c in e)
+
+        def across(x):
+            v = sub(x, p)
+            along = dot(v, u)
+            return tuple(a - along * c for a, c in zip(v, u))
+        a, b = across(before), across(after)
+        cos_between = dot(a, b) / (norm(a) * norm(b))
+        sin_between = norm(cross(a, b)) / (norm(a) * norm(b))
+        return 180 - angle_of(sin_between, cos_between) * 180 / PI
+
+    lines = []
+    for (node_names, division_name), chain, other in zip(names_of(result), (right, left), (left, right)):
+        for i, g in enumerate(chain[:-1]):
+            if i == 0 and chain is left:
+                continue  # the line at 0 is listed once, with the right half
+            before = third(g, chain[i - 1]) if i > 0 else third(g, other[1])
+            after = third(g, chain[i + 1])
+            p, q = ends(g)
+            lines.append((node_names[g[0]], division_name(g[1]), norm(sub(q, p)), bend(g, before, after)))
+    return lines
+
+
+def angle_of(s, c):
+    """The angle in [0, π] of the given sine (not negative) and cosine."""
+    if c > abs(s):
+        return atan(s / c)
+    if -c > abs(s):
+        return PI - atan(s / -c)
+    return PI / 2 - atan(c / s)
+
+
+def atan(x):
+    """The arctangent of x in [−1, 1]: the argument halved until small, then the series."""
+    if x < 0:
+        return -atan(-x)
+    halvings = 0
+    while x > D("0.01"):
+        x = x / (1 + (1 + x * x).sqrt())
+        halvings += 1
+    total, term, n = D(0), x, 1
+    while abs(term) > D(10) ** -70:
+        total += term / n
+        term = -term * x * x
+        n += 2
+    return total * 2 ** halvings
 
 
 CASES = {
@@ -202,12 +307,33 @@ CASES = {
              L2=9745.3813008468223, N=16, ex=0, ey=0, seam="L2", Dn=2.0276725973821179, digits=7),
 }
 
+# The large transition of the shops' example: Ø1000 on 1200 × 1600, 800 high, sheet 1.
+LARGE = dict(S=1, Dv=1000, H=800, L1=1200, L2=1600, N=16, ex=0, ey=0, seam="L2")
+
+
+def print_points(points, digits):
+    for name in sorted(points, key=lambda n: (not n[0].isalpha(), len(n), n)):
+        x, y = points[name]
+        print(f"    {name:>4} {x:16.{digits}f} {y:16.{digits}f}")
+
+
 if __name__ == "__main__":
-    for title, case in CASES.items():
-        points, area = named(develop(**case))
-        digits = case.get("digits", 4)
-        print(title)
-        for name in sorted(points, key=lambda n: (not n[0].isalpha(), len(n), n)):
-            x, y = points[name]
-            print(f"    {name:>4} {x:16.{digits}f} {y:16.{digits}f}")
-        print(f"    area {area:.2f}")
+    import sys
+    cases = dict(CASES, **{"the large transition": LARGE})
+    if "--exact" in sys.argv:
+        # The exact development, the fans laid as developed cones.
+        for title, case in cases.items():
+            print(title)
+            print_points(exact(case), case.get("digits", 4) + 4)
+    elif "--bends" in sys.argv:
+        # Each bend line: its ends, its true length and its bend angle in degrees.
+        for title, case in cases.items():
+            print(title)
+            for a, b, length, angle in bend_angles(develop(**case)):
+                print(f"    {a:>3}-{b:<4} {length:16.6f} {angle:14.9f}")
+    else:
+        for title, case in CASES.items():
+            points, area = named(develop(**case))
+            print(title)
+            print_points(points, case.get("digits", 4))
+            print(f"    area {area:.2f}")
