@@ -7,6 +7,7 @@
 #include "ui/pictures/picturebox.h"
 #include "ui/windowevents.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -37,6 +38,7 @@ private slots:
     void controlsAtStart_data();
     void controlsAtStart();
     void creationOrder();
+    void accessibleNames();
     void openingFocus();
     void resizingMovesNothing();
     void keyFilter_data();
@@ -125,6 +127,23 @@ void WindowTest::creationOrder()
     QCOMPARE(order, table);
     QVERIFY(!form().LabelZZZ->isVisible());
     QCOMPARE(form().windowTitle(), QString::fromStdString(report::windowCaption()));
+}
+
+// A screen reader, walking the window's accessible tree, finds five editable texts named after the
+// dimensions they hold, each name on its own box; nothing else in the window is an editable text.
+void WindowTest::accessibleNames()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form());
+    QVERIFY(window);
+    QMap<QString, QObject *> boxes;
+    for (int i = 0; i < window->childCount(); ++i) {
+        const QAccessibleInterface *child = window->child(i);
+        if (child->role() == QAccessible::EditableText)
+            boxes.insert(child->text(QAccessible::Name), child->object());
+    }
+    const QMap<QString, QObject *> expected { { "S", form().EditS }, { "Dv", form().EditDv },
+        { "H", form().EditH }, { "L1", form().EditL1 }, { "L2", form().EditL2 } };
+    QCOMPARE(boxes, expected);
 }
 
 // The first box of the tab order takes the focus with its text selected, so that typing replaces it.
