@@ -1,6 +1,6 @@
 # The installed manual pages as a user reads them, English in man1/ and Russian in ru/man1/: each renders
-# without a warning of the formatter and has the name line that apropos reads; the window's English
-# page names the two commands and no other; the Russian pages say what the English ones say: that of
+# without a warning of the formatter and has the name line that apropos reads; the English pages name
+# no command but the two; the Russian pages say what the English ones say: that of
 # fyr-razv gives every option of the English one, that of the window the save items of the pattern
 # picture's menu as the window names them.
 
@@ -63,11 +63,13 @@ function(check_manual_pages mandir)
         endforeach()
     endforeach()
 
-    # The window is started as fyr-qorveltans only; its own program's name is no command to name.
+    # The window is started as fyr-qorveltans only: neither English page names its own program.
     # The name is left in the working folder's path and the footer with the version.
-    string(REGEX REPLACE "~/Fyr_QORVELTANS|Fyr_QORVELTANS [0-9.]+" "" commands "${text__fyr_qorveltans}")
-    check("NOT;commands;MATCHES;Fyr_QORVELTANS|libexec"
-        "the window's English page names another command:\n${text__fyr_qorveltans}")
+    foreach(key _fyr_qorveltans _fyr_razv)
+        string(REGEX REPLACE "~/Fyr_QORVELTANS|Fyr_QORVELTANS [0-9.]+" "" commands "${text_${key}}")
+        check("NOT;commands;MATCHES;Fyr_QORVELTANS|libexec"
+            "the English page ${key} names another command:\n${text_${key}}")
+    endforeach()
     check("text__fyr_qorveltans;MATCHES;SYNOPSIS\n +fyr-qorveltans\n\n"
         "the window's English synopsis is not fyr-qorveltans alone")
     check("text_ru_fyr_qorveltans;MATCHES;ОБЗОР\n +fyr-qorveltans\n\n"
