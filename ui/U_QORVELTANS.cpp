@@ -87,10 +87,16 @@ void showText(const std::string &text)
     ui::showMessage(QString::fromStdString(text));
 }
 
-// The key filter: digits, the point and backspace pass; every other character is replaced by the
+// The key filter: digits, the point and backspace pass; the comma, the decimal separator a Russian
+// user types by habit and the one a Russian keyboard's keypad types, is replaced by the point, since
+// the box dropping it would turn "0,5" silently into 5; every other character is replaced by the
 // null character, which drops it.
 void filterKey(QChar &Key)
 {
+    if (Key == u',') {
+        Key = u'.';
+        return;
+    }
     const bool passes = Key == u'\b' || Key == u'.' || (Key >= u'0' && Key <= u'9');
     if (!passes)
         Key = QChar(0);

@@ -52,9 +52,15 @@ struct ControlRow
     Display display;
     bool initially; // shown for pictures and labels, enabled for edit boxes and buttons
     int tabOrder; // -1: takes no focus
+    const char *accessibleName = nullptr; // what a screen reader calls a control that shows no name
+    const char *toolTip = nullptr;
 };
 
 using pictures::Drawing;
+
+// What the development picture's context menu does, a line for each kind of command it offers.
+const char *const developmentToolTip = "Меню правой кнопки мыши:\n"
+                                       "— сохранить развертку: DXF, SVG, шаблон 1:1 (PDF), координаты (CSV)";
 
 // In creation order, which is also the painting order: a later control lies over an earlier one.
 const ControlRow controlTable[] = {
@@ -63,19 +69,23 @@ const ControlRow controlTable[] = {
     { &TForm1::LabelVvod, "LabelVvod", { 63, 4, 234, 35 }, smallFont,
         "Введите размеры перехода в мм (десятичный разделитель ТОЧКА) :", {}, Display::WrapLeft, true, -1 },
     { &TForm1::ImageRazv1, "ImageRazv1", { 300, 2, 425, 329 }, {}, "", Drawing::DevelopmentType1,
-        Display::Proportional, false, -1 },
+        Display::Proportional, false, -1, nullptr, developmentToolTip },
     { &TForm1::LabelSpravka, "LabelSpravka", { 300, 280, 422, 192 }, windowFont, "", {}, Display::WrapLeft,
         true, -1 },
     { &TForm1::LabelZZZ, "LabelZZZ", { 343, 8, 202, 33 }, creditFont,
         "Программа создана разработчиками Fyr_QORVELTANS", {}, Display::WrapLeft, false, -1 },
     { &TForm1::ImageRazv2, "ImageRazv2", { 304, 38, 397, 237 }, {}, "", Drawing::DevelopmentType2,
-        Display::Fill, false, -1 },
+        Display::Fill, false, -1, nullptr, developmentToolTip },
     { &TForm1::LabelB2, "LabelB2", { 290, 115, 85, 18 }, windowFont, "", {}, Display::Centred, false, -1 },
     { &TForm1::LabelB1, "LabelB1", { 480, 250, 85, 18 }, windowFont, "", {}, Display::Centred, false, -1 },
-    { &TForm1::EditDv, "EditDv", { 112, 44, 65, 24 }, editFont, "200", {}, Display::FixedHeight, true, 0 },
-    { &TForm1::EditL2, "EditL2", { 108, 268, 65, 24 }, editFont, "400", {}, Display::FixedHeight, true, 3 },
-    { &TForm1::EditH, "EditH", { 12, 116, 65, 24 }, editFont, "290", {}, Display::FixedHeight, true, 1 },
-    { &TForm1::EditS, "EditS", { 204, 104, 50, 24 }, editFont, "0.5", {}, Display::FixedHeight, true, 4 },
+    { &TForm1::EditDv, "EditDv", { 112, 44, 65, 24 }, editFont, "200", {}, Display::FixedHeight, true, 0,
+        "Dv" },
+    { &TForm1::EditL2, "EditL2", { 108, 268, 65, 24 }, editFont, "400", {}, Display::FixedHeight, true, 3,
+        "L2" },
+    { &TForm1::EditH, "EditH", { 12, 116, 65, 24 }, editFont, "290", {}, Display::FixedHeight, true, 1,
+        "H" },
+    { &TForm1::EditS, "EditS", { 204, 104, 50, 24 }, editFont, "0.5", {}, Display::FixedHeight, true, 4,
+        "S" },
     { &TForm1::ButtonRaschetRazv, "ButtonRaschetRazv", { 4, 312, 250, 33 }, windowFont,
         "Рассчитать развертку", {}, Display::Button, true, 5 },
     { &TForm1::ButtonFileSCR, "ButtonFileSCR", { 4, 375, 250, 33 }, smallFont,
@@ -84,7 +94,8 @@ const ControlRow controlTable[] = {
         "Новый расчет развертки", {}, Display::Button, false, 7 },
     { &TForm1::ButtonAboutProgram, "ButtonAboutProgram", { 584, 4, 141, 25 }, windowFont, "О программе", {},
         Display::Button, true, 8 },
-    { &TForm1::EditL1, "EditL1", { 8, 208, 65, 24 }, editFont, "300", {}, Display::FixedHeight, true, 2 },
+    { &TForm1::EditL1, "EditL1", { 8, 208, 65, 24 }, editFont, "300", {}, Display::FixedHeight, true, 2,
+        "L1" },
 };
 
 QFont fontOf(Font font)
@@ -150,6 +161,10 @@ void TForm1::createControls()
             },
             row.member);
         control->setObjectName(QString::fromLatin1(row.name));
+        if (row.accessibleName)
+            control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (row.toolTip)
+            control->setToolTip(QString::fromUtf8(row.toolTip));
         control->setGeometry(row.geometry);
         if (row.display != Display::Proportional && row.display != Display::Fill)
             control->setFont(fontOf(row.font));

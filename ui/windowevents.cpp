@@ -1,8 +1,10 @@
 #include "ui/windowevents.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace ui {
 
@@ -54,7 +56,7 @@ bool EditBoxEvents::eventFilter(QObject *watched, QEvent *event)
         // Tab moves the focus, and Delete types no character although some platforms give it one.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
             return false;
-        return dropsTypedText(key->text());
+        return filterTypedText(watched, *key);
     }
     if (event->type() == QEvent::FocusOut)
         m_returnsWithWindow = isWindowChange(static_cast<QFocusEvent *>(event)->reason());
@@ -68,14 +70,28 @@ bool EditBoxEvents::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-bool EditBoxEvents::dropsTypedText(const QString &text)
+// The key passes when the handler left its characters as they were and is dropped when it replaced
+// one by the null character. When it replaced one by another, the box is sent a key that types the
+// characters as the handler left them, with the same modifiers, and the original key is dropped; that
+// key passes here unfiltered.
+bool EditBoxEvents::filterTypedText(QObject *box, const QKeyEvent &event)
 {
-    for (QChar character : text) {
+    if (m_replacing)
+        return false;
+    QString text = event.text();
+    for (QChar &character : text) {
         emit keyPress(character);
         if (character.isNull())
             return true;
     }
-    return false;
+    if (text == event.text())
+        return false;
+    const int key = text.size() == 1 ? text.front().toUpper().unicode() : event.key();
+    QKeyEvent replaced(
+        QEvent::KeyPress, key, event.modifiers(), text, event.isAutoRepeat(), ushort(event.count()));
+    const QScopedValueRollback replacing(m_replacing, true);
+    QCoreApplication::sendEvent(box, &replaced);
+    return true;
 }
 
 } // namespace ui

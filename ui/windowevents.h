@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -31,7 +32,8 @@ private:
 };
 
 // The key-press event of an edit box: keyPress(key) is emitted for each character a key types,
-// before the box sees it; a handler that sets `key` to the null character drops it. Keys that type
+// before the box sees it; a handler that sets `key` to the null character drops the key, one that
+// sets it to another character has the box take that character in its place. Keys that type
 // no character (Delete, the arrows, Home, End) and Tab do not reach it and keep their usual effect.
 // Text that arrives otherwise, such as a paste through the context menu, is not filtered. The box
 // selects its whole text when it gets the focus other than by a mouse click, unless the focus only
@@ -49,9 +51,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool dropsTypedText(const QString &text);
+    bool filterTypedText(QObject *box, const QKeyEvent &event);
 
     bool m_returnsWithWindow = false;
+    bool m_replacing = false;
 };
 
 } // namespace ui

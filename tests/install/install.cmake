@@ -1,7 +1,7 @@
 # Installs the build into a temporary root, as `cmake --install` with DESTDIR does, checks where every
-# file went, and starts the installed launcher twice as the menu entry does: by name from PATH, from a
-# folder of no concern, with HOME pointing into the temporary folder. The installed window is swapped
-# for a probe that opens the same window in the folder it was given.
+# file went, renders the manual pages, and starts the installed launcher twice as the menu entry does:
+# by name from PATH, from a folder of no concern, with HOME pointing into the temporary folder. The
+# installed window is swapped for a probe that opens the same window in the folder it was given.
 #
 # -DBUILD=<build folder> -DPROBE=<probe executable> -DWORK=<temporary folder> -DVERSION=<version>
 # -DAPP_ID=<id of the menu entry>
@@ -22,25 +22,36 @@ set(ENV{DESTDIR} ${root})
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix /usr)
 unset(ENV{DESTDIR})
 
-# The layout: programs in bin/, the shipped settings file under share/ and never beside them.
-set(expected bin/Fyr_QORVELTANS bin/fyr-qorveltans bin/fyr-razv share/fyr-qorveltans/Fyr_ini.txt
+# The layout: the two commands in bin/, the window they start in libexec/, the shipped settings file
+# under share/ and never beside them, manual pages in English and Russian.
+set(window libexec/fyr-qorveltans/Fyr_QORVELTANS)
+set(pages share/man/man1/fyr-qorveltans.1.gz share/man/man1/fyr-razv.1.gz
+    share/man/ru/man1/fyr-qorveltans.1.gz share/man/ru/man1/fyr-razv.1.gz)
+set(expected ${window} bin/fyr-qorveltans bin/fyr-razv share/fyr-qorveltans/Fyr_ini.txt
     share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
-    share/icons/hicolor/scalable/apps/${APP_ID}.svg share/man/man1/fyr-qorveltans.1.gz
-    share/man/man1/fyr-razv.1.gz share/man/man1/Fyr_QORVELTANS.1.gz share/doc/fyr-qorveltans/copyright)
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg ${pages} share/doc/fyr-qorveltans/copyright)
 foreach(size 16 24 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 foreach(file IN LISTS expected)
     check("EXISTS;${prefix}/${file}" "not installed: usr/${file}")
 endforeach()
-check("NOT;EXISTS;${prefix}/bin/Fyr_ini.txt" "the settings file is installed beside the programs")
+# On PATH are the two commands and nothing else: the window started by its own name would find no
+# settings file.
+file(GLOB commands RELATIVE ${prefix}/bin ${prefix}/bin/*)
+list(JOIN commands "," commands)
+check("commands;STREQUAL;fyr-qorveltans,fyr-razv" "bin/ holds ${commands}")
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
 check("NOT;installed;MATCHES;usr/local" "installed under usr/local: ${installed}")
+check("NOT;installed;MATCHES;Fyr_QORVELTANS\\.1" "a manual page of the window's own name: ${installed}")
+
+include(${CMAKE_CURRENT_LIST_DIR}/manpages.cmake)
+check_manual_pages(${prefix}/share/man)
 
 run(${prefix}/bin/fyr-razv --version)
 check("output;STREQUAL;fyr-razv ${VERSION}\n" "fyr-razv --version printed: ${output}")
 
-file(COPY_FILE ${PROBE} ${prefix}/bin/Fyr_QORVELTANS)
+file(COPY_FILE ${PROBE} ${prefix}/${window})
 set(ENV{HOME} ${home})
 set(ENV{PATH} "${prefix}/bin:$ENV{PATH}")
 

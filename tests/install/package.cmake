@@ -32,20 +32,29 @@ foreach(dependency libc6 libstdc\\+\\+6 libqt6widgets6 libqt6gui6 libqt6core6 fo
 endforeach()
 string(REGEX MATCH "Description: [^\n]*\n [^\n]" description "${fields}")
 check("description" "no summary and long description")
+# What the package gives beside the window's own figures: the pattern files and fyr-razv's general
+# construction.
+string(REGEX MATCH "Description: .*" description "${fields}")
+foreach(word DXF SVG PDF CSV fyr-razv "general construction")
+    string(FIND "${description}" "${word}" at)
+    check("NOT;at;EQUAL;-1" "the description does not name ${word}: ${description}")
+endforeach()
 
 run(dpkg-deb --contents ${packages})
 set(contents "${output}")
-set(expected usr/bin/Fyr_QORVELTANS usr/bin/fyr-qorveltans usr/bin/fyr-razv
+set(window usr/libexec/fyr-qorveltans/Fyr_QORVELTANS)
+set(expected ${window} usr/bin/fyr-qorveltans usr/bin/fyr-razv
     usr/share/fyr-qorveltans/Fyr_ini.txt usr/share/applications/${APP_ID}.desktop
     usr/share/metainfo/${APP_ID}.metainfo.xml usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
     usr/share/icons/hicolor/48x48/apps/${APP_ID}.png usr/share/man/man1/fyr-qorveltans.1.gz
-    usr/share/man/man1/fyr-razv.1.gz usr/share/man/man1/Fyr_QORVELTANS.1.gz
-    usr/share/doc/${name}/copyright)
+    usr/share/man/man1/fyr-razv.1.gz usr/share/man/ru/man1/fyr-qorveltans.1.gz
+    usr/share/man/ru/man1/fyr-razv.1.gz usr/share/doc/${name}/copyright)
 foreach(file IN LISTS expected)
     string(FIND "${contents}" " ./${file}" at)
     check("NOT;at;EQUAL;-1" "the package lacks ${file}:\n${contents}")
 endforeach()
-check("NOT;contents;MATCHES;usr/bin/Fyr_ini|usr/local" "files out of place:\n${contents}")
+# On PATH only the two commands: the window lies off it, and no manual page bears its name.
+check("NOT;contents;MATCHES;usr/bin/Fyr_|Fyr_QORVELTANS\\.1|usr/local" "files out of place:\n${contents}")
 
 execute_process(COMMAND id -u OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND dpkg-query --show --showformat=\${Status} ${name} OUTPUT_VARIABLE status
@@ -68,7 +77,8 @@ run(apt-get remove -y --purge ${name})
 check("shown_status;EQUAL;0;AND;shown;STREQUAL;fyr-razv ${VERSION}\n"
     "the installed fyr-razv --version: ${shown}")
 check("listed;MATCHES;/usr/share/fyr-qorveltans/Fyr_ini.txt" "dpkg lists no settings file: ${listed}")
-foreach(file /usr/bin/fyr-razv /usr/bin/Fyr_QORVELTANS /usr/share/fyr-qorveltans
+check("listed;MATCHES;/${window}\n" "dpkg lists no window: ${listed}")
+foreach(file /usr/bin/fyr-razv /usr/bin/fyr-qorveltans /${window} /usr/share/fyr-qorveltans
         /usr/share/applications/${APP_ID}.desktop)
     check("NOT;EXISTS;${file}" "${file} remains after removal")
 endforeach()

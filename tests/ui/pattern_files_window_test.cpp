@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <functional>
 #include <memory>
@@ -147,6 +148,8 @@ private slots:
     void init() { m_window = std::make_unique<OpenWindow>(); }
     void cleanup() { m_window.reset(); }
 
+    void toolTip_data();
+    void toolTip();
     void savesFile_data();
     void savesFile();
     void savesNothing_data();
@@ -191,6 +194,38 @@ Seen PatternFilesWindowTest::askHiddenPicture(pictures::PictureBox *picture)
     QApplication::sendEvent(picture, &event);
     QTest::qWait(50);
     return answerer.seen;
+}
+
+void PatternFilesWindowTest::toolTip_data()
+{
+    QTest::addColumn<const worked::Example *>("example");
+    for (const worked::Example *example : worked::examples)
+        QTest::newRow(example->name) << example;
+}
+
+// The menu is found without stumbling on it: resting the mouse on either picture of the development
+// says that its right button saves the pattern, and names each kind of file the menu saves.
+void PatternFilesWindowTest::toolTip()
+{
+    QFETCH(const worked::Example *, example);
+
+    setTexts(form(), example->texts);
+    QCOMPARE(calculate(form()).size(), 0);
+    pictures::PictureBox *picture
+        = example->type == calc::DevelopmentType::Outward ? form().ImageRazv1 : form().ImageRazv2;
+    const QPoint centre = picture->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, centre, picture->mapToGlobal(centre));
+    QApplication::sendEvent(picture, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString text = QToolTip::text();
+    QToolTip::hideText();
+
+    QVERIFY2(text.contains(QStringLiteral("правой кнопки")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("сохранить развертку")), qPrintable(text));
+    for (const PatternFile kind : kinds) {
+        const QString extension = QString::fromLatin1(export_::extensionOf(kind)).mid(1).toUpper();
+        QVERIFY2(text.contains(extension), qPrintable(extension));
+    }
 }
 
 void PatternFilesWindowTest::savesFile_data()

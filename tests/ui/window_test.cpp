@@ -7,6 +7,7 @@
 #include "ui/pictures/picturebox.h"
 #include "ui/windowevents.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -37,10 +38,12 @@ private slots:
     void controlsAtStart_data();
     void controlsAtStart();
     void creationOrder();
+    void accessibleNames();
     void openingFocus();
     void resizingMovesNothing();
     void keyFilter_data();
     void keyFilter();
+    void commaTypedIsDecimalPoint();
     void pasteBypassesFilter();
     void tabOrder_data();
     void tabOrder();
@@ -126,6 +129,23 @@ void WindowTest::creationOrder()
     QCOMPARE(form().windowTitle(), QString::fromStdString(report::windowCaption()));
 }
 
+// A screen reader, walking the window's accessible tree, finds five editable texts named after the
+// dimensions they hold, each name on its own box; nothing else in the window is an editable text.
+void WindowTest::accessibleNames()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form());
+    QVERIFY(window);
+    QMap<QString, QObject *> boxes;
+    for (int i = 0; i < window->childCount(); ++i) {
+        const QAccessibleInterface *child = window->child(i);
+        if (child->role() == QAccessible::EditableText)
+            boxes.insert(child->text(QAccessible::Name), child->object());
+    }
+    const QMap<QString, QObject *> expected { { "S", form().EditS }, { "Dv", form().EditDv },
+        { "H", form().EditH }, { "L1", form().EditL1 }, { "L2", form().EditL2 } };
+    QCOMPARE(boxes, expected);
+}
+
 // The first box of the tab order takes the focus with its text selected, so that typing replaces it.
 void WindowTest::openingFocus()
 {
@@ -171,7 +191,12 @@ void WindowTest::keyFilter_data()
         { "Latin letter", { { Qt::Key_A, none, "a" } }, "200" },
         { "exponent letter", { { Qt::Key_E, none, "e" } }, "200" },
         { "Cyrillic letter", { { Qt::Key(0x0416), none, "ж" } }, "200" },
-        { "comma", { { Qt::Key_Comma, none, "," } }, "200" },
+        { "comma taken as the point", { { Qt::Key_Comma, none, "," } }, "200." },
+        { "keypad's comma of a Russian layout", { { Qt::Key_Comma, Qt::KeypadModifier, "," } }, "200." },
+        { "comma after a point", { { Qt::Key_Period, none, "." }, { Qt::Key_Comma, none, "," } }, "200.." },
+        { "Ctrl+comma types nothing", { { Qt::Key_Comma, ctrl, "," } }, "200" },
+        { "semicolon", { { Qt::Key_Semicolon, none, ";" } }, "200" },
+        { "Cyrillic letter on the comma's key", { { Qt::Key(0x0411), none, "б" } }, "200" },
         { "minus", { { Qt::Key_Minus, none, "-" } }, "200" },
         { "plus", { { Qt::Key_Plus, Qt::ShiftModifier, "+" } }, "200" },
         { "blank", { { Qt::Key_Space, none, " " } }, "200" },
@@ -192,14 +217,16 @@ void WindowTest::keyFilter_data()
         QTest::newRow(keyCase.name) << QStringLiteral("EditDv") << keyCase.keys
                                     << QString::fromUtf8(keyCase.expected);
     }
-    const QList<KeyStroke> letterAndDigit { { Qt::Key_A, none, "a" }, { Qt::Key_5, none, "5" } };
+    const QList<KeyStroke> letterCommaDigit { { Qt::Key_A, none, "a" }, { Qt::Key_Comma, none, "," },
+        { Qt::Key_5, none, "5" } };
     for (const char *box : { "EditDv", "EditH", "EditL1", "EditL2", "EditS" })
         QTest::addRow("filter of %s", box)
-            << QString::fromLatin1(box) << letterAndDigit << QStringLiteral("2005");
+            << QString::fromLatin1(box) << letterCommaDigit << QStringLiteral("200.5");
 }
 
-// Digits, the point and backspace pass; any other typed character is dropped, the control
-// characters of Ctrl combinations included; keys that type nothing keep their effect.
+// Digits, the point and backspace pass and a comma types the point; any other typed character is
+// dropped, the control characters of Ctrl combinations included; keys that type nothing keep their
+// effect.
 void WindowTest::keyFilter()
 {
     QFETCH(QString, box);
@@ -217,6 +244,17 @@ void WindowTest::keyFilter()
         QTest::sendKeyEvent(QTest::Click, edit, stroke.key, stroke.text, stroke.modifiers);
     QCOMPARE(edit->text(), expected);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("55"));
+}
+
+// "0,5" typed as a Russian user types it is half a millimetre: the box shows "0.5" and Calculate
+// takes 0.5 mm, where a dropped comma would have left "05" and a sheet ten times as thick.
+void WindowTest::commaTypedIsDecimalPoint()
+{
+    form().EditS->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form().EditS, QStringLiteral("0,5"));
+    QCOMPARE(form().EditS->text(), QStringLiteral("0.5"));
+    QVERIFY(calculate(form()).isEmpty());
+    QCOMPARE(form().Raschet.dimensions.S, 0.5);
 }
 
 // Text that is not typed does not pass the filter: what the context menu pastes stands in the box.
