@@ -18,17 +18,17 @@
 
 namespace dxfreader {
 
-using export_::Point2;
+using export_::Point;
 
 struct Entity
 {
     QString type;
     QString layer;
     QString linetype;
-    std::vector<Point2> points; // vertices, a line's ends, a text's insertion point
-    std::vector<Point2> control; // a spline's
+    std::vector<Point> points; // vertices, a line's ends, a text's insertion point
+    std::vector<Point> control; // a spline's
     std::vector<double> knots;
-    std::vector<Point2> fit;
+    std::vector<Point> fit;
     std::vector<std::array<double, 3>> samples; // t, x, y evaluated by ezdxf
     QString text;
     double height = 0;
@@ -53,9 +53,9 @@ struct Drawing
     }
 };
 
-inline std::vector<Point2> pointsOf(const QJsonValue &value)
+inline std::vector<Point> pointsOf(const QJsonValue &value)
 {
-    std::vector<Point2> points;
+    std::vector<Point> points;
     for (const QJsonValue p : value.toArray())
         points.push_back({ p[0].toDouble(), p[1].toDouble() });
     return points;

@@ -63,7 +63,7 @@ inline export_::Pattern twoPieces(const calc::DimensionTexts &texts)
     input.offsetY = -25;
     input.divisions = 24;
     input.pieces = 2;
-    const calc::GeneralResult g = calc::buildGeneral(input);
+    const calc::Development g = calc::buildGeneral(input);
     return { g.pieces, texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
         "Построение: деление на 24, смещение X 40 мм, Y −25 мм, частей: 2" };
 }
