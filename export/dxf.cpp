@@ -288,6 +288,20 @@ void writeText(DL_Dxf &dxf, StringWriter &w, double x, double y, double height, 
         onLayer(textLayer));
 }
 
+// A point's name at its place beside the point, as the other pattern files put it: the place's anchor
+// as the text's horizontal justification, its baseline for capitals `height` high.
+void writeName(DL_Dxf &dxf, StringWriter &w, const LabelPlace &place, double height, const std::string &name)
+{
+    const Point at = place.baseline(height);
+    const int justification = place.anchor == LabelPlace::Anchor::Start ? 0
+        : place.anchor == LabelPlace::Anchor::Middle                    ? 1
+                                                                        : 2;
+    dxf.writeText(w,
+        DL_TextData(
+            at.x, at.y, 0.0, at.x, at.y, 0.0, height, 1.0, 0, justification, 0, name, textStyle, 0.0),
+        onLayer(textLayer));
+}
+
 // Names small beside their points, readable on the drawing of any pattern however large.
 double nameHeight(const calc::Extent &extent)
 {
@@ -307,8 +321,7 @@ void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, DxfVers
         GeneratorWriter generators(dxf, w);
         walkFans(piece, generators);
         for (std::size_t i = 0; i < piece.points.size(); ++i)
-            writeText(dxf, w, piece.points[i].x + height / 2, piece.points[i].y + height / 2, height,
-                piece.points[i].name);
+            writeName(dxf, w, labelPlace(piece, i, height / 2), height, piece.points[i].name);
     }
     double y = all.bottom;
     for (const std::string &line : titleLines(pattern)) {

@@ -14,31 +14,8 @@ Q_DECLARE_METATYPE(calc::Extent)
 
 namespace {
 
-// The cut contour as a polygon, its curved edges followed closely.
-std::vector<export_::Point> contourPolygon(const calc::Outline &piece)
-{
-    std::vector<export_::Point> polygon;
-    for (const calc::ContourRun &run : piece.contour) {
-        const std::vector<export_::Point> points = calc::runPoints(piece, run);
-        const std::vector<export_::Point> along = run.kind == calc::ContourRun::Kind::Curved
-            ? export_::flatten(export_::smoothCurve(points), 0.01)
-            : points;
-        polygon.insert(polygon.end(), along.begin() + (polygon.empty() ? 0 : 1), along.end());
-    }
-    return polygon;
-}
-
-// Even-odd rule.
-bool inside(const std::vector<export_::Point> &polygon, export_::Point p)
-{
-    bool in = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const export_::Point a = polygon[i], b = polygon[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
-            in = !in;
-    }
-    return in;
-}
+using patterncases::contourPolygon;
+using patterncases::inside;
 
 const calc::NamedPoint &named(const calc::Outline &piece, const std::string &name)
 {

@@ -242,7 +242,8 @@ void DxfTest::bendLines()
     }
 }
 
-// Each point's name beside the point, and the two title lines below the pattern.
+// Each point's name beside the point and, for a point of the cut contour, outside it, off the contour and
+// the bend lines inside as the SVG and the PDF put it; the two title lines below the pattern.
 void DxfTest::texts()
 {
     QFETCH(export_::Pattern, pattern);
@@ -258,11 +259,14 @@ void DxfTest::texts()
     double bottom = pattern.pieces.front().extent.bottom;
     for (const calc::Outline &outline : pattern.pieces) {
         bottom = std::min(bottom, outline.extent.bottom);
+        const std::vector<Point> polygon = patterncases::contourPolygon(outline);
         for (const calc::NamedPoint &p : outline.points)
-            QVERIFY2(
-                named(QString::fromStdString(p.name),
-                    [&](const Entity &e) { return distance(e.points.front(), pointOf(p)) <= 2 * e.height; }),
-                qPrintable("no name beside " + QString::fromStdString(p.name)));
+            QVERIFY2(named(QString::fromStdString(p.name),
+                         [&](const Entity &e) {
+                             return distance(e.textAt(), pointOf(p)) <= 2 * e.height
+                                 && !patterncases::inside(polygon, e.textAt());
+                         }),
+                qPrintable("no name beside " + QString::fromStdString(p.name) + ", outside the contour"));
     }
     for (const std::string &line : export_::titleLines(pattern))
         QVERIFY2(named(QString::fromStdString(line),

@@ -32,6 +32,11 @@ struct Entity
     std::vector<std::array<double, 3>> samples; // t, x, y evaluated by ezdxf
     QString text;
     double height = 0;
+    int halign = 0; // a text's horizontal justification: 0 left, 1 centre, 2 right
+    std::vector<Point> align; // a text's alignment point, which places a text not left-justified
+
+    // Where a text stands: its insertion point when left-justified, else its alignment point.
+    Point textAt() const { return halign == 0 || align.empty() ? points.front() : align.front(); }
 };
 
 struct Drawing
@@ -64,7 +69,8 @@ inline std::vector<Point> pointsOf(const QJsonValue &value)
 inline Entity entityOf(const QJsonObject &o)
 {
     Entity e { o["type"].toString(), o["layer"].toString(), o["linetype"].toString(), pointsOf(o["points"]),
-        pointsOf(o["control"]), {}, pointsOf(o["fit"]), {}, o["text"].toString(), o["height"].toDouble() };
+        pointsOf(o["control"]), {}, pointsOf(o["fit"]), {}, o["text"].toString(), o["height"].toDouble(),
+        o["halign"].toInt(), pointsOf(o["align"]) };
     for (const QJsonValue k : o["knots"].toArray())
         e.knots.push_back(k.toDouble());
     for (const QJsonValue s : o["samples"].toArray())
