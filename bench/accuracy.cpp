@@ -16,7 +16,7 @@
 
 namespace {
 
-using Polyline = std::vector<export_::Point2>;
+using Polyline = std::vector<calc::Point>;
 
 struct Transition
 {
@@ -30,17 +30,13 @@ constexpr int referenceDivisions = 4096;
 constexpr int samplesPerSegment = 32;
 
 // The round edge of a pattern in one piece: its Curved runs, each by its division points.
-std::vector<Polyline> roundEdgeOf(const calc::GeneralResult &r)
+std::vector<Polyline> roundEdgeOf(const calc::Development &r)
 {
     std::vector<Polyline> runs;
     const calc::Outline &o = r.pieces.front();
     for (const calc::ContourRun &run : o.contour) {
-        if (run.kind != calc::ContourRun::Kind::Curved)
-            continue;
-        Polyline points;
-        for (const std::size_t i : run.points)
-            points.push_back({ o.points[i].x, o.points[i].y });
-        runs.push_back(points);
+        if (run.kind == calc::ContourRun::Kind::Curved)
+            runs.push_back(calc::runPoints(o, run));
     }
     return runs;
 }
@@ -57,7 +53,7 @@ Polyline sampledCurve(const Polyline &divisionPoints)
     return samples;
 }
 
-double distanceToSegment(export_::Point2 p, export_::Point2 a, export_::Point2 b)
+double distanceToSegment(calc::Point p, calc::Point a, calc::Point b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double lengthSquared = dx * dx + dy * dy;
@@ -71,7 +67,7 @@ double distanceToSegment(export_::Point2 p, export_::Point2 a, export_::Point2 b
 double farthest(const Polyline &from, const Polyline &to)
 {
     double worst = 0;
-    for (const export_::Point2 &p : from) {
+    for (const calc::Point &p : from) {
         double nearest = INFINITY;
         for (std::size_t i = 0; i + 1 < to.size(); ++i)
             nearest = std::min(nearest, distanceToSegment(p, to[i], to[i + 1]));
@@ -80,7 +76,7 @@ double farthest(const Polyline &from, const Polyline &to)
     return worst;
 }
 
-calc::GeneralResult develop(const Transition &t, int divisions)
+calc::Development develop(const Transition &t, int divisions)
 {
     calc::GeneralInput in;
     in.dimensions = t.dimensions;
@@ -91,7 +87,7 @@ calc::GeneralResult develop(const Transition &t, int divisions)
 }
 
 // The largest deviation of the N-part curved edge from the reference, either way.
-double deviation(const std::vector<Polyline> &reference, const calc::GeneralResult &pattern)
+double deviation(const std::vector<Polyline> &reference, const calc::Development &pattern)
 {
     const std::vector<Polyline> edge = roundEdgeOf(pattern);
     double worst = 0;

@@ -37,4 +37,9 @@ Outline Calculation::outline() const
     return developmentOutline(points);
 }
 
+Development Calculation::development() const
+{
+    return { dimensions, neutralDiameter, { outline() }, size, areas };
+}
+
 } // namespace calc

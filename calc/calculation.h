@@ -9,6 +9,7 @@
 
 #include "calc/areas.h"
 #include "calc/construction.h"
+#include "calc/development.h"
 #include "calc/dimensions.h"
 #include "calc/outline.h"
 
@@ -44,6 +45,9 @@ struct Calculation
 
     // The whole pattern of the development, both halves, in drawing order.
     Outline outline() const;
+
+    // The development as every construction describes it: the outline as its one piece.
+    Development development() const;
 };
 
 } // namespace calc

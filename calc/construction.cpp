@@ -10,8 +10,6 @@ namespace calc {
 namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
-// The neutral layer of a bent corner lies on a radius of 1.421 sheet thicknesses.
-constexpr long double cornerBendRadius = 1.421L;
 constexpr long double generalPositionTolerance = 1e-6L;
 // Beyond this slope of the line x = w·y + t the closed formula, rounding its terms to double, loses its
 // result: over the working range, tall transitions came out with chords off by several times 1e-7 of the
@@ -53,21 +51,6 @@ Point intersectionByDistance(double r1, double x1, double y1, double r2, double 
 
 } // namespace
 
-Point layPoint(Point p1, Point p2, double r1, double r2, bool onTheLeft)
-{
-    const long double dx = static_cast<long double>(p2.x) - p1.x;
-    const long double dy = static_cast<long double>(p2.y) - p1.y;
-    const long double d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0)
-        throw FloatError(FloatError::InvalidOperation);
-    const long double ux = dx / d;
-    const long double uy = dy / d;
-    const long double along
-        = ((static_cast<long double>(r1) - r2) * (static_cast<long double>(r1) + r2) + d * d) / (2 * d);
-    const long double across = checkedSqrt((r1 - along) * (r1 + along)) * (onTheLeft ? 1 : -1);
-    return { store(p1.x + along * ux - across * uy), store(p1.y + along * uy + across * ux) };
-}
-
 Point TochkaPeresech(double r1, double x1, double y1, double r2, double x2, double y2)
 {
     if (static_cast<long double>(x1) - x2 < generalPositionTolerance)
@@ -98,8 +81,8 @@ void buildDevelopment(DimensionSet &set, double Dn, PointSet &p)
 {
 
     // The bent corners: each side loses the straight length of its two bends and gains their arcs.
-    set.L1 = store((set.L1 - 2.0L * set.S * cornerBendRadius) + pi * set.S * cornerBendRadius / 2);
-    set.L2 = store((set.L2 - 2.0L * set.S * cornerBendRadius) + pi * set.S * cornerBendRadius / 2);
+    set.L1 = correctedSide(set.L1, set.S);
+    set.L2 = correctedSide(set.L2, set.S);
 
     // True length from corner A to the point at the angle θ on the circle of the round end, which
     // lies H above the plane of the rectangle.

@@ -5,6 +5,7 @@
 // and y up. The left half is its mirror image in the y axis.
 
 #include "calc/dimensions.h"
+#include "calc/geometry.h"
 
 #include <array>
 
@@ -22,24 +23,6 @@ struct PointSet
     double XB = 0, YB = 0; // corner B, A–B being a smaller side
     double XC = 0, YC = 0; // middle of the opposite larger side, where the development is cut
 };
-
-// Overall width and height of the whole development.
-struct OverallSize
-{
-    double B1 = 0;
-    double B2 = 0;
-};
-
-struct Point
-{
-    double x = 0;
-    double y = 0;
-};
-
-// The point at r1 from p1 and r2 from p2 on the left of the line from p1 to p2, or on its right:
-// measured along the line of the centres and across it, sound for any position of the two. Circles
-// that do not meet, or have one centre, raise "Invalid floating point operation".
-Point layPoint(Point p1, Point p2, double r1, double r2, bool onTheLeft);
 
 // One intersection of the circle of radius r1 about (x1, y1) with that of radius r2 about (x2, y2):
 // the one that lies clockwise of the second centre as seen from the first. Where the first centre

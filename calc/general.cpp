@@ -14,8 +14,6 @@ namespace calc {
 
 namespace {
 
-using namespace unfolding;
-
 constexpr int fewestDivisions = 8;
 constexpr int mostDivisions = 96;
 // Between the two halves of a pattern in two pieces, so that they can be cut apart.
@@ -107,46 +105,40 @@ void addFans(Outline &o, const LaidHalf &h, const HalfIndices &at, bool fromSeam
     }
 }
 
-void addEdges(std::vector<GeneralEdge> &edges, const LaidHalf &h, const HalfIndices &at, bool skipFirstLine,
-    const Model &m)
+void addEdges(Outline &o, const LaidHalf &h, const HalfIndices &at, bool skipFirstLine, const Model &m)
 {
-    for (const GeneralEdge &e : h.edges) {
-        GeneralEdge edge = e;
+    for (const Edge &e : h.edges) {
+        Edge edge = e;
         switch (e.kind) {
-        case GeneralEdge::Kind::Side:
+        case Edge::Kind::Side:
             edge.from = at.node[e.from];
             edge.to = at.node[e.to];
             break;
-        case GeneralEdge::Kind::Chord:
+        case Edge::Kind::Chord:
             edge.from = at.division[e.from];
             edge.to = at.division[e.to];
             break;
-        case GeneralEdge::Kind::Generator:
+        case Edge::Kind::Generator:
             if (skipFirstLine && e.from == 0)
                 continue;
             edge.from = at.node[h.chain[e.from].node];
             edge.to = at.division[placeOf(m, h.chain[e.from].k)];
             break;
         }
-        edges.push_back(edge);
+        o.edges.push_back(edge);
     }
 }
 
 void fitExtent(Outline &o)
 {
     o.extent = { o.points[0].x, o.points[0].y, o.points[0].x, o.points[0].y };
-    for (const NamedPoint &p : o.points) {
-        o.extent.left = std::min(o.extent.left, p.x);
-        o.extent.right = std::max(o.extent.right, p.x);
-        o.extent.bottom = std::min(o.extent.bottom, p.y);
-        o.extent.top = std::max(o.extent.top, p.y);
-    }
+    for (const NamedPoint &p : o.points)
+        o.extent.include(p.x, p.y);
 }
 
 // The whole pattern: the right round edge up from 1, the cut edges from the right seam end along the
 // rectangle's edge through 0 to the left one, the left round edge back down to 1.
-Outline wholeOutline(
-    const Model &m, const LaidHalf &right, const LaidHalf &left, std::vector<GeneralEdge> &edges)
+Outline wholeOutline(const Model &m, const LaidHalf &right, const LaidHalf &left)
 {
     Outline o;
     const HalfNames rightNames = namesOf(m, right, false);
@@ -176,15 +168,15 @@ Outline wholeOutline(
 
     addFans(o, right, r, true, m);
     addFans(o, left, l, false, m);
-    addEdges(edges, right, r, false, m);
-    addEdges(edges, left, l, true, m);
+    addEdges(o, right, r, false, m);
+    addEdges(o, left, l, true, m);
     fitExtent(o);
     return o;
 }
 
 // One half as a piece of its own: its round edge up from 1, then the cut edges from the seam's end along
 // the rectangle's edge to 0 and along the split line back to 1.
-Outline halfOutline(const Model &m, const LaidHalf &h, bool left, std::vector<GeneralEdge> &edges)
+Outline halfOutline(const Model &m, const LaidHalf &h, bool left)
 {
     Outline o;
     const HalfNames names = namesOf(m, h, left);
@@ -198,7 +190,7 @@ Outline halfOutline(const Model &m, const LaidHalf &h, bool left, std::vector<Ge
     straight.points.push_back(at.division.front());
     o.contour = { { Kind::Curved, at.division }, straight };
     addFans(o, h, at, true, m);
-    addEdges(edges, h, at, false, m);
+    addEdges(o, h, at, false, m);
     fitExtent(o);
     return o;
 }
@@ -211,20 +203,12 @@ void shiftRight(Outline &o, long double by)
     o.extent.right = store(o.extent.right + by);
 }
 
-void requireConstructible(const GeneralInput &input)
+// The rules on the divisions and the pieces that the construction itself needs: all but the most
+// divisions a user may ask for.
+std::optional<GeneralRejection> brokenConstructionRule(const GeneralInput &input)
 {
     const int N = input.divisions;
-    if (N < fewestDivisions || N % 4 != 0 || (input.seam == Seam::Corner && N % 8 != 0)
-        || (input.pieces != 1 && input.pieces != 2))
-        throw std::invalid_argument("general construction: divisions, seam or pieces not constructible");
-}
-
-} // namespace
-
-std::optional<GeneralRejection> checkGeneral(const GeneralInput &input)
-{
-    const int N = input.divisions;
-    if (N < fewestDivisions || N > mostDivisions)
+    if (N < fewestDivisions)
         return GeneralRejection::DivisionsOutOfRange;
     if (N % 4 != 0)
         return GeneralRejection::DivisionsNotMultipleOfFour;
@@ -232,6 +216,17 @@ std::optional<GeneralRejection> checkGeneral(const GeneralInput &input)
         return GeneralRejection::CornerSeamDivisions;
     if (input.pieces != 1 && input.pieces != 2)
         return GeneralRejection::PiecesOutOfRange;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<GeneralRejection> checkGeneral(const GeneralInput &input)
+{
+    if (input.divisions > mostDivisions)
+        return GeneralRejection::DivisionsOutOfRange;
+    if (const auto broken = brokenConstructionRule(input))
+        return broken;
     const DimensionSet &d = input.dimensions;
     const double Dn = DiamNeitr(d.Dv, d.S);
     const auto fits = [Dn](double offset, double side) {
@@ -244,10 +239,11 @@ std::optional<GeneralRejection> checkGeneral(const GeneralInput &input)
     return std::nullopt;
 }
 
-GeneralResult buildGeneral(const GeneralInput &input)
+Development buildGeneral(const GeneralInput &input)
 {
-    requireConstructible(input);
-    GeneralResult result;
+    if (brokenConstructionRule(input))
+        throw std::invalid_argument("general construction: divisions, seam or pieces not constructible");
+    Development result;
     result.corrected = input.dimensions;
     result.corrected.L1 = correctedSide(input.dimensions.L1, input.dimensions.S);
     result.corrected.L2 = correctedSide(input.dimensions.L2, input.dimensions.S);
@@ -257,23 +253,19 @@ GeneralResult buildGeneral(const GeneralInput &input)
     const LaidHalf right = layHalf(m, +1, nullptr);
     const LaidHalf left = layHalf(m, -1, &right);
     if (input.pieces == 1) {
-        result.edges.emplace_back();
-        result.pieces.push_back(wholeOutline(m, right, left, result.edges.back()));
+        result.pieces.push_back(wholeOutline(m, right, left));
     } else {
-        result.edges.resize(2);
-        result.pieces.push_back(halfOutline(m, right, false, result.edges[0]));
-        result.pieces.push_back(halfOutline(m, left, true, result.edges[1]));
+        result.pieces.push_back(halfOutline(m, right, false));
+        result.pieces.push_back(halfOutline(m, left, true));
         Outline &second = result.pieces[1];
         shiftRight(
             second, static_cast<long double>(result.pieces[0].extent.right) + pieceGap - second.extent.left);
     }
 
-    Extent all = result.pieces.front().extent;
+    const Extent all = overallExtent(result.pieces);
     double blank = 0;
     for (const Outline &piece : result.pieces) {
         const Extent &e = piece.extent;
-        all = { std::min(all.left, e.left), std::min(all.bottom, e.bottom), std::max(all.right, e.right),
-            std::max(all.top, e.top) };
         blank = store(blank
             + (static_cast<long double>(e.right) - e.left) * (static_cast<long double>(e.top) - e.bottom));
     }

@@ -31,28 +31,12 @@
 // for N = 16, as the window has them, 102 … 149 for N = 96. Concentric, N = 16, seam in the middle of
 // L2, one piece: exactly the window's names, points, contour and fans.
 
-#include "calc/areas.h"
-#include "calc/construction.h"
-#include "calc/dimensions.h"
-#include "calc/outline.h"
+#include "calc/development.h"
+#include "calc/generalinput.h"
 
-#include <cstddef>
 #include <optional>
-#include <vector>
 
 namespace calc {
-
-enum class Seam { L2Middle, L1Middle, Corner };
-
-struct GeneralInput
-{
-    DimensionSet dimensions; // admitted, as entered: L1 and L2 before the corner correction
-    int divisions = 16; // N
-    double offsetX = 0; // ex, mm: the round end's centre from the rectangle's centre along L2
-    double offsetY = 0; // ey, mm: along L1, toward the L2 side of the middle-of-L2 seam
-    Seam seam = Seam::L2Middle;
-    int pieces = 1; // 1, or 2 halves split at point 0 along the line 0–1
-};
 
 // Why a general construction cannot be made; report::generalRejectionText says it to the user.
 enum class GeneralRejection {
@@ -68,37 +52,17 @@ enum class GeneralRejection {
 // circle touching a side is admitted. An offset that is not a number is beyond every side.
 std::optional<GeneralRejection> checkGeneral(const GeneralInput &input);
 
-// One edge of a piece, between two of its points, with the true 3-D length the flat pattern keeps.
-struct GeneralEdge
-{
-    enum class Kind {
-        Generator, // from a corner or a side's middle to a division point
-        Side, // along the rectangle, between two corners or a corner and a side's middle
-        Chord, // between two neighbouring division points
-    };
-    Kind kind = Kind::Generator;
-    std::size_t from = 0;
-    std::size_t to = 0;
-    double trueLength = 0;
-};
-
-struct GeneralResult
-{
-    DimensionSet corrected; // L1 and L2 corner-corrected
-    double neutralDiameter = 0;
-    // One outline, or two halves: the right one (0, A, B, C, 1 …) first, the left one 20 mm to the right
-    // of the first's extent. Each: the round edge as one Curved run through its division points, every
-    // other cut edge Straight, the fans of its corners, the extent of its points.
-    std::vector<Outline> pieces;
-    std::vector<std::vector<GeneralEdge>> edges; // every edge of each piece, each once
-    OverallSize size; // width and height of all the pieces as laid out
-    // Blank: the sum of the pieces' extents; development: the sum of the true 3-D triangle areas.
-    Areas areas;
-};
+// The edge of a development under the name the report's texts know it by.
+using GeneralEdge = Edge;
 
 // The construction of an input checkGeneral admits; N may also be any larger multiple of 8, as the
 // reference of the accuracy tool is. A broken rule raises std::invalid_argument; a triangle that cannot
 // be laid raises the calculation's arithmetic error, never a NaN.
-GeneralResult buildGeneral(const GeneralInput &input);
+//
+// One piece, or two halves: the right one (0, A, B, C, 1 …) first, the left one 20 mm to the right of
+// the first's extent. Each: the round edge as one Curved run through its division points, every other
+// cut edge Straight, every edge once, the fans of its corners, the extent of its points. The blank's
+// area is the sum of the pieces' extents; the development's the sum of the true 3-D triangle areas.
+Development buildGeneral(const GeneralInput &input);
 
 } // namespace calc

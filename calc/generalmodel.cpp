@@ -6,13 +6,11 @@
 #include <cmath>
 #include <numbers>
 
-namespace calc::unfolding {
+namespace calc {
 
 namespace {
 
 constexpr long double pi = std::numbers::pi_v<long double>;
-// As in the window's construction: the neutral layer of a bent corner lies on 1.421 sheet thicknesses.
-constexpr long double cornerBendRadius = 1.421L;
 
 // Integer division and remainder that round toward minus infinity: division indices run below 0.
 int floorDiv(int a, int b)
@@ -56,12 +54,6 @@ double triangleArea(const Point3 &a, const Point3 &b, const Point3 &c)
 }
 
 } // namespace
-
-// The side corrected for its two bent corners, by the window's own expression.
-double correctedSide(double side, double S)
-{
-    return store((side - 2.0L * S * cornerBendRadius) + pi * S * cornerBendRadius / 2);
-}
 
 Point3 Model::division(int k) const
 {
@@ -161,7 +153,7 @@ LaidHalf layHalf(const Model &m, int step, const LaidHalf *right)
         const int corner = h.chain[1].node;
         const double side = distance(m.node[m.zeroNode], m.node[corner]);
         h.nodeAt[corner] = { store(static_cast<long double>(step) * side), 0 };
-        h.edges.push_back({ GeneralEdge::Kind::Side, std::size_t(m.zeroNode), std::size_t(corner), side });
+        h.edges.push_back({ Edge::Kind::Side, std::size_t(m.zeroNode), std::size_t(corner), side });
         h.divisionAt[0] = right ? right->divisionAt[0]
                                 : layPoint(h.nodeAt[m.zeroNode], h.nodeAt[corner], h.chainLengths[0],
                                     h.chainLengths[1], !newPointsOnTheLeft);
@@ -181,19 +173,18 @@ LaidHalf layHalf(const Model &m, int step, const LaidHalf *right)
             const int nextJ = placeOf(m, next.k);
             const double chord = distance(divisionModel[j], divisionModel[nextJ]);
             h.divisionAt[nextJ] = layPoint(base, top, h.chainLengths[i + 1], chord, newPointsOnTheLeft);
-            h.edges.push_back({ GeneralEdge::Kind::Chord, std::size_t(j), std::size_t(nextJ), chord });
+            h.edges.push_back({ Edge::Kind::Chord, std::size_t(j), std::size_t(nextJ), chord });
             addArea(m.node[now.node], divisionModel[j], divisionModel[nextJ]);
         } else {
             const double side = distance(m.node[now.node], m.node[next.node]);
             h.nodeAt[next.node] = layPoint(base, top, side, h.chainLengths[i + 1], newPointsOnTheLeft);
-            h.edges.push_back(
-                { GeneralEdge::Kind::Side, std::size_t(now.node), std::size_t(next.node), side });
+            h.edges.push_back({ Edge::Kind::Side, std::size_t(now.node), std::size_t(next.node), side });
             addArea(m.node[now.node], m.node[next.node], divisionModel[j]);
         }
     }
     for (std::size_t i = 0; i < h.chain.size(); ++i)
-        h.edges.push_back({ GeneralEdge::Kind::Generator, i, i, h.chainLengths[i] });
+        h.edges.push_back({ Edge::Kind::Generator, i, i, h.chainLengths[i] });
     return h;
 }
 
-} // namespace calc::unfolding
+} // namespace calc

@@ -4,16 +4,14 @@
 // its triangulation, and one half of the pattern laid flat. calc/general.cpp names the points and
 // makes the outlines; nothing else needs this header.
 
-#include "calc/construction.h"
-#include "calc/general.h"
+#include "calc/development.h"
+#include "calc/generalinput.h"
+#include "calc/geometry.h"
 
 #include <array>
 #include <vector>
 
-namespace calc::unfolding {
-
-// The side corrected for its two bent corners, by the window's own expression.
-double correctedSide(double side, double S);
+namespace calc {
 
 struct Point3
 {
@@ -62,7 +60,7 @@ struct LaidHalf
     std::vector<int> nodes; // in order from 0 to the seam
     std::array<Point, nodeCount> nodeAt {};
     std::vector<Point> divisionAt;
-    std::vector<GeneralEdge> edges; // from/to: node for Side, j for Chord, chain position for Generator
+    std::vector<Edge> edges; // from/to: node for Side, j for Chord, chain position for Generator
     double area = 0; // of the half's 3-D triangles
 };
 
@@ -74,4 +72,4 @@ int placeOf(const Model &m, int k);
 // be laid raises the calculation's arithmetic error.
 LaidHalf layHalf(const Model &m, int step, const LaidHalf *right);
 
-} // namespace calc::unfolding
+} // namespace calc

@@ -184,8 +184,7 @@ std::variant<Options, int> parseOptions(
     } catch (const calc::Error &error) {
         return usage(std::string("an offset: ") + error.what());
     }
-    options.isGeneral = general.divisions != 16 || general.offsetX != 0 || general.offsetY != 0
-        || general.seam != calc::Seam::L2Middle || general.pieces != 1;
+    options.isGeneral = !calc::isWindowCase(general);
     if (options.isGeneral && options.script)
         return usage("the AutoCAD script holds the window's construction only: leave out --script or the "
                      "options of the general construction");

@@ -83,7 +83,7 @@ std::string edgeLengths(
 
 std::string generalText(const Transition &t, const Options &options)
 {
-    const calc::GeneralResult &g = *t.general;
+    const calc::Development &g = *t.general;
     std::string text
         = report::generalHeading(options.general) + "\n" + report::generalSize(g.size.B1, g.size.B2) + "\n";
     for (std::size_t i = 0; i < g.pieces.size(); ++i) {
@@ -91,7 +91,8 @@ std::string generalText(const Transition &t, const Options &options)
             text += report::pieceHeading(i + 1) + "\n";
         for (const auto kind : { calc::GeneralEdge::Kind::Generator, calc::GeneralEdge::Kind::Side,
                  calc::GeneralEdge::Kind::Chord })
-            text += report::edgeListLabel(kind) + ": " + edgeLengths(g.pieces[i], g.edges[i], kind) + "\n";
+            text += report::edgeListLabel(kind) + ": " + edgeLengths(g.pieces[i], g.pieces[i].edges, kind)
+                + "\n";
     }
     std::string areas = report::areasAndMasses(g.areas);
     std::replace(areas.begin(), areas.end(), '\r', '\n');
@@ -142,7 +143,7 @@ std::string pieceJson(const calc::Outline &piece, const std::vector<calc::Genera
 
 std::string generalJson(const Transition &t, const Options &options)
 {
-    const calc::GeneralResult &g = *t.general;
+    const calc::Development &g = *t.general;
     json::Object object;
     object.number("S", g.corrected.S).number("Dv", g.corrected.Dv).number("H", g.corrected.H);
     object.number("L1", g.corrected.L1).number("L2", g.corrected.L2).number("Dn", g.neutralDiameter);
@@ -151,7 +152,7 @@ std::string generalJson(const Transition &t, const Options &options)
     object.string("seam", seamKey(options.general.seam));
     std::vector<std::string> pieces;
     for (std::size_t i = 0; i < g.pieces.size(); ++i)
-        pieces.push_back(pieceJson(g.pieces[i], g.edges[i]));
+        pieces.push_back(pieceJson(g.pieces[i], g.pieces[i].edges));
     object.raw("pieces", json::array(pieces));
     object.number("B1", g.size.B1).number("B2", g.size.B2);
     object.number("blankArea", g.areas.blankArea).number("developmentArea", g.areas.developmentArea);
@@ -205,9 +206,7 @@ export_::Pattern patternOf(const Transition &t, const Options &options)
 {
     if (!t.general)
         return export_::patternOf(t.window, t.texts);
-    const calc::GeneralResult &g = *t.general;
-    return { g.pieces, t.texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
-        report::constructionTitle(options.general) };
+    return export_::patternOf(*t.general, options.general, t.texts);
 }
 
 bool scriptLacksOsmode(const Options &options)

@@ -19,7 +19,7 @@ struct Transition
 {
     calc::DimensionTexts texts;
     calc::Calculation window; // checked dimensions; constructed unless the general one is asked for
-    std::optional<calc::GeneralResult> general;
+    std::optional<calc::Development> general;
 };
 
 // A transition that could not be calculated: its exit status and the message for the user, whose

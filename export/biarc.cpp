@@ -13,7 +13,7 @@ struct Vector
     long double x = 0, y = 0;
 };
 
-Vector between(Point2 a, Point2 b)
+Vector between(Point a, Point b)
 {
     return { (long double)b.x - a.x, (long double)b.y - a.y };
 }
@@ -39,7 +39,7 @@ Vector unit(Vector a)
 // point gives way to the next one.
 Vector startTangent(const Bezier &s)
 {
-    for (Point2 p : { s.p1, s.p2, s.p3 }) {
+    for (Point p : { s.p1, s.p2, s.p3 }) {
         const Vector d = between(s.p0, p);
         if (length(d) > 0)
             return unit(d);
@@ -48,7 +48,7 @@ Vector startTangent(const Bezier &s)
 }
 Vector endTangent(const Bezier &s)
 {
-    for (Point2 p : { s.p2, s.p1, s.p0 }) {
+    for (Point p : { s.p2, s.p1, s.p0 }) {
         const Vector d = between(p, s.p3);
         if (length(d) > 0)
             return unit(d);
@@ -58,7 +58,7 @@ Vector endTangent(const Bezier &s)
 
 // The bulge of the arc from `from` to `to` that leaves `from` in the direction t: the arc's included
 // angle is twice the angle from the tangent to the chord.
-double bulgeLeaving(Point2 from, Point2 to, Vector t)
+double bulgeLeaving(Point from, Point to, Vector t)
 {
     const Vector chord = between(from, to);
     const long double alpha = std::atan2(cross(t, chord), dot(t, chord));
@@ -78,7 +78,7 @@ std::pair<BulgeVertex, BulgeVertex> biarc(const Bezier &s)
         d = b == 0 ? 0 : -c / b;
     else
         d = (-b - std::sqrt(std::max(0.0L, b * b - 4 * a * c))) / (2 * a);
-    const Point2 joint { double((s.p0.x + d * t0.x + s.p3.x - d * t1.x) / 2),
+    const Point joint { double((s.p0.x + d * t0.x + s.p3.x - d * t1.x) / 2),
         double((s.p0.y + d * t0.y + s.p3.y - d * t1.y) / 2) };
     // The second arc arrives along t1: reversed, it leaves p3 along −t1, and its bulge changes sign.
     const double second = -bulgeLeaving(s.p3, joint, { -t1.x, -t1.y });
@@ -87,7 +87,7 @@ std::pair<BulgeVertex, BulgeVertex> biarc(const Bezier &s)
 
 // The distance of p from the arc: from its circle where p lies within the arc's span, else from the
 // nearer end.
-long double distanceFromArc(Point2 p, Point2 from, Point2 to, double bulge)
+long double distanceFromArc(Point p, Point from, Point to, double bulge)
 {
     const Vector chord = between(from, to);
     const long double c = length(chord);
@@ -124,15 +124,15 @@ constexpr int samples = 16; // points of the curve and of each arc compared with
 
 bool keepsWithin(const Bezier &s, const BulgeVertex &first, const BulgeVertex &second, double tolerance)
 {
-    const auto fromArcs = [&](Point2 p) {
+    const auto fromArcs = [&](Point p) {
         return std::min(
             distanceFromArc(p, first.at, second.at, first.bulge), distanceFromArc(p, second.at, s.p3, second.bulge));
     };
     // The curve, followed as a fine polyline, for the arcs' points.
-    std::vector<Point2> curve;
+    std::vector<Point> curve;
     for (int i = 0; i <= 4 * samples; ++i)
         curve.push_back(pointAt(s, double(i) / (4 * samples)));
-    const auto fromCurve = [&](Point2 p) {
+    const auto fromCurve = [&](Point p) {
         long double nearest = INFINITY;
         for (std::size_t i = 1; i < curve.size(); ++i)
             nearest = std::min(nearest, distanceFromArc(p, curve[i - 1], curve[i], 0));
@@ -152,10 +152,10 @@ bool keepsWithin(const Bezier &s, const BulgeVertex &first, const BulgeVertex &s
 
 std::pair<Bezier, Bezier> halves(const Bezier &s)
 {
-    const auto middle = [](Point2 a, Point2 b) { return Point2 { (a.x + b.x) / 2, (a.y + b.y) / 2 }; };
-    const Point2 a = middle(s.p0, s.p1), b = middle(s.p1, s.p2), c = middle(s.p2, s.p3);
-    const Point2 d = middle(a, b), e = middle(b, c);
-    const Point2 m = middle(d, e);
+    const auto middle = [](Point a, Point b) { return Point { (a.x + b.x) / 2, (a.y + b.y) / 2 }; };
+    const Point a = middle(s.p0, s.p1), b = middle(s.p1, s.p2), c = middle(s.p2, s.p3);
+    const Point d = middle(a, b), e = middle(b, c);
+    const Point m = middle(d, e);
     return { { s.p0, a, d, m }, { m, e, c, s.p3 } };
 }
 
@@ -175,7 +175,7 @@ void fitInto(const Bezier &s, double tolerance, int depth, std::vector<BulgeVert
 
 } // namespace
 
-Point2 pointOnArc(Point2 from, Point2 to, double bulge, double s)
+Point pointOnArc(Point from, Point to, double bulge, double s)
 {
     const long double sweep = 4 * std::atan((long double)bulge);
     const Vector chord = between(from, to);

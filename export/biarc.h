@@ -15,7 +15,7 @@ namespace export_ {
 // quarter of the arc's included angle, positive counter-clockwise, 0 for a straight segment.
 struct BulgeVertex
 {
-    Point2 at;
+    Point at;
     double bulge = 0;
 };
 
@@ -28,6 +28,6 @@ std::vector<BulgeVertex> fitArcs(const std::vector<Bezier> &segments, double tol
 inline constexpr int maxArcDepth = 12;
 
 // The point of the arc from `from` to `to` with the given bulge at the share s in [0, 1] of its length.
-Point2 pointOnArc(Point2 from, Point2 to, double bulge, double s);
+Point pointOnArc(Point from, Point to, double bulge, double s);
 
 } // namespace export_

@@ -7,31 +7,31 @@ namespace export_ {
 
 namespace {
 
-Point2 operator+(Point2 a, Point2 b)
+Point operator+(Point a, Point b)
 {
     return { a.x + b.x, a.y + b.y };
 }
-Point2 operator-(Point2 a, Point2 b)
+Point operator-(Point a, Point b)
 {
     return { a.x - b.x, a.y - b.y };
 }
-Point2 operator*(double s, Point2 a)
+Point operator*(double s, Point a)
 {
     return { s * a.x, s * a.y };
 }
-Point2 middle(Point2 a, Point2 b)
+Point middle(Point a, Point b)
 {
     return 0.5 * (a + b);
 }
 
 // The distance of p from the chord from a to b: from its nearer end where p lies beyond one.
-double distanceFromChord(Point2 p, Point2 a, Point2 b)
+double distanceFromChord(Point p, Point a, Point b)
 {
-    const Point2 d = b - a;
-    const Point2 v = p - a;
+    const Point d = b - a;
+    const Point v = p - a;
     const double length2 = d.x * d.x + d.y * d.y;
     const double t = length2 == 0 ? 0 : std::clamp((v.x * d.x + v.y * d.y) / length2, 0.0, 1.0);
-    const Point2 off = v - t * d;
+    const Point off = v - t * d;
     return std::hypot(off.x, off.y);
 }
 
@@ -48,13 +48,13 @@ bool isFlat(const Bezier &s, double tolerance)
 // de Casteljau at t = 1/2.
 std::pair<Bezier, Bezier> halves(const Bezier &s)
 {
-    const Point2 a = middle(s.p0, s.p1), b = middle(s.p1, s.p2), c = middle(s.p2, s.p3);
-    const Point2 d = middle(a, b), e = middle(b, c);
-    const Point2 m = middle(d, e);
+    const Point a = middle(s.p0, s.p1), b = middle(s.p1, s.p2), c = middle(s.p2, s.p3);
+    const Point d = middle(a, b), e = middle(b, c);
+    const Point m = middle(d, e);
     return { { s.p0, a, d, m }, { m, e, c, s.p3 } };
 }
 
-void flattenInto(const Bezier &s, double tolerance, int depth, std::vector<Point2> &points)
+void flattenInto(const Bezier &s, double tolerance, int depth, std::vector<Point> &points)
 {
     constexpr int maxDepth = 24; // far below any tolerance a pattern asks for
     if (depth >= maxDepth || isFlat(s, tolerance)) {
@@ -68,7 +68,7 @@ void flattenInto(const Bezier &s, double tolerance, int depth, std::vector<Point
 
 } // namespace
 
-std::vector<Bezier> smoothCurve(const std::vector<Point2> &p)
+std::vector<Bezier> smoothCurve(const std::vector<Point> &p)
 {
     const std::size_t count = p.size();
     if (count < 2)
@@ -81,7 +81,7 @@ std::vector<Bezier> smoothCurve(const std::vector<Point2> &p)
     // The first derivatives D at the points: a tridiagonal system, continuous second derivative at
     // every inner point and none at the ends; solved by elimination from the first row down.
     std::vector<double> lower(count), diagonal(count), upper(count);
-    std::vector<Point2> right(count);
+    std::vector<Point> right(count);
     diagonal[0] = 2;
     upper[0] = 1;
     right[0] = (3 / h[0]) * (p[1] - p[0]);
@@ -99,7 +99,7 @@ std::vector<Bezier> smoothCurve(const std::vector<Point2> &p)
         diagonal[i] -= factor * upper[i - 1];
         right[i] = right[i] - factor * right[i - 1];
     }
-    std::vector<Point2> D(count);
+    std::vector<Point> D(count);
     D[n] = (1 / diagonal[n]) * right[n];
     for (std::size_t i = n; i-- > 0;)
         D[i] = (1 / diagonal[i]) * (right[i] - upper[i] * D[i + 1]);
@@ -110,15 +110,15 @@ std::vector<Bezier> smoothCurve(const std::vector<Point2> &p)
     return segments;
 }
 
-Point2 pointAt(const Bezier &s, double t)
+Point pointAt(const Bezier &s, double t)
 {
     const double u = 1 - t;
     return (u * u * u) * s.p0 + (3 * u * u * t) * s.p1 + (3 * u * t * t) * s.p2 + (t * t * t) * s.p3;
 }
 
-std::vector<Point2> flatten(const std::vector<Bezier> &segments, double tolerance)
+std::vector<Point> flatten(const std::vector<Bezier> &segments, double tolerance)
 {
-    std::vector<Point2> points;
+    std::vector<Point> points;
     if (segments.empty())
         return points;
     points.push_back(segments.front().p0);

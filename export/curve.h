@@ -6,31 +6,29 @@
 // curves, and a polyline for old readers follows them within a chordal tolerance, so every file draws
 // the same curve through every arc point.
 
+#include "calc/geometry.h"
+
 #include <vector>
 
 namespace export_ {
 
-struct Point2
-{
-    double x = 0;
-    double y = 0;
-};
+using calc::Point;
 
 // One cubic segment from p0 to p3 with the control points p1 and p2.
 struct Bezier
 {
-    Point2 p0, p1, p2, p3;
+    Point p0, p1, p2, p3;
 };
 
 // The segments of the curve through `points`, in their order: one fewer than the points. Two points
 // give the straight segment; fewer give none. Coinciding neighbours are the caller's fault.
-std::vector<Bezier> smoothCurve(const std::vector<Point2> &points);
+std::vector<Bezier> smoothCurve(const std::vector<Point> &points);
 
 // The point of the segment at the parameter t in [0, 1].
-Point2 pointAt(const Bezier &segment, double t);
+Point pointAt(const Bezier &segment, double t);
 
 // A polyline along the segments, the curve within `tolerance` of each chord that stands for it: the first
 // point of the first segment, then the points at which each chord ends; every segment's end is among them.
-std::vector<Point2> flatten(const std::vector<Bezier> &segments, double tolerance);
+std::vector<Point> flatten(const std::vector<Bezier> &segments, double tolerance);
 
 } // namespace export_

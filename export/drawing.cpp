@@ -1,51 +1,60 @@
 #include "export/drawing.h"
 
+#include "export/path.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace export_ {
 
-std::vector<Point2> runPoints(const calc::Outline &outline, const calc::ContourRun &run)
-{
-    std::vector<Point2> points;
-    points.reserve(run.points.size());
-    for (const std::size_t i : run.points)
-        points.push_back({ outline.points[i].x, outline.points[i].y });
-    return points;
-}
+namespace {
 
-Bounds drawingBounds(const Pattern &pattern, double room)
+// Takes in every point a file draws of the contour, the curves' control points among them: a Bézier
+// segment stays within its control points.
+class BoundsSink final : public PathSink
 {
-    bool first = true;
-    Bounds b;
-    const auto take = [&](double x, double y) {
-        if (first) {
-            b = { x, y, x, y };
-            first = false;
-        }
-        b = { std::min(b.left, x), std::min(b.bottom, y), std::max(b.right, x), std::max(b.top, y) };
-    };
-    for (const calc::Outline &piece : pattern.pieces) {
-        take(piece.extent.left, piece.extent.bottom);
-        take(piece.extent.right, piece.extent.top);
-        for (const calc::NamedPoint &p : piece.points)
-            take(p.x, p.y);
-        for (const calc::ContourRun &run : piece.contour) {
-            if (run.kind != calc::ContourRun::Kind::Curved)
-                continue;
-            for (const Bezier &s : smoothCurve(runPoints(piece, run))) {
-                take(s.p1.x, s.p1.y);
-                take(s.p2.x, s.p2.y);
-            }
-        }
+public:
+    explicit BoundsSink(calc::Extent &bounds)
+        : m_bounds(bounds)
+    { }
+    void moveTo(Point p) override { m_bounds.include(p.x, p.y); }
+    void lineTo(Point p) override { m_bounds.include(p.x, p.y); }
+    void curveTo(const Bezier &s) override
+    {
+        m_bounds.include(s.p1.x, s.p1.y);
+        m_bounds.include(s.p2.x, s.p2.y);
+        m_bounds.include(s.p3.x, s.p3.y);
     }
+    void close() override { }
+
+private:
+    calc::Extent &m_bounds;
+};
+
+} // namespace
+
+calc::Extent drawingBounds(const Pattern &pattern, double room)
+{
+    if (pattern.pieces.empty())
+        return { -room, -room, room, room };
+    const calc::Extent &first = pattern.pieces.front().extent;
+    calc::Extent b { first.left, first.bottom, first.left, first.bottom };
+    for (const calc::Outline &piece : pattern.pieces) {
+        b.include(piece.extent.left, piece.extent.bottom);
+        b.include(piece.extent.right, piece.extent.top);
+        for (const calc::NamedPoint &p : piece.points)
+            b.include(p.x, p.y);
+    }
+    BoundsSink sink(b);
+    for (const calc::Outline &piece : pattern.pieces)
+        walkContour(piece, sink);
     return { b.left - room, b.bottom - room, b.right + room, b.top + room };
 }
 
 namespace {
 
 // Liang–Barsky: the part of the segment within the box is not empty.
-bool segmentCrosses(Point2 a, Point2 b, const Bounds &box)
+bool segmentCrosses(Point a, Point b, const calc::Extent &box)
 {
     double enter = 0, leave = 1;
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -68,13 +77,37 @@ bool segmentCrosses(Point2 a, Point2 b, const Bounds &box)
     return true;
 }
 
-bool polylineCrosses(const std::vector<Point2> &points, const Bounds &box)
+// Whether any line drawn crosses the box; the curves followed within 0.05 mm.
+class CrossingSink final : public PathSink
 {
-    for (std::size_t i = 1; i < points.size(); ++i)
-        if (segmentCrosses(points[i - 1], points[i], box))
-            return true;
-    return false;
-}
+public:
+    explicit CrossingSink(const calc::Extent &box)
+        : m_box(box)
+    { }
+    void moveTo(Point p) override { m_start = m_pen = p; }
+    void lineTo(Point p) override
+    {
+        m_crosses = m_crosses || segmentCrosses(m_pen, p, m_box);
+        m_pen = p;
+    }
+    void curveTo(const Bezier &s) override
+    {
+        const std::vector<Point> points = flatten({ s }, 0.05);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            lineTo(points[i]);
+    }
+    void close() override
+    {
+        if (m_pen.x != m_start.x || m_pen.y != m_start.y)
+            lineTo(m_start);
+    }
+    bool crosses() const { return m_crosses; }
+
+private:
+    const calc::Extent &m_box;
+    Point m_start, m_pen;
+    bool m_crosses = false;
+};
 
 // The points of the closed cut contour in their order, each once.
 std::vector<std::size_t> contourOrder(const calc::Outline &outline)
@@ -89,15 +122,15 @@ std::vector<std::size_t> contourOrder(const calc::Outline &outline)
     return order;
 }
 
-Point2 unit(Point2 v, Point2 otherwise)
+Point unit(Point v, Point otherwise)
 {
     const double length = std::hypot(v.x, v.y);
-    return length > 0 ? Point2 { v.x / length, v.y / length } : otherwise;
+    return length > 0 ? Point { v.x / length, v.y / length } : otherwise;
 }
 
 // The direction away from the contour at one of its points: square to the chord between its
 // neighbours, on the outer side, which the sense of the contour (the sign of its area) tells.
-Point2 outwardAt(const calc::Outline &outline, const std::vector<std::size_t> &order, std::size_t at)
+Point outwardAt(const calc::Outline &outline, const std::vector<std::size_t> &order, std::size_t at)
 {
     double twiceArea = 0;
     for (std::size_t k = 0; k < order.size(); ++k) {
@@ -107,16 +140,16 @@ Point2 outwardAt(const calc::Outline &outline, const std::vector<std::size_t> &o
     }
     const calc::NamedPoint &before = outline.points[order[(at + order.size() - 1) % order.size()]];
     const calc::NamedPoint &after = outline.points[order[(at + 1) % order.size()]];
-    const Point2 along { after.x - before.x, after.y - before.y };
+    const Point along { after.x - before.x, after.y - before.y };
     // Counter-clockwise, the outside lies to the right of the way round.
-    const Point2 right { along.y, -along.x };
-    return unit(twiceArea >= 0 ? right : Point2 { -right.x, -right.y }, { 0, 1 });
+    const Point right { along.y, -along.x };
+    return unit(twiceArea >= 0 ? right : Point { -right.x, -right.y }, { 0, 1 });
 }
 
 // For a point off the contour: away from the middle of the outline's points.
-Point2 awayFromMiddle(const calc::Outline &outline, const calc::NamedPoint &p)
+Point awayFromMiddle(const calc::Outline &outline, const calc::NamedPoint &p)
 {
-    Point2 middle;
+    Point middle;
     for (const calc::NamedPoint &q : outline.points) {
         middle.x += q.x;
         middle.y += q.y;
@@ -127,21 +160,14 @@ Point2 awayFromMiddle(const calc::Outline &outline, const calc::NamedPoint &p)
 
 } // namespace
 
-bool linesCross(const Pattern &pattern, const Bounds &box)
+bool linesCross(const Pattern &pattern, const calc::Extent &box)
 {
+    CrossingSink sink(box);
     for (const calc::Outline &piece : pattern.pieces) {
-        for (const calc::ContourRun &run : piece.contour) {
-            const std::vector<Point2> points = runPoints(piece, run);
-            const bool curved = run.kind == calc::ContourRun::Kind::Curved;
-            if (polylineCrosses(curved ? flatten(smoothCurve(points), 0.05) : points, box))
-                return true;
-        }
-        for (const calc::Fan &fan : piece.fans) {
-            const Point2 corner { piece.points[fan.corner].x, piece.points[fan.corner].y };
-            for (const std::size_t i : fan.arcPoints)
-                if (segmentCrosses(corner, { piece.points[i].x, piece.points[i].y }, box))
-                    return true;
-        }
+        walkContour(piece, sink);
+        walkFans(piece, sink);
+        if (sink.crosses())
+            return true;
     }
     return false;
 }
@@ -151,7 +177,7 @@ LabelPlace labelPlace(const calc::Outline &outline, std::size_t index, double di
     const calc::NamedPoint &p = outline.points[index];
     const std::vector<std::size_t> order = contourOrder(outline);
     const auto found = std::find(order.begin(), order.end(), index);
-    const Point2 away = order.size() >= 3 && found != order.end()
+    const Point away = order.size() >= 3 && found != order.end()
         ? outwardAt(outline, order, std::size_t(found - order.begin()))
         : awayFromMiddle(outline, p);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the SVG file and the printed template draw alike, in the pattern's own coordinates (mm, x
-// right, y up): the points of each contour run, the rectangle the drawing needs and the place of
-// each point's name.
+// What the pattern files draw alike, in the pattern's own coordinates (mm, x right, y up): the
+// rectangle the drawing needs, whether a box holds any of its lines, and the place of each point's
+// name.
 
 #include "export/curve.h"
 #include "export/pattern.h"
@@ -12,27 +12,13 @@
 
 namespace export_ {
 
-struct Bounds
-{
-    double left = 0;
-    double bottom = 0;
-    double right = 0;
-    double top = 0;
-
-    double width() const { return right - left; }
-    double height() const { return top - bottom; }
-};
-
-// The points of one run of a contour, in its order.
-std::vector<Point2> runPoints(const calc::Outline &outline, const calc::ContourRun &run);
-
 // The rectangle that holds every piece, its extent, its points and the control points of its curved
 // edges (a Bézier segment stays within its control points), widened by `room` on every side.
-Bounds drawingBounds(const Pattern &pattern, double room);
+calc::Extent drawingBounds(const Pattern &pattern, double room);
 
 // Whether any cut or bend line of the pattern passes through the box: a tile sheet without one has
 // nothing to trace. The curved edges are followed within 0.05 mm.
-bool linesCross(const Pattern &pattern, const Bounds &box);
+bool linesCross(const Pattern &pattern, const calc::Extent &box);
 
 // Where the name of a point goes: `distance` away from the point, outside the cut contour (square to
 // the chord between its neighbours on the contour), so that the names stand off the contour and the
@@ -41,12 +27,12 @@ struct LabelPlace
 {
     enum class Anchor { Start, Middle, End }; // where `at` lies along the text's baseline
     enum class Side { Above, Level, Below }; // the text stands on `at`, is centred on it, hangs below it
-    Point2 at;
+    Point at;
     Anchor anchor = Anchor::Start;
     Side side = Side::Above;
 
     // The baseline's point for a text of capitals `size` high, y up.
-    Point2 baseline(double size) const
+    Point baseline(double size) const
     {
         const double drop = side == Side::Above ? 0 : side == Side::Level ? size / 2 : size;
         return { at.x, at.y - drop };

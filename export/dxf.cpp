@@ -1,6 +1,8 @@
 #include "export/dxf.h"
 
 #include "export/curve.h"
+#include "export/drawing.h"
+#include "export/path.h"
 
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
@@ -154,10 +156,10 @@ void writeBlocks(DL_Dxf &dxf, StringWriter &w, DxfVersion version)
     }
 }
 
-void writePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<Point2> &points)
+void writePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<Point> &points)
 {
     dxf.writePolyline(w, DL_PolylineData(int(points.size()), 0, 0, 0), onLayer(cutLayer));
-    for (const Point2 &p : points)
+    for (const Point &p : points)
         dxf.writeVertex(w, DL_VertexData(p.x, p.y, 0.0));
     dxf.writePolylineEnd(w);
 }
@@ -166,7 +168,7 @@ void writePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<Point2> &poin
 // knot of multiplicity 3 and each end one of multiplicity 4. The knots lie at the chord lengths the
 // segments were formed with, so the derivative is continuous in the parameter as well.
 void writeSpline(
-    DL_Dxf &dxf, StringWriter &w, const std::vector<Point2> &through, const std::vector<Bezier> &segments)
+    DL_Dxf &dxf, StringWriter &w, const std::vector<Point> &through, const std::vector<Bezier> &segments)
 {
     constexpr int planar = 8;
     const int controlCount = int(3 * segments.size() + 1);
@@ -186,45 +188,99 @@ void writeSpline(
             dxf.writeKnot(w, DL_KnotData(knot));
     }
     dxf.writeKnot(w, DL_KnotData(knot));
-    const auto control
-        = [&](Point2 p) { dxf.writeControlPoint(w, DL_ControlPointData(p.x, p.y, 0.0, 1.0)); };
+    const auto control = [&](Point p) { dxf.writeControlPoint(w, DL_ControlPointData(p.x, p.y, 0.0, 1.0)); };
     control(segments.front().p0);
     for (const Bezier &s : segments) {
         control(s.p1);
         control(s.p2);
         control(s.p3);
     }
-    for (const Point2 &p : through)
+    for (const Point &p : through)
         dxf.writeFitPoint(w, DL_FitPointData(p.x, p.y, 0.0));
 }
 
-void writeContour(DL_Dxf &dxf, StringWriter &w, const calc::Outline &outline, DxfVersion version)
+// The cut contour: each stretch of line-tos one polyline from the point before it, each stretch of
+// curve-tos one spline through their ends; R12, which has no spline, takes the curve flattened.
+class ContourWriter final : public PathSink
 {
-    for (const calc::ContourRun &run : outline.contour) {
-        std::vector<Point2> points;
-        for (const std::size_t i : run.points)
-            points.push_back({ outline.points[i].x, outline.points[i].y });
-        if (points.size() < 2)
-            continue; // no edge to cut
-        if (run.kind == calc::ContourRun::Kind::Straight)
-            writePolyline(dxf, w, points);
-        else if (version == DxfVersion::R12)
-            writePolyline(dxf, w, flatten(smoothCurve(points), curveTolerance));
-        else
-            writeSpline(dxf, w, points, smoothCurve(points));
+public:
+    ContourWriter(DL_Dxf &dxf, StringWriter &w, DxfVersion version)
+        : m_dxf(dxf)
+        , m_w(w)
+        , m_version(version)
+    { }
+    void moveTo(Point p) override
+    {
+        flush();
+        m_pen = p;
     }
-}
+    void lineTo(Point p) override
+    {
+        if (!m_curve.empty())
+            flush();
+        if (m_line.empty())
+            m_line.push_back(m_pen);
+        m_line.push_back(p);
+        m_pen = p;
+    }
+    void curveTo(const Bezier &s) override
+    {
+        if (!m_line.empty())
+            flush();
+        m_curve.push_back(s);
+        m_pen = s.p3;
+    }
+    void close() override { flush(); }
 
-void writeGenerators(DL_Dxf &dxf, StringWriter &w, const calc::Outline &outline)
-{
-    for (const calc::Fan &fan : outline.fans) {
-        const calc::NamedPoint &corner = outline.points[fan.corner];
-        for (const std::size_t i : fan.arcPoints) {
-            const calc::NamedPoint &p = outline.points[i];
-            dxf.writeLine(w, DL_LineData(corner.x, corner.y, 0.0, p.x, p.y, 0.0), onLayer(bendLayer));
+private:
+    void flush()
+    {
+        if (!m_line.empty())
+            writePolyline(m_dxf, m_w, m_line);
+        if (!m_curve.empty()) {
+            if (m_version == DxfVersion::R12) {
+                writePolyline(m_dxf, m_w, flatten(m_curve, curveTolerance));
+            } else {
+                std::vector<Point> through { m_curve.front().p0 };
+                for (const Bezier &s : m_curve)
+                    through.push_back(s.p3);
+                writeSpline(m_dxf, m_w, through, m_curve);
+            }
         }
+        m_line.clear();
+        m_curve.clear();
     }
-}
+
+    DL_Dxf &m_dxf;
+    StringWriter &m_w;
+    DxfVersion m_version;
+    Point m_pen;
+    std::vector<Point> m_line;
+    std::vector<Bezier> m_curve;
+};
+
+// The generator lines, one LINE each.
+class GeneratorWriter final : public PathSink
+{
+public:
+    GeneratorWriter(DL_Dxf &dxf, StringWriter &w)
+        : m_dxf(dxf)
+        , m_w(w)
+    { }
+    void moveTo(Point p) override { m_pen = p; }
+    void lineTo(Point p) override
+    {
+        m_dxf.writeLine(m_w, DL_LineData(m_pen.x, m_pen.y, 0.0, p.x, p.y, 0.0), onLayer(bendLayer));
+        m_pen = p;
+    }
+    void curveTo(const Bezier &s) override { lineTo(s.p3); }
+    void close() override { }
+
+private:
+    DL_Dxf &m_dxf;
+    StringWriter &m_w;
+    Point m_pen;
+};
 
 void writeText(DL_Dxf &dxf, StringWriter &w, double x, double y, double height, const std::string &text)
 {
@@ -232,25 +288,24 @@ void writeText(DL_Dxf &dxf, StringWriter &w, double x, double y, double height, 
         onLayer(textLayer));
 }
 
-// The rectangle of all pieces.
-calc::Extent overallExtent(const Pattern &pattern)
+// A point's name at its place beside the point, as the other pattern files put it: the place's anchor
+// as the text's horizontal justification, its baseline for capitals `height` high.
+void writeName(DL_Dxf &dxf, StringWriter &w, const LabelPlace &place, double height, const std::string &name)
 {
-    if (pattern.pieces.empty())
-        return {};
-    calc::Extent all = pattern.pieces.front().extent;
-    for (const calc::Outline &piece : pattern.pieces) {
-        all.left = std::min(all.left, piece.extent.left);
-        all.bottom = std::min(all.bottom, piece.extent.bottom);
-        all.right = std::max(all.right, piece.extent.right);
-        all.top = std::max(all.top, piece.extent.top);
-    }
-    return all;
+    const Point at = place.baseline(height);
+    const int justification = place.anchor == LabelPlace::Anchor::Start ? 0
+        : place.anchor == LabelPlace::Anchor::Middle                    ? 1
+                                                                        : 2;
+    dxf.writeText(w,
+        DL_TextData(
+            at.x, at.y, 0.0, at.x, at.y, 0.0, height, 1.0, 0, justification, 0, name, textStyle, 0.0),
+        onLayer(textLayer));
 }
 
 // Names small beside their points, readable on the drawing of any pattern however large.
 double nameHeight(const calc::Extent &extent)
 {
-    return std::max(1.0, std::max(extent.right - extent.left, extent.top - extent.bottom) / 150);
+    return std::max(1.0, std::max(extent.width(), extent.height()) / 150);
 }
 
 // The title's lines below the pattern, in letters twice the size of the names.
@@ -258,13 +313,15 @@ constexpr double titleLineSpacing = 3; // name heights
 
 void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, DxfVersion version)
 {
-    const calc::Extent all = overallExtent(pattern);
+    const calc::Extent all = calc::overallExtent(pattern.pieces);
     const double height = nameHeight(all);
     for (const calc::Outline &piece : pattern.pieces) {
-        writeContour(dxf, w, piece, version);
-        writeGenerators(dxf, w, piece);
-        for (const calc::NamedPoint &p : piece.points)
-            writeText(dxf, w, p.x + height / 2, p.y + height / 2, height, p.name);
+        ContourWriter contour(dxf, w, version);
+        walkContour(piece, contour);
+        GeneratorWriter generators(dxf, w);
+        walkFans(piece, generators);
+        for (std::size_t i = 0; i < piece.points.size(); ++i)
+            writeName(dxf, w, labelPlace(piece, i, height / 2), height, piece.points[i].name);
     }
     double y = all.bottom;
     for (const std::string &line : titleLines(pattern)) {
@@ -276,7 +333,7 @@ void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, DxfVers
 // The pattern and its title below.
 calc::Extent drawingExtent(const Pattern &pattern)
 {
-    calc::Extent extent = overallExtent(pattern);
+    calc::Extent extent = calc::overallExtent(pattern.pieces);
     const double titleHeight = titleLineSpacing * double(titleLines(pattern).size()) + 1;
     extent.bottom -= titleHeight * nameHeight(extent);
     return extent;

@@ -1,13 +1,29 @@
 #include "export/pattern.h"
 
 #include "report/numbertext.h"
+#include "report/texts.h"
 
 namespace export_ {
 
+namespace {
+
+Pattern patternOf(const calc::Development &d, const calc::DimensionTexts &texts, std::string construction)
+{
+    return { d.pieces, texts, d.size.B1, d.size.B2, d.areas.blankArea, d.areas.developmentArea,
+        std::move(construction) };
+}
+
+} // namespace
+
 Pattern patternOf(const calc::Calculation &calculation, const calc::DimensionTexts &texts)
 {
-    return { { calculation.outline() }, texts, calculation.size.B1, calculation.size.B2,
-        calculation.areas.blankArea, calculation.areas.developmentArea, {} };
+    return patternOf(calculation.development(), texts, {});
+}
+
+Pattern patternOf(
+    const calc::Development &development, const calc::GeneralInput &input, const calc::DimensionTexts &texts)
+{
+    return patternOf(development, texts, report::constructionTitle(input));
 }
 
 std::vector<std::string> titleLines(const Pattern &p)

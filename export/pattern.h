@@ -4,8 +4,9 @@
 // beside them.
 
 #include "calc/calculation.h"
+#include "calc/development.h"
 #include "calc/dimensions.h"
-#include "calc/outline.h"
+#include "calc/generalinput.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ struct Pattern
 
 // The window's development of a constructed and measured calculation.
 Pattern patternOf(const calc::Calculation &calculation, const calc::DimensionTexts &texts);
+
+// The development the general construction made of `input`, its title naming the construction.
+Pattern patternOf(const calc::Development &development, const calc::GeneralInput &input,
+    const calc::DimensionTexts &texts);
 
 // The title of a pattern file, two lines: the five dimensions and the thickness, then B1 × B2; a third,
 // the construction, for a pattern of the general construction.

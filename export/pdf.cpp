@@ -1,6 +1,8 @@
 #include "export/pdf.h"
 
 #include "export/drawing.h"
+#include "export/path.h"
+#include "export/tiling.h"
 #include "report/texts.h"
 
 #include <cairo-pdf.h>
@@ -15,7 +17,6 @@ namespace export_ {
 namespace {
 
 constexpr double pointsPerMm = 72 / 25.4;
-constexpr double nameRoom = 8; // mm beside the pattern that the point names may take
 constexpr double cutWidth = 0.3; // mm
 constexpr double bendWidth = 0.15; // mm
 constexpr double markWidth = 0.2; // mm: crosses, tile frame, overlap lines
@@ -24,6 +25,15 @@ constexpr double checkBarLength = 100; // mm
 constexpr double checkBarThickness = 2; // mm
 constexpr double capitalHeight = 0.73; // of the font size, for Liberation Sans
 constexpr double headerHeight = 36; // mm at the top of the first sheet's margin box: the title
+// The footer, mm from its top: the label's baseline leaves its 4.5 mm bold capitals clear of the tile
+// above; the check bar's top leaves room for the bar's 1.5 mm ticks below the label.
+constexpr double footerLabelBaseline = 6.5;
+constexpr double footerBarTop = 11;
+// The header's baselines, one font size and this much of it apart: its lines read as separate facts.
+constexpr double headerLineStep = 1.45;
+// The header's sizes, mm, line by line, the last for every line after: the title's two lines first
+// and largest, then the areas, then the tiling and the blank sheets, which only the printer needs.
+constexpr double headerSizes[] = { 5, 5, 4, 3.5, 3.5 };
 const char *const fontFamily = "Liberation Sans";
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -36,7 +46,7 @@ struct Placement
     double left = 0; // the pattern's x at the sheet's left edge
     double top = 0; // the pattern's y at the sheet's top edge
 
-    Point2 operator()(Point2 p) const { return { scale * (p.x - left), scale * (top - p.y) }; }
+    Point operator()(Point p) const { return { scale * (p.x - left), scale * (top - p.y) }; }
 };
 
 // A rectangle on a sheet, mm, y down.
@@ -47,37 +57,8 @@ struct Box
     double width = 0;
     double height = 0;
 
-    bool contains(Point2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool contains(Point p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
-
-// Where the drawing of the pattern lies in the area the tiles cover: centred, with room for the names.
-struct Tiling
-{
-    SheetGrid grid;
-    double left = 0; // the pattern's x and y at the top left corner of the covered area
-    double top = 0;
-    std::vector<bool> blank; // by tile, row by row: no line of the pattern crosses it
-
-    double tileLeft(int column) const { return left + column * (grid.tileWidth - sheetOverlap); }
-    double tileTop(int row) const { return top - row * (grid.tileHeight - sheetOverlap); }
-    bool isBlank(int row, int column) const { return blank[std::size_t(row * grid.columns + column)]; }
-    int blankCount() const { return int(std::count(blank.begin(), blank.end(), true)); }
-};
-
-Tiling tilingOf(const Pattern &pattern, Paper paper)
-{
-    const Bounds drawing = drawingBounds(pattern, nameRoom);
-    Tiling tiling { sheetGrid(drawing.width(), drawing.height(), paper), 0, 0, {} };
-    tiling.left = (drawing.left + drawing.right - tiling.grid.coveredWidth()) / 2;
-    tiling.top = (drawing.bottom + drawing.top + tiling.grid.coveredHeight()) / 2;
-    for (int row = 0; row < tiling.grid.rows; ++row)
-        for (int column = 0; column < tiling.grid.columns; ++column) {
-            const double left = tiling.tileLeft(column), top = tiling.tileTop(row);
-            const Bounds tile { left, top - tiling.grid.tileHeight, left + tiling.grid.tileWidth, top };
-            tiling.blank.push_back(!linesCross(pattern, tile));
-        }
-    return tiling;
-}
 
 Box tileBox(const SheetGrid &grid)
 {
@@ -103,7 +84,7 @@ double textWidth(cairo_t *cr, const std::string &text, double size, bool bold = 
     return extents.x_advance;
 }
 
-void showText(cairo_t *cr, Point2 baseline, const std::string &text, double size,
+void showText(cairo_t *cr, Point baseline, const std::string &text, double size,
     Anchor anchor = Anchor::Start, bool bold = false)
 {
     const double width = textWidth(cr, text, size, bold);
@@ -119,29 +100,35 @@ double fittedSize(cairo_t *cr, const std::string &text, double size, double widt
     return natural > width ? size * width / natural : size;
 }
 
-void drawContour(cairo_t *cr, const calc::Outline &piece, const Placement &place)
+// The primitives on a sheet, through the pattern's placement on it.
+class CairoPath final : public PathSink
 {
-    if (piece.contour.empty() || piece.contour.front().points.empty())
-        return;
-    const calc::NamedPoint &start = piece.points[piece.contour.front().points.front()];
-    const Point2 first = place({ start.x, start.y });
-    cairo_move_to(cr, first.x, first.y);
-    for (const calc::ContourRun &run : piece.contour) {
-        const std::vector<Point2> points = runPoints(piece, run);
-        if (run.kind == calc::ContourRun::Kind::Curved) {
-            for (const Bezier &s : smoothCurve(points)) {
-                const Point2 p1 = place(s.p1), p2 = place(s.p2), p3 = place(s.p3);
-                cairo_curve_to(cr, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
-            }
-        } else {
-            for (std::size_t i = 1; i < points.size(); ++i) {
-                const Point2 p = place(points[i]);
-                cairo_line_to(cr, p.x, p.y);
-            }
-        }
+public:
+    CairoPath(cairo_t *cr, const Placement &place)
+        : m_cr(cr)
+        , m_place(place)
+    { }
+    void moveTo(Point p) override
+    {
+        const Point at = m_place(p);
+        cairo_move_to(m_cr, at.x, at.y);
     }
-    cairo_close_path(cr);
-}
+    void lineTo(Point p) override
+    {
+        const Point at = m_place(p);
+        cairo_line_to(m_cr, at.x, at.y);
+    }
+    void curveTo(const Bezier &s) override
+    {
+        const Point p1 = m_place(s.p1), p2 = m_place(s.p2), p3 = m_place(s.p3);
+        cairo_curve_to(m_cr, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+    }
+    void close() override { cairo_close_path(m_cr); }
+
+private:
+    cairo_t *m_cr;
+    const Placement &m_place;
+};
 
 // The cut contour, the bend lines and the names of the points that fall within `visible`.
 void drawPattern(
@@ -154,26 +141,19 @@ void drawPattern(
         cairo_set_dash(cr, dashes, 2, 0);
         cairo_set_line_width(cr, bendWidth);
         cairo_set_source_rgb(cr, 0, 0, 0.6);
-        for (const calc::Fan &fan : piece.fans) {
-            const calc::NamedPoint &c = piece.points[fan.corner];
-            for (const std::size_t i : fan.arcPoints) {
-                const Point2 from = place({ c.x, c.y }),
-                             to = place({ piece.points[i].x, piece.points[i].y });
-                cairo_move_to(cr, from.x, from.y);
-                cairo_line_to(cr, to.x, to.y);
-            }
-        }
+        CairoPath path(cr, place);
+        walkFans(piece, path);
         cairo_stroke(cr);
 
         cairo_set_dash(cr, nullptr, 0, 0);
         cairo_set_line_width(cr, cutWidth);
         cairo_set_source_rgb(cr, 0, 0, 0);
-        drawContour(cr, piece, place);
+        walkContour(piece, path);
         cairo_stroke(cr);
 
         for (std::size_t i = 0; i < piece.points.size(); ++i) {
             const LabelPlace label = labelPlace(piece, i, 1.5 / place.scale);
-            const Point2 at = place(label.baseline(capitalHeight * nameSize / place.scale));
+            const Point at = place(label.baseline(capitalHeight * nameSize / place.scale));
             if (!visible.contains(at))
                 continue;
             const Anchor anchor = label.anchor == LabelPlace::Anchor::Start ? Anchor::Start
@@ -194,7 +174,7 @@ void drawFooter(cairo_t *cr, const Pattern &pattern, const SheetGrid &grid, cons
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
 
-    const double labelBaseline = top + 6.5;
+    const double labelBaseline = top + footerLabelBaseline;
     showText(cr, { left, labelBaseline }, label, 4.5, Anchor::Start, true);
     double end = left + textWidth(cr, label, 4.5, true);
     if (!detail.empty()) {
@@ -203,7 +183,7 @@ void drawFooter(cairo_t *cr, const Pattern &pattern, const SheetGrid &grid, cons
     }
 
     // Filled, not stroked, so that the bar is exactly as long as it says.
-    const double barTop = top + 11;
+    const double barTop = top + footerBarTop;
     cairo_rectangle(cr, left, barTop, checkBarLength, checkBarThickness);
     for (int mm = 0; mm <= 100; mm += 10) {
         const double tick = 0.25;
@@ -225,7 +205,7 @@ void drawFooter(cairo_t *cr, const Pattern &pattern, const SheetGrid &grid, cons
     cairo_restore(cr);
 }
 
-void drawCross(cairo_t *cr, Point2 at)
+void drawCross(cairo_t *cr, Point at)
 {
     cairo_move_to(cr, at.x - crossArm, at.y);
     cairo_line_to(cr, at.x + crossArm, at.y);
@@ -320,12 +300,12 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
     cairo_set_source_rgba(cr, 0.8, 0, 0, 0.75);
     cairo_set_line_width(cr, markWidth);
     for (int c = 0; c <= grid.columns; ++c) {
-        const Point2 a = place({ edgeX(c), edgeY(0) }), b = place({ edgeX(c), edgeY(grid.rows) });
+        const Point a = place({ edgeX(c), edgeY(0) }), b = place({ edgeX(c), edgeY(grid.rows) });
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
     }
     for (int r = 0; r <= grid.rows; ++r) {
-        const Point2 a = place({ edgeX(0), edgeY(r) }), b = place({ edgeX(grid.columns), edgeY(r) });
+        const Point a = place({ edgeX(0), edgeY(r) }), b = place({ edgeX(grid.columns), edgeY(r) });
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
     }
@@ -337,7 +317,7 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
                 cairo_set_source_rgb(cr, 0.7, 0.7, 0.7);
             else
                 cairo_set_source_rgba(cr, 0.8, 0, 0, 0.75);
-            const Point2 centre = place({ (edgeX(c) + edgeX(c + 1)) / 2, (edgeY(r) + edgeY(r + 1)) / 2 });
+            const Point centre = place({ (edgeX(c) + edgeX(c + 1)) / 2, (edgeY(r) + edgeY(r + 1)) / 2 });
             showText(cr, { centre.x, centre.y + size / 2.8 }, std::to_string(r * grid.columns + c + 1), size,
                 Anchor::Middle, true);
         }
@@ -352,14 +332,13 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     header.push_back(report::tilingLine(grid.rows, grid.columns, int(sheetOverlap)));
     if (tiling.blankCount() > 0)
         header.push_back(report::blankSheetsLine(tiling.blankCount()));
-    const double sizes[] = { 5, 5, 4, 3.5, 3.5 };
     double baseline = sheetMargin;
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const double size
-            = fittedSize(cr, header[i], sizes[std::min<std::size_t>(i, 4)], grid.tileWidth, i < 2);
-        baseline += size * 1.45;
+        const double size = fittedSize(
+            cr, header[i], headerSizes[std::min(i, std::size(headerSizes) - 1)], grid.tileWidth, i < 2);
+        baseline += size * headerLineStep;
         showText(cr, { sheetMargin, baseline }, header[i], size, Anchor::Start, i < 2);
     }
     cairo_restore(cr);
@@ -379,11 +358,6 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
 }
 
 } // namespace
-
-SheetGrid templateGrid(const Pattern &pattern, Paper paper)
-{
-    return tilingOf(pattern, paper).grid;
-}
 
 std::string pdfTemplate(const Pattern &pattern, Paper paper)
 {

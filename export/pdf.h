@@ -19,7 +19,4 @@ namespace export_ {
 // Throws std::runtime_error when the drawing library fails, which only a lack of memory can cause.
 std::string pdfTemplate(const Pattern &pattern, Paper paper = Paper::A4);
 
-// The grid pdfTemplate tiles the pattern over: the drawing of the pattern with room for its names.
-SheetGrid templateGrid(const Pattern &pattern, Paper paper);
-
 } // namespace export_

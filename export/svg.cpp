@@ -1,6 +1,7 @@
 #include "export/svg.h"
 
 #include "export/drawing.h"
+#include "export/path.h"
 #include "report/numbertext.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ std::string number(double value)
     return report::numberText(value, 18, 4);
 }
 
-std::string point(Point2 p)
+std::string point(Point p)
 {
     return number(p.x) + ' ' + number(-p.y);
 }
@@ -62,37 +63,29 @@ double textWidth(const std::string &text, double size)
     return 0.6 * size * double(characters);
 }
 
-// The closed cut contour of one piece as one path: M, then L for the straight runs and C for the
-// curved ones, then Z.
+// A path's data: M, L, C and Z, y turned down.
+class SvgPath final : public PathSink
+{
+public:
+    void moveTo(Point p) override { m_d += (m_d.empty() ? "M " : " M ") + point(p); }
+    void lineTo(Point p) override { m_d += " L " + point(p); }
+    void curveTo(const Bezier &s) override
+    {
+        m_d += " C " + point(s.p1) + ' ' + point(s.p2) + ' ' + point(s.p3);
+    }
+    void close() override { m_d += " Z"; }
+    const std::string &data() const { return m_d; }
+
+private:
+    std::string m_d;
+};
+
+// The closed cut contour of one piece as one path.
 std::string contourPath(const calc::Outline &piece)
 {
-    if (piece.contour.empty() || piece.contour.front().points.empty())
-        return {};
-    const calc::NamedPoint &start = piece.points[piece.contour.front().points.front()];
-    std::string d = "M " + point({ start.x, start.y });
-    for (const calc::ContourRun &run : piece.contour) {
-        const std::vector<Point2> points = runPoints(piece, run);
-        if (run.kind == calc::ContourRun::Kind::Curved) {
-            for (const Bezier &s : smoothCurve(points))
-                d += " C " + point(s.p1) + ' ' + point(s.p2) + ' ' + point(s.p3);
-        } else {
-            for (std::size_t i = 1; i < points.size(); ++i)
-                d += " L " + point(points[i]);
-        }
-    }
-    return d + " Z";
-}
-
-// The generator lines of one fan as one path of separate lines from the corner.
-std::string fanPath(const calc::Outline &piece, const calc::Fan &fan)
-{
-    const calc::NamedPoint &corner = piece.points[fan.corner];
-    std::string d;
-    for (const std::size_t i : fan.arcPoints) {
-        const calc::NamedPoint &p = piece.points[i];
-        d += (d.empty() ? "M " : " M ") + point({ corner.x, corner.y }) + " L " + point({ p.x, p.y });
-    }
-    return d;
+    SvgPath path;
+    walkContour(piece, path);
+    return path.data();
 }
 
 std::string pathElement(const std::string &d)
@@ -100,7 +93,7 @@ std::string pathElement(const std::string &d)
     return "    <path fill=\"none\" d=\"" + d + "\"/>\n";
 }
 
-std::string textElement(Point2 at, const std::string &anchor, double size, const std::string &text)
+std::string textElement(Point at, const std::string &anchor, double size, const std::string &text)
 {
     return "    <text x=\"" + number(at.x) + "\" y=\"" + number(-at.y) + "\" font-size=\"" + number(size)
         + "\" text-anchor=\"" + anchor + "\">" + escaped(text) + "</text>\n";
@@ -119,7 +112,7 @@ std::string nameElement(const calc::Outline &piece, std::size_t index)
 
 std::string svgText(const Pattern &pattern)
 {
-    const Bounds drawing = drawingBounds(pattern, nameRoom);
+    const calc::Extent drawing = drawingBounds(pattern, nameRoom);
     const std::vector<std::string> title = titleLines(pattern);
     double titleWidth = 0;
     for (const std::string &line : title)
@@ -146,8 +139,12 @@ std::string svgText(const Pattern &pattern)
     svg += "  <g id=\"BEND\" stroke=\"#0000C0\" stroke-width=\"" + number(bendWidth)
         + "\" stroke-dasharray=\"4 2\">\n";
     for (const calc::Outline &piece : pattern.pieces)
-        for (const calc::Fan &fan : piece.fans)
-            svg += pathElement(fanPath(piece, fan));
+        for (const calc::Fan &fan : piece.fans) {
+            // Each fan one path of separate lines from its corner.
+            SvgPath path;
+            walkFan(piece, fan, path);
+            svg += pathElement(path.data());
+        }
     svg += "  </g>\n";
 
     svg += "  <g id=\"TEXT\" font-family=\"Liberation Sans, Arial, sans-serif\" fill=\"#000000\">\n";

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <random>
 
+using calc::Development;
 using calc::GeneralInput;
-using calc::GeneralResult;
 using calc::Outline;
 using calc::Seam;
 
@@ -42,7 +42,7 @@ GeneralInput drawInput(std::mt19937_64 &random)
 
     // The room the circle has, from the construction's own corrected sides and neutral diameter.
     GeneralInput centred = in;
-    const GeneralResult probe = calc::buildGeneral(centred);
+    const Development probe = calc::buildGeneral(centred);
     const double roomX = std::max(0.0, (probe.corrected.L2 - probe.neutralDiameter) / 2 * (1 - 1e-12));
     const double roomY = std::max(0.0, (probe.corrected.L1 - probe.neutralDiameter) / 2 * (1 - 1e-12));
     const auto offset = [&](double room) {
@@ -132,7 +132,7 @@ QString crossingIn(const std::vector<Flat> &p, double size)
 }
 
 // The rules every piece keeps; an empty text when it keeps them all.
-QString brokenRule(const GeneralResult &r)
+QString brokenRule(const Development &r)
 {
     double size = 0;
     for (const Outline &o : r.pieces)
@@ -146,7 +146,7 @@ QString brokenRule(const GeneralResult &r)
             if (!std::isfinite(p.x) || !std::isfinite(p.y))
                 return QStringLiteral("point %1 not finite").arg(QString::fromStdString(p.name));
         }
-        for (const calc::GeneralEdge &e : r.edges[k]) {
+        for (const calc::Edge &e : o.edges) {
             const calc::NamedPoint &a = o.points[e.from];
             const calc::NamedPoint &b = o.points[e.to];
             const double flat = std::hypot(b.x - a.x, b.y - a.y);
@@ -190,7 +190,7 @@ QString departureFromWindow(const calc::DimensionSet &set)
     const Outline expected = window.outline();
     GeneralInput in;
     in.dimensions = set;
-    const GeneralResult general = calc::buildGeneral(in);
+    const Development general = calc::buildGeneral(in);
     if (general.pieces.size() != 1)
         return QStringLiteral("%1 pieces").arg(general.pieces.size());
     const Outline &actual = general.pieces.front();
@@ -263,7 +263,7 @@ void TestGeneralProperty::everyPatternKeepsTheModel()
     for (int i = 0; i < 3000; ++i) {
         const GeneralInput in = drawInput(random);
         QVERIFY2(!calc::checkGeneral(in), qPrintable(describe(in)));
-        GeneralResult r;
+        Development r;
         try {
             r = calc::buildGeneral(in);
         } catch (const std::exception &error) {

@@ -129,7 +129,7 @@ void TestGeneral::rejections()
     const std::optional<GeneralRejection> actual = calc::checkGeneral(input);
     QCOMPARE(actual.has_value(), expected.has_value());
     if (!expected) {
-        const calc::GeneralResult r = calc::buildGeneral(input);
+        const calc::Development r = calc::buildGeneral(input);
         QCOMPARE(int(r.pieces.size()), input.pieces);
         return;
     }
@@ -188,7 +188,7 @@ void TestGeneral::workedOffCentreCases()
     QFETCH(GeneralInput, input);
     QFETCH(std::vector<Pinned>, pinned);
     QFETCH(double, area);
-    const calc::GeneralResult r = calc::buildGeneral(input);
+    const calc::Development r = calc::buildGeneral(input);
     QCOMPARE(r.pieces.size(), std::size_t(1));
     checkPinned(r.pieces.front(), pinned, 0.01);
     QVERIFY2(std::abs(r.areas.developmentArea - area) <= 0.01,
@@ -200,7 +200,7 @@ void TestGeneral::workedOffCentreCases()
 // within a micrometre of the 60-digit reference.
 void TestGeneral::keepsTheDevelopmentWhereTheWindowsFormulaLosesIt()
 {
-    const calc::GeneralResult r
+    const calc::Development r
         = calc::buildGeneral(inputOf({ 0.46388404693775054, 2.5406934726610069, 38255.628987650853,
                                          4.5718413917697953, 9745.3813008468223 },
             16, 0, 0, Seam::L2Middle));
@@ -220,7 +220,7 @@ void TestGeneral::twoPiecesAreTheHalvesSetApart()
     const GeneralInput whole = inputOf({ 1.5, 300, 350, 420, 600 }, 24, -80, 40, Seam::Corner);
     GeneralInput halves = whole;
     halves.pieces = 2;
-    const calc::GeneralResult r = calc::buildGeneral(halves);
+    const calc::Development r = calc::buildGeneral(halves);
     QCOMPARE(r.pieces.size(), std::size_t(2));
     // From the worked values: the right half reaches x = 741.7759 at C, the left one -824.5448 at C1.
     const double shift = 741.7759 + 20 + 824.5448;
@@ -257,7 +257,7 @@ void TestGeneral::namesAreUniqueInEveryPiece_data()
 void TestGeneral::namesAreUniqueInEveryPiece()
 {
     QFETCH(GeneralInput, input);
-    const calc::GeneralResult r = calc::buildGeneral(input);
+    const calc::Development r = calc::buildGeneral(input);
     for (const calc::Outline &piece : r.pieces) {
         std::set<std::string> names;
         for (const calc::NamedPoint &p : piece.points)

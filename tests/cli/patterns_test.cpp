@@ -32,14 +32,14 @@ namespace {
 const QStringList allFive { "--S=0.5", "--Dv=200", "--H=290", "--L1=300", "--L2=400" };
 
 // The general construction of the worked type 1 with the given options.
-calc::GeneralResult general(int divisions, double offsetX, double offsetY, calc::Seam seam, int pieces)
+calc::Development general(int divisions, double offsetX, double offsetY, calc::Seam seam, int pieces)
 {
     calc::GeneralInput input { worked::type1.set, divisions, offsetX, offsetY, seam, pieces };
     return calc::buildGeneral(input);
 }
 
 // The pattern as fyr-razv draws it, its title naming the construction.
-export_::Pattern patternOf(const calc::GeneralResult &g, const std::string &construction)
+export_::Pattern patternOf(const calc::Development &g, const std::string &construction)
 {
     return { g.pieces, worked::type1.texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
         "Построение: " + construction };
@@ -111,7 +111,7 @@ void PatternsTest::filesHoldThePattern()
 // doubles exactly.
 void PatternsTest::generalJson()
 {
-    const calc::GeneralResult g = general(24, 40, -25, calc::Seam::L1Middle, 2);
+    const calc::Development g = general(24, 40, -25, calc::Seam::L1Middle, 2);
     const Run run = runTool(QStringList {
         "--json", "--offset-x=40", "--offset-y=-25", "--divisions=24", "--seam=L1", "--pieces=2" });
     QCOMPARE(run.status, 0);
@@ -125,11 +125,12 @@ void PatternsTest::generalJson()
         const QJsonArray points = pieces[i].toObject().value("points").toArray();
         const QJsonArray edges = pieces[i].toObject().value("edges").toArray();
         QCOMPARE(std::size_t(points.size()), g.pieces[i].points.size());
-        QCOMPARE(std::size_t(edges.size()), g.edges[i].size());
+        QCOMPARE(std::size_t(edges.size()), g.pieces[i].edges.size());
         const calc::NamedPoint &last = g.pieces[i].points.back();
         QCOMPARE(points.last().toObject().value("name").toString(), QString::fromStdString(last.name));
         QCOMPARE(points.last().toObject().value("y").toDouble(), last.y);
-        QCOMPARE(edges.first().toObject().value("trueLength").toDouble(), g.edges[i].front().trueLength);
+        QCOMPARE(
+            edges.first().toObject().value("trueLength").toDouble(), g.pieces[i].edges.front().trueLength);
     }
 }
 

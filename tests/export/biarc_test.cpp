@@ -13,15 +13,15 @@
 
 using export_::Bezier;
 using export_::BulgeVertex;
-using export_::Point2;
+using export_::Point;
 
-Q_DECLARE_METATYPE(std::vector<Point2>)
+Q_DECLARE_METATYPE(std::vector<Point>)
 
 namespace {
 
 constexpr double tolerance = 0.01;
 
-double distance(Point2 a, Point2 b)
+double distance(Point a, Point b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -29,27 +29,27 @@ double distance(Point2 a, Point2 b)
 // A circle through the ends with the included angle 4·atan(bulge): centre, radius, start angle, sweep.
 struct Circle
 {
-    Point2 centre;
+    Point centre;
     double radius = 0, start = 0, sweep = 0;
 };
 
-Circle circleOf(Point2 a, Point2 b, double bulge)
+Circle circleOf(Point a, Point b, double bulge)
 {
     const double sweep = 4 * std::atan(bulge);
     const double chord = distance(a, b);
     const double radius = chord / 2 / std::sin(std::fabs(sweep) / 2);
-    const Point2 mid { (a.x + b.x) / 2, (a.y + b.y) / 2 };
+    const Point mid { (a.x + b.x) / 2, (a.y + b.y) / 2 };
     const double toCentre = std::sqrt(std::max(0.0, radius * radius - chord * chord / 4));
     // The centre lies left of the chord for a counter-clockwise arc of less than half a turn.
     const double side = (bulge > 0) == (std::fabs(bulge) < 1) ? 1 : -1;
-    const Point2 n { -(b.y - a.y) / chord, (b.x - a.x) / chord };
-    const Point2 centre { mid.x + side * toCentre * n.x, mid.y + side * toCentre * n.y };
+    const Point n { -(b.y - a.y) / chord, (b.x - a.x) / chord };
+    const Point centre { mid.x + side * toCentre * n.x, mid.y + side * toCentre * n.y };
     return { centre, radius, std::atan2(a.y - centre.y, a.x - centre.x), sweep };
 }
 
-std::vector<Point2> arcSamples(const std::vector<BulgeVertex> &v, int perArc)
+std::vector<Point> arcSamples(const std::vector<BulgeVertex> &v, int perArc)
 {
-    std::vector<Point2> points;
+    std::vector<Point> points;
     for (std::size_t i = 0; i + 1 < v.size(); ++i) {
         if (v[i].bulge == 0) {
             for (int k = 0; k <= perArc; ++k) {
@@ -68,9 +68,9 @@ std::vector<Point2> arcSamples(const std::vector<BulgeVertex> &v, int perArc)
     return points;
 }
 
-std::vector<Point2> curveSamples(const std::vector<Bezier> &segments, int perSegment)
+std::vector<Point> curveSamples(const std::vector<Bezier> &segments, int perSegment)
 {
-    std::vector<Point2> points;
+    std::vector<Point> points;
     for (const Bezier &s : segments)
         for (int k = 0; k <= perSegment; ++k)
             points.push_back(export_::pointAt(s, double(k) / perSegment));
@@ -78,13 +78,13 @@ std::vector<Point2> curveSamples(const std::vector<Bezier> &segments, int perSeg
 }
 
 // The largest distance from a point of `from` to the polyline through `to`.
-double farthest(const std::vector<Point2> &from, const std::vector<Point2> &to)
+double farthest(const std::vector<Point> &from, const std::vector<Point> &to)
 {
     double worst = 0;
-    for (Point2 p : from) {
+    for (Point p : from) {
         double nearest = INFINITY;
         for (std::size_t i = 1; i < to.size(); ++i) {
-            const Point2 a = to[i - 1], b = to[i];
+            const Point a = to[i - 1], b = to[i];
             const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
             const double t = l2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0);
             nearest = std::min(nearest, distance(p, { a.x + t * dx, a.y + t * dy }));
@@ -95,11 +95,11 @@ double farthest(const std::vector<Point2> &from, const std::vector<Point2> &to)
 }
 
 // The direction an arc leaves its start in, and arrives at its end in.
-double leaving(const BulgeVertex &a, Point2 b)
+double leaving(const BulgeVertex &a, Point b)
 {
     return std::atan2(b.y - a.at.y, b.x - a.at.x) - 2 * std::atan(a.bulge);
 }
-double arriving(const BulgeVertex &a, Point2 b)
+double arriving(const BulgeVertex &a, Point b)
 {
     return std::atan2(b.y - a.at.y, b.x - a.at.x) + 2 * std::atan(a.bulge);
 }
@@ -117,9 +117,9 @@ class BiarcTest : public QObject
 private slots:
     void keepsToTheCurve_data()
     {
-        QTest::addColumn<std::vector<Point2>>("through");
+        QTest::addColumn<std::vector<Point>>("through");
         // A pattern's curved edge in miniature and in full size, an S bend, and points nearly in line.
-        std::vector<Point2> arc, large, wave, straightish;
+        std::vector<Point> arc, large, wave, straightish;
         for (int k = 0; k <= 8; ++k) {
             const double a = std::numbers::pi / 2 * (k + 0.1 * k * k) / 14.4;
             arc.push_back({ 100 * std::sin(a), 100 - 100 * std::cos(a) });
@@ -135,21 +135,21 @@ private slots:
 
     void keepsToTheCurve()
     {
-        QFETCH(std::vector<Point2>, through);
+        QFETCH(std::vector<Point>, through);
         const std::vector<Bezier> segments = export_::smoothCurve(through);
         const std::vector<BulgeVertex> v = export_::fitArcs(segments, tolerance);
         QVERIFY(v.size() >= 3);
         QCOMPARE(distance(v.front().at, through.front()), 0.0);
         QCOMPARE(distance(v.back().at, through.back()), 0.0);
         QCOMPARE(v.back().bulge, 0.0);
-        const std::vector<Point2> arcs = arcSamples(v, 24), curve = curveSamples(segments, 200);
+        const std::vector<Point> arcs = arcSamples(v, 24), curve = curveSamples(segments, 200);
         QVERIFY2(farthest(curve, arcs) <= tolerance, qPrintable(QString::number(farthest(curve, arcs))));
         QVERIFY2(farthest(arcs, curve) <= tolerance, qPrintable(QString::number(farthest(arcs, curve))));
         // Every arc leaves in the direction the one before arrives in.
         for (std::size_t i = 1; i + 1 < v.size(); ++i)
             QVERIFY(std::fabs(turn(leaving(v[i], v[i + 1].at), arriving(v[i - 1], v[i].at))) < 1e-3);
         // Each division point the curve passes through is a vertex: no arc cuts across it.
-        for (Point2 p : through)
+        for (Point p : through)
             QVERIFY(std::any_of(v.begin(), v.end(), [&](const BulgeVertex &b) { return distance(b.at, p) == 0; }));
     }
 

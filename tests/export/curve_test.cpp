@@ -11,19 +11,19 @@
 #include <numbers>
 
 using export_::Bezier;
-using export_::Point2;
+using export_::Point;
 
-Q_DECLARE_METATYPE(std::vector<Point2>)
+Q_DECLARE_METATYPE(std::vector<Point>)
 Q_DECLARE_METATYPE(std::vector<Bezier>)
 
 namespace {
 
-double distance(Point2 a, Point2 b)
+double distance(Point a, Point b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-double distanceFromChord(Point2 p, Point2 a, Point2 b)
+double distanceFromChord(Point p, Point a, Point b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length2 = dx * dx + dy * dy;
@@ -33,9 +33,9 @@ double distanceFromChord(Point2 p, Point2 a, Point2 b)
 }
 
 // The arc points of a pattern's curved edge: nine points on a circle, unevenly spaced.
-std::vector<Point2> arcPoints(double radius)
+std::vector<Point> arcPoints(double radius)
 {
-    std::vector<Point2> points;
+    std::vector<Point> points;
     for (int k = 0; k < 9; ++k) {
         const double angle = std::numbers::pi / 2 * (k + 0.1 * k * k) / 14.4;
         points.push_back({ radius * std::sin(angle), radius * std::cos(angle) });
@@ -45,12 +45,12 @@ std::vector<Point2> arcPoints(double radius)
 
 // The largest distance of the curve from the polyline's chords, each chord held against the part of
 // the curve between its ends: sampled densely, each sample against the nearest chord.
-double deviation(const std::vector<Bezier> &segments, const std::vector<Point2> &polyline)
+double deviation(const std::vector<Bezier> &segments, const std::vector<Point> &polyline)
 {
     double largest = 0;
     for (const Bezier &s : segments)
         for (int k = 0; k <= 4096; ++k) {
-            const Point2 p = pointAt(s, k / 4096.0);
+            const Point p = pointAt(s, k / 4096.0);
             double nearest = INFINITY;
             for (std::size_t i = 1; i < polyline.size(); ++i)
                 nearest = std::min(nearest, distanceFromChord(p, polyline[i - 1], polyline[i]));
@@ -75,25 +75,25 @@ private slots:
 
 void CurveTest::smoothCurve_data()
 {
-    QTest::addColumn<std::vector<Point2>>("points");
+    QTest::addColumn<std::vector<Point>>("points");
     QTest::newRow("arc of a small pattern") << arcPoints(25);
     QTest::newRow("arc of a large pattern") << arcPoints(750);
-    QTest::newRow("three points") << std::vector<Point2> { { 0, 0 }, { 10, 5 }, { 30, 0 } };
-    QTest::newRow("zigzag") << std::vector<Point2> { { 0, 0 }, { 1, 10 }, { 2, 0 }, { 30, 10 }, { 31, 0 } };
+    QTest::newRow("three points") << std::vector<Point> { { 0, 0 }, { 10, 5 }, { 30, 0 } };
+    QTest::newRow("zigzag") << std::vector<Point> { { 0, 0 }, { 1, 10 }, { 2, 0 }, { 30, 10 }, { 31, 0 } };
 }
 
 void CurveTest::smoothCurve()
 {
-    QFETCH(std::vector<Point2>, points);
+    QFETCH(std::vector<Point>, points);
     const std::vector<Bezier> segments = export_::smoothCurve(points);
     QCOMPARE(segments.size(), points.size() - 1);
     // Chord-length parameters: segment i runs over the distance h of its ends.
     const auto h = [&](std::size_t i) { return distance(points[i], points[i + 1]); };
-    const auto firstDerivative = [&](Point2 a, Point2 b, std::size_t i) {
-        return Point2 { 3 * (b.x - a.x) / h(i), 3 * (b.y - a.y) / h(i) };
+    const auto firstDerivative = [&](Point a, Point b, std::size_t i) {
+        return Point { 3 * (b.x - a.x) / h(i), 3 * (b.y - a.y) / h(i) };
     };
-    const auto secondDerivative = [&](Point2 a, Point2 b, Point2 c, std::size_t i) {
-        return Point2 { 6 * (a.x - 2 * b.x + c.x) / (h(i) * h(i)),
+    const auto secondDerivative = [&](Point a, Point b, Point c, std::size_t i) {
+        return Point { 6 * (a.x - 2 * b.x + c.x) / (h(i) * h(i)),
             6 * (a.y - 2 * b.y + c.y) / (h(i) * h(i)) };
     };
     const double scale = std::max(1.0, h(0));
@@ -142,7 +142,7 @@ void CurveTest::flatten()
 {
     QFETCH(std::vector<Bezier>, segments);
     QFETCH(double, tolerance);
-    const std::vector<Point2> polyline = export_::flatten(segments, tolerance);
+    const std::vector<Point> polyline = export_::flatten(segments, tolerance);
     // Every segment's end is a vertex, bit for bit.
     std::size_t v = 0;
     for (const Bezier &s : segments) {

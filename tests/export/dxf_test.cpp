@@ -20,7 +20,7 @@
 using dxfreader::Drawing;
 using dxfreader::Entity;
 using export_::DxfVersion;
-using export_::Point2;
+using export_::Point;
 
 Q_DECLARE_METATYPE(export_::Pattern)
 Q_DECLARE_METATYPE(export_::DxfVersion)
@@ -30,23 +30,23 @@ namespace {
 constexpr double pointTolerance = 1e-6; // mm
 constexpr double chordTolerance = 0.01; // mm, of an R12 polyline from the curve
 
-Point2 pointOf(const calc::NamedPoint &p)
+Point pointOf(const calc::NamedPoint &p)
 {
     return { p.x, p.y };
 }
 
-double distance(Point2 a, Point2 b)
+double distance(Point a, Point b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 // Bit for bit: ends that CAM is to join must be written alike and read back alike.
-bool same(Point2 a, Point2 b)
+bool same(Point a, Point b)
 {
     return a.x == b.x && a.y == b.y;
 }
 
-double distanceFromChord(Point2 p, Point2 a, Point2 b)
+double distanceFromChord(Point p, Point a, Point b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
@@ -54,7 +54,7 @@ double distanceFromChord(Point2 p, Point2 a, Point2 b)
 }
 
 // The parameter of the point of the segment nearest to p: the nearest of a fine sampling, refined.
-double nearestParameter(const export_::Bezier &segment, Point2 p)
+double nearestParameter(const export_::Bezier &segment, Point p)
 {
     constexpr int samples = 512;
     const auto distanceAt = [&](int k) { return distance(pointAt(segment, double(k) / samples), p); };
@@ -73,19 +73,11 @@ double nearestParameter(const export_::Bezier &segment, Point2 p)
     return (low + high) / 2;
 }
 
-std::vector<Point2> runPoints(const calc::Outline &outline, const calc::ContourRun &run)
-{
-    std::vector<Point2> points;
-    for (const std::size_t i : run.points)
-        points.push_back(pointOf(outline.points[i]));
-    return points;
-}
-
 // The ends of a contour entity: a spline's first and last control points, else its first and last
 // vertices.
-std::pair<Point2, Point2> endsOf(const Entity &e)
+std::pair<Point, Point> endsOf(const Entity &e)
 {
-    const std::vector<Point2> &points = e.type == "SPLINE" ? e.control : e.points;
+    const std::vector<Point> &points = e.type == "SPLINE" ? e.control : e.points;
     return { points.front(), points.back() };
 }
 
@@ -115,7 +107,7 @@ private:
     void addRows(std::initializer_list<DxfVersion> versions);
     const Drawing *drawingOf(const export_::Pattern &pattern, DxfVersion version);
     // The CUT entities of each curved run with the run's points, in drawing order.
-    std::vector<std::pair<Entity, std::vector<Point2>>> curvedRuns(
+    std::vector<std::pair<Entity, std::vector<Point>>> curvedRuns(
         const export_::Pattern &pattern, const Drawing &drawing);
 
     QTemporaryDir m_dir;
@@ -200,14 +192,14 @@ void DxfTest::cutContour()
             const QString polyline = version == DxfVersion::R12 ? "POLYLINE" : "LWPOLYLINE";
             QCOMPARE(e.type, straight || version == DxfVersion::R12 ? polyline : "SPLINE");
             if (straight)
-                QVERIFY(std::ranges::equal(e.points, runPoints(outline, run), same));
+                QVERIFY(std::ranges::equal(e.points, calc::runPoints(outline, run), same));
             const auto [start, end] = endsOf(e);
             QVERIFY(same(start, pointOf(outline.points[run.points.front()])));
             QVERIFY(same(end, pointOf(outline.points[run.points.back()])));
             QVERIFY2(same(end, endsOf(cut[first + (r + 1) % count]).first), "the contour is open");
         }
         for (const calc::NamedPoint &p : outline.points) {
-            const auto near = [&](Point2 q) { return distance(q, pointOf(p)) <= pointTolerance; };
+            const auto near = [&](Point q) { return distance(q, pointOf(p)) <= pointTolerance; };
             QVERIFY2(std::any_of(cut.begin() + first, cut.begin() + first + count,
                          [&](const Entity &e) {
                              return std::ranges::any_of(e.points, near) || std::ranges::any_of(e.fit, near);
@@ -230,9 +222,9 @@ void DxfTest::bendLines()
     std::size_t generators = 0;
     for (const calc::Outline &outline : pattern.pieces)
         for (const calc::Fan &fan : outline.fans) {
-            const Point2 corner = pointOf(outline.points[fan.corner]);
+            const Point corner = pointOf(outline.points[fan.corner]);
             for (const std::size_t i : fan.arcPoints) {
-                const Point2 arc = pointOf(outline.points[i]);
+                const Point arc = pointOf(outline.points[i]);
                 QVERIFY2(std::ranges::any_of(bend,
                              [&](const Entity &e) {
                                  return distance(e.points.front(), corner) <= pointTolerance
@@ -250,7 +242,8 @@ void DxfTest::bendLines()
     }
 }
 
-// Each point's name beside the point, and the two title lines below the pattern.
+// Each point's name beside the point and, for a point of the cut contour, outside it, off the contour and
+// the bend lines inside as the SVG and the PDF put it; the two title lines below the pattern.
 void DxfTest::texts()
 {
     QFETCH(export_::Pattern, pattern);
@@ -266,11 +259,14 @@ void DxfTest::texts()
     double bottom = pattern.pieces.front().extent.bottom;
     for (const calc::Outline &outline : pattern.pieces) {
         bottom = std::min(bottom, outline.extent.bottom);
+        const std::vector<Point> polygon = patterncases::contourPolygon(outline);
         for (const calc::NamedPoint &p : outline.points)
-            QVERIFY2(
-                named(QString::fromStdString(p.name),
-                    [&](const Entity &e) { return distance(e.points.front(), pointOf(p)) <= 2 * e.height; }),
-                qPrintable("no name beside " + QString::fromStdString(p.name)));
+            QVERIFY2(named(QString::fromStdString(p.name),
+                         [&](const Entity &e) {
+                             return distance(e.textAt(), pointOf(p)) <= 2 * e.height
+                                 && !patterncases::inside(polygon, e.textAt());
+                         }),
+                qPrintable("no name beside " + QString::fromStdString(p.name) + ", outside the contour"));
     }
     for (const std::string &line : export_::titleLines(pattern))
         QVERIFY2(named(QString::fromStdString(line),
@@ -278,16 +274,16 @@ void DxfTest::texts()
             line.c_str());
 }
 
-std::vector<std::pair<Entity, std::vector<Point2>>> DxfTest::curvedRuns(
+std::vector<std::pair<Entity, std::vector<Point>>> DxfTest::curvedRuns(
     const export_::Pattern &pattern, const Drawing &drawing)
 {
-    std::vector<std::pair<Entity, std::vector<Point2>>> runs;
+    std::vector<std::pair<Entity, std::vector<Point>>> runs;
     const std::vector<Entity> cut = drawing.onLayer("CUT");
     std::size_t e = 0;
     for (const calc::Outline &outline : pattern.pieces)
         for (const calc::ContourRun &run : outline.contour) {
             if (run.kind == calc::ContourRun::Kind::Curved && e < cut.size())
-                runs.push_back({ cut[e], runPoints(outline, run) });
+                runs.push_back({ cut[e], calc::runPoints(outline, run) });
             ++e;
         }
     return runs;
@@ -306,13 +302,13 @@ void DxfTest::splines()
         QCOMPARE(spline.type, "SPLINE");
         QVERIFY(std::ranges::equal(spline.fit, arc, same));
         const std::vector<export_::Bezier> segments = export_::smoothCurve(arc);
-        std::vector<Point2> control { segments.front().p0 };
+        std::vector<Point> control { segments.front().p0 };
         for (const export_::Bezier &s : segments)
             control.insert(control.end(), { s.p1, s.p2, s.p3 });
         QVERIFY(std::ranges::equal(spline.control, control, same));
         QCOMPARE(spline.knots.size(), control.size() + 4);
 
-        for (const Point2 &p : arc)
+        for (const Point &p : arc)
             QVERIFY2(std::ranges::any_of(spline.samples,
                          [&](const auto &s) {
                              return distance({ s[1], s[2] }, p) <= pointTolerance;
@@ -341,7 +337,7 @@ void DxfTest::r12Curves()
     for (const auto &[polyline, arc] : curvedRuns(pattern, *d)) {
         QCOMPARE(polyline.type, "POLYLINE");
         const std::vector<export_::Bezier> segments = export_::smoothCurve(arc);
-        const std::vector<Point2> &vertices = polyline.points;
+        const std::vector<Point> &vertices = polyline.points;
         QVERIFY(same(vertices.front(), arc.front()));
         std::size_t v = 0;
         for (std::size_t s = 0; s < segments.size(); ++s) {
@@ -353,7 +349,7 @@ void DxfTest::r12Curves()
                 QVERIFY(distance(pointAt(segments[s], t), vertices[v]) <= pointTolerance);
                 QVERIFY(t > previous);
                 for (int k = 1; k < 16; ++k) {
-                    const Point2 between = pointAt(segments[s], previous + (t - previous) * k / 16);
+                    const Point between = pointAt(segments[s], previous + (t - previous) * k / 16);
                     QVERIFY(distanceFromChord(between, vertices[v - 1], vertices[v]) < chordTolerance);
                 }
                 previous = t;

@@ -18,20 +18,25 @@
 
 namespace dxfreader {
 
-using export_::Point2;
+using export_::Point;
 
 struct Entity
 {
     QString type;
     QString layer;
     QString linetype;
-    std::vector<Point2> points; // vertices, a line's ends, a text's insertion point
-    std::vector<Point2> control; // a spline's
+    std::vector<Point> points; // vertices, a line's ends, a text's insertion point
+    std::vector<Point> control; // a spline's
     std::vector<double> knots;
-    std::vector<Point2> fit;
+    std::vector<Point> fit;
     std::vector<std::array<double, 3>> samples; // t, x, y evaluated by ezdxf
     QString text;
     double height = 0;
+    int halign = 0; // a text's horizontal justification: 0 left, 1 centre, 2 right
+    std::vector<Point> align; // a text's alignment point, which places a text not left-justified
+
+    // Where a text stands: its insertion point when left-justified, else its alignment point.
+    Point textAt() const { return halign == 0 || align.empty() ? points.front() : align.front(); }
 };
 
 struct Drawing
@@ -53,9 +58,9 @@ struct Drawing
     }
 };
 
-inline std::vector<Point2> pointsOf(const QJsonValue &value)
+inline std::vector<Point> pointsOf(const QJsonValue &value)
 {
-    std::vector<Point2> points;
+    std::vector<Point> points;
     for (const QJsonValue p : value.toArray())
         points.push_back({ p[0].toDouble(), p[1].toDouble() });
     return points;
@@ -64,7 +69,8 @@ inline std::vector<Point2> pointsOf(const QJsonValue &value)
 inline Entity entityOf(const QJsonObject &o)
 {
     Entity e { o["type"].toString(), o["layer"].toString(), o["linetype"].toString(), pointsOf(o["points"]),
-        pointsOf(o["control"]), {}, pointsOf(o["fit"]), {}, o["text"].toString(), o["height"].toDouble() };
+        pointsOf(o["control"]), {}, pointsOf(o["fit"]), {}, o["text"].toString(), o["height"].toDouble(),
+        o["halign"].toInt(), pointsOf(o["align"]) };
     for (const QJsonValue k : o["knots"].toArray())
         e.knots.push_back(k.toDouble());
     for (const QJsonValue s : o["samples"].toArray())

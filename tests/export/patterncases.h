@@ -6,6 +6,7 @@
 
 #include "calc/calculation.h"
 #include "calc/general.h"
+#include "export/curve.h"
 #include "export/pattern.h"
 
 #include <stdexcept>
@@ -32,6 +33,32 @@ inline std::vector<Case> cases()
         { "large", { "1", "1500", "1200", "1800", "2400" }, DevelopmentType::Outward },
         { "small", { "0.5", "50", "40", "60", "80" }, DevelopmentType::Outward },
     };
+}
+
+// The cut contour of a piece as a polygon, its curved edges followed within 0.01 mm.
+inline std::vector<calc::Point> contourPolygon(const calc::Outline &piece)
+{
+    std::vector<calc::Point> polygon;
+    for (const calc::ContourRun &run : piece.contour) {
+        const std::vector<calc::Point> points = calc::runPoints(piece, run);
+        const std::vector<calc::Point> along = run.kind == calc::ContourRun::Kind::Curved
+            ? export_::flatten(export_::smoothCurve(points), 0.01)
+            : points;
+        polygon.insert(polygon.end(), along.begin() + (polygon.empty() ? 0 : 1), along.end());
+    }
+    return polygon;
+}
+
+// Whether the point lies inside the polygon, by the even-odd rule.
+inline bool inside(const std::vector<calc::Point> &polygon, calc::Point p)
+{
+    bool in = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const calc::Point a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            in = !in;
+    }
+    return in;
 }
 
 // The calculation of the texts, processed, constructed and measured.
@@ -63,7 +90,7 @@ inline export_::Pattern twoPieces(const calc::DimensionTexts &texts)
     input.offsetY = -25;
     input.divisions = 24;
     input.pieces = 2;
-    const calc::GeneralResult g = calc::buildGeneral(input);
+    const calc::Development g = calc::buildGeneral(input);
     return { g.pieces, texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
         "Построение: деление на 24, смещение X 40 мм, Y −25 мм, частей: 2" };
 }

@@ -7,6 +7,7 @@
 
 #include "export/pdf.h"
 #include "export/sheetgrid.h"
+#include "export/tiling.h"
 
 #include <QFile>
 #include <QProcess>
@@ -200,7 +201,7 @@ void TestPdf::templateFile()
     QFETCH(export_::Pattern, pattern);
     QFETCH(export_::Paper, paper);
     QFETCH(int, sheets);
-    const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
+    const export_::SheetGrid grid = export_::tilingOf(pattern, paper).grid;
     if (sheets > 0)
         QCOMPARE(grid.sheets(), sheets);
     const int count = grid.sheets();
@@ -284,7 +285,7 @@ void TestPdf::patternAtFullSize()
     const double rise = std::atan2(B.y - A.y, B.x - A.x);
     constexpr double cutWidth = 0.3;
     const double joins = cutWidth / std::sin(rise) + cutWidth / std::tan(rise);
-    const export_::SheetGrid grid = export_::templateGrid(pattern, export_::Paper::A4);
+    const export_::SheetGrid grid = export_::tilingOf(pattern, export_::Paper::A4).grid;
     QCOMPARE(grid.sheets(), 1);
 
     QTemporaryDir folder;

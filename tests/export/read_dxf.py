@@ -7,7 +7,8 @@ The JSON object holds the file's version, the audit's errors and fixes, $INSUNIT
 their line types, the line types with their dash patterns, and per entity of the model space its
 layer, type and points: a polyline's vertices, a spline's control points, knots and fit points and
 points ezdxf itself evaluates on it (at each knot and between), a line's ends, a text's insertion
-point and text. Floats are written by repr, which reads back as the same double.
+point, alignment point, horizontal justification and text. Floats are written by repr, which reads
+back as the same double.
 """
 
 import json
@@ -58,6 +59,9 @@ def entity_record(entity):
         record["points"] = [xy(entity.dxf.insert)]
         record["text"] = ezdxf.decode_dxf_unicode(entity.dxf.text)
         record["height"] = entity.dxf.height
+        record["halign"] = entity.dxf.get("halign", 0)
+        if entity.dxf.hasattr("align_point"):
+            record["align"] = [xy(entity.dxf.align_point)]
     return record
 
 

@@ -25,7 +25,7 @@ constexpr double tolerance = 1e-4;
 struct Command
 {
     QChar letter;
-    QList<export_::Point2> points;
+    QList<export_::Point> points;
 };
 
 // The commands of path data as written: M, L and C with absolute pairs, Z alone.
@@ -94,17 +94,17 @@ SvgFile read(const std::string &text)
 }
 
 // An SVG point is the pattern's point with y negated.
-export_::Point2 flipped(double x, double y)
+export_::Point flipped(double x, double y)
 {
     return { x, -y };
 }
 
-bool near(export_::Point2 a, export_::Point2 b)
+bool near(export_::Point a, export_::Point b)
 {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
 }
 
-QString text(export_::Point2 p)
+QString text(export_::Point p)
 {
     return QStringLiteral("(%1, %2)").arg(p.x, 0, 'f', 6).arg(p.y, 0, 'f', 6);
 }
@@ -174,7 +174,7 @@ void TestSvg::readBack()
     const auto &start = piece.points[piece.contour.front().points.front()];
     QVERIFY(near(cut.front().points.value(0), flipped(start.x, start.y)));
     for (const calc::ContourRun &run : piece.contour) {
-        std::vector<export_::Point2> points;
+        std::vector<export_::Point> points;
         for (const std::size_t i : run.points)
             points.push_back({ piece.points[i].x, piece.points[i].y });
         if (run.kind == calc::ContourRun::Kind::Curved) {

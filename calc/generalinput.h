@@ -1,0 +1,25 @@
+#pragma once
+
+// What the general construction is asked to make, and which of its inputs are the window's case.
+
+#include "calc/dimensions.h"
+
+namespace calc {
+
+enum class Seam { L2Middle, L1Middle, Corner };
+
+struct GeneralInput
+{
+    DimensionSet dimensions; // admitted, as entered: L1 and L2 before the corner correction
+    int divisions = 16; // N
+    double offsetX = 0; // ex, mm: the round end's centre from the rectangle's centre along L2
+    double offsetY = 0; // ey, mm: along L1, toward the L2 side of the middle-of-L2 seam
+    Seam seam = Seam::L2Middle;
+    int pieces = 1; // 1, or 2 halves split at point 0 along the line 0–1
+};
+
+// Whether the input asks for just what the window's construction makes: concentric, 16 divisions, the
+// seam in the middle of L2, one piece. An offset that is not a number is not concentric.
+bool isWindowCase(const GeneralInput &input);
+
+} // namespace calc
