@@ -2,6 +2,7 @@
 
 #include "calc/conversion.h"
 #include "cli/json.h"
+#include "cli/keys.h"
 #include "export/filereplace.h"
 #include "export/script.h"
 #include "export/settings.h"
@@ -30,19 +31,6 @@ std::string echoed(const std::string &text)
 std::string lengthText(double value)
 {
     return report::numberText(value, 9, 2);
-}
-
-const char *seamKey(calc::Seam seam)
-{
-    switch (seam) {
-    case calc::Seam::L2Middle:
-        return "L2";
-    case calc::Seam::L1Middle:
-        return "L1";
-    case calc::Seam::Corner:
-        break;
-    }
-    return "corner";
 }
 
 const char *edgeKind(calc::GeneralEdge::Kind kind)
@@ -148,7 +136,7 @@ std::string generalJson(const Transition &t, const Options &options)
     object.number("L1", g.corrected.L1).number("L2", g.corrected.L2).number("Dn", g.neutralDiameter);
     object.integer("divisions", options.general.divisions);
     object.number("offsetX", options.general.offsetX).number("offsetY", options.general.offsetY);
-    object.string("seam", seamKey(options.general.seam));
+    object.string("seam", keyOf(calc::seamKeys, options.general.seam));
     std::vector<std::string> pieces;
     for (std::size_t i = 0; i < g.pieces.size(); ++i)
         pieces.push_back(pieceJson(g.pieces[i], g.edges[i]));
