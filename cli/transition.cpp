@@ -28,6 +28,20 @@ std::string echoed(const std::string &text)
     return text;
 }
 
+// The message of an arithmetic error with its full stop, as the window's error box shows it; where it
+// quotes a text that cannot be read, the text is cut as echoed cuts it.
+std::string errorMessage(const calc::Error &error)
+{
+    std::string message = error.what();
+    if (const auto *unreadable = dynamic_cast<const calc::ConvertError *>(&error)) {
+        const std::string quoted = "'" + unreadable->text() + "'";
+        const std::size_t at = message.find(quoted);
+        if (at != std::string::npos)
+            message.replace(at, quoted.size(), "'" + echoed(unreadable->text()) + "'");
+    }
+    return message + ".";
+}
+
 std::string lengthText(double value)
 {
     return report::numberText(value, 9, 2);
@@ -170,11 +184,8 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
         }
         t.window.construct();
         t.window.measure();
-    } catch (const calc::ConvertError &error) {
-        return Failure { ArithmeticError,
-            "'" + echoed(error.text()) + "' is not a valid floating point value." };
     } catch (const calc::Error &error) {
-        return Failure { ArithmeticError, std::string(error.what()) + "." };
+        return Failure { ArithmeticError, errorMessage(error) };
     }
     return t;
 }

@@ -175,6 +175,11 @@ void OptionsTest::longTextIsEchoedInPart()
     QCOMPARE(runTool({ "--H", cyrillic.left(200) }).err,
         "'" + cyrillic.left(200) + "' is not a valid floating point value.\n");
 
+    // The message quotes the text in apostrophes: a text of apostrophes is still cut where it stands,
+    // not where the first run of them begins.
+    const QString apostrophes(300, QChar(u'\''));
+    QCOMPARE(runTool({ "--H", apostrophes }).err,
+        "'" + apostrophes.left(200) + "…' is not a valid floating point value.\n");
 }
 
 // Every paper the manual names draws the template on that paper.
