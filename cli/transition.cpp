@@ -6,7 +6,7 @@
 #include "export/filereplace.h"
 #include "export/script.h"
 #include "export/settings.h"
-#include "report/numbertext.h"
+#include "report/general.h"
 #include "report/report.h"
 #include "report/texts.h"
 
@@ -42,11 +42,6 @@ std::string errorMessage(const calc::Error &error)
     return message + ".";
 }
 
-std::string lengthText(double value)
-{
-    return report::numberText(value, 9, 2);
-}
-
 const char *edgeKind(calc::GeneralEdge::Kind kind)
 {
     switch (kind) {
@@ -60,44 +55,18 @@ const char *edgeKind(calc::GeneralEdge::Kind kind)
     return "chord";
 }
 
+// A text of the report, its lines separated by a carriage return, with each line ended by "\n".
+std::string printed(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text + "\n";
+}
+
 std::string windowText(const Transition &t)
 {
     const report::Report r = report::RazvObshee(t.window);
-    std::string text = report::windowHeading(static_cast<int>(t.window.type), r.captionB1, r.captionB2)
-        + "\n" + r.reference + "\n";
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
-}
-
-// The true lengths of one kind of edge of a piece: "A-1= 355.74; A-2= 336.99; …".
-std::string edgeLengths(
-    const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges, calc::GeneralEdge::Kind kind)
-{
-    std::string text;
-    for (const calc::GeneralEdge &edge : edges) {
-        if (edge.kind != kind)
-            continue;
-        text += (text.empty() ? "" : " ") + piece.points[edge.from].name + "-" + piece.points[edge.to].name
-            + "= " + lengthText(edge.trueLength) + ";";
-    }
-    return text;
-}
-
-std::string generalText(const Transition &t, const Options &options)
-{
-    const calc::GeneralResult &g = *t.general;
-    std::string text
-        = report::generalHeading(options.general) + "\n" + report::generalSize(g.size.B1, g.size.B2) + "\n";
-    for (std::size_t i = 0; i < g.pieces.size(); ++i) {
-        if (g.pieces.size() > 1)
-            text += report::pieceHeading(i + 1) + "\n";
-        for (const auto kind : { calc::GeneralEdge::Kind::Generator, calc::GeneralEdge::Kind::Side,
-                 calc::GeneralEdge::Kind::Chord })
-            text += report::edgeListLabel(kind) + ": " + edgeLengths(g.pieces[i], g.edges[i], kind) + "\n";
-    }
-    std::string areas = report::areasAndMasses(g.areas);
-    std::replace(areas.begin(), areas.end(), '\r', '\n');
-    return text + areas + "\n";
+    return printed(report::windowHeading(static_cast<int>(t.window.type), r.captionB1, r.captionB2) + "\r"
+        + r.reference);
 }
 
 std::vector<double> tail(const auto &values)
@@ -192,7 +161,7 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
 
 std::string transitionText(const Transition &t, const Options &options)
 {
-    return t.general ? generalText(t, options) : windowText(t);
+    return t.general ? printed(report::generalReport(options.general, *t.general)) : windowText(t);
 }
 
 std::string transitionJson(const Transition &t, const Options &options)
