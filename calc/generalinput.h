@@ -4,9 +4,17 @@
 
 #include "calc/dimensions.h"
 
+#include <string_view>
+#include <utility>
+
 namespace calc {
 
 enum class Seam { L2Middle, L1Middle, Corner };
+
+// The key of each seam where the user types or reads one (fyr-razv's --seam and its JSON), in the
+// order of the enumeration.
+inline constexpr std::pair<std::string_view, Seam> seamKeys[]
+    = { { "L2", Seam::L2Middle }, { "L1", Seam::L1Middle }, { "corner", Seam::Corner } };
 
 struct GeneralInput
 {

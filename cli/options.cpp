@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "calc/conversion.h"
+#include "cli/keys.h"
 #include "export/settings.h"
 
 #include <CLI/CLI.hpp>
@@ -14,9 +15,20 @@ namespace cli {
 
 namespace {
 
-const std::set<std::string, std::less<>> valueOptions { "--S", "--Dv", "--H", "--L1", "--L2", "--osmode",
-    "--dxf", "--svg", "--pdf", "--csv", "--paper", "--dxf-version", "--divisions", "--offset-x",
-    "--offset-y", "--seam", "--pieces", "--batch", "--out-dir" };
+using Names = std::set<std::string, std::less<>>;
+
+// The options declared to take a value, by the name typed: "--S", "--seam", ….
+Names valueOptionsOf(const CLI::App &app)
+{
+    Names names;
+    for (const CLI::Option *option : app.get_options()) {
+        if (option->get_expected_max() == 0)
+            continue; // a flag
+        for (const std::string &name : option->get_lnames())
+            names.insert("--" + name);
+    }
+    return names;
+}
 
 bool isLongOption(std::string_view argument)
 {
@@ -27,7 +39,8 @@ bool isLongOption(std::string_view argument)
 // "--S 0.5" and "--S=0.5" are the same, and an option never takes the next option as its value, so
 // "--S --json" lacks the value of S. A negative offset, "--offset-x -40", stays a value. Returns the
 // option that lacks its value, if any.
-std::optional<std::string> normalize(int argc, const char *const argv[], std::vector<std::string> &args)
+std::optional<std::string> normalize(
+    int argc, const char *const argv[], const Names &valueOptions, std::vector<std::string> &args)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -62,57 +75,89 @@ bool readInteger(const std::string &text, int &value)
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
-} // namespace
-
-std::variant<Options, int> parseOptions(
-    int argc, const char *const argv[], std::ostream &out, std::ostream &err)
+// The five dimensions, in the order a note on those left out names them.
+struct DimensionOption
 {
-    Options options;
-    std::string osmode, paper = "A4", dxfVersion = "2000", seam = "L2", offsetX, offsetY;
-    std::string dxf, svg, pdf, csv, divisions, pieces, batch, outDir;
+    const char *name;
+    std::string calc::DimensionTexts::*text;
+    const char *help;
+};
+const DimensionOption dimensionOptions[] = {
+    { "--S", &calc::DimensionTexts::S, "thickness of the sheet" },
+    { "--Dv", &calc::DimensionTexts::Dv, "diameter of the round section" },
+    { "--H", &calc::DimensionTexts::H, "height of the transition" },
+    { "--L1", &calc::DimensionTexts::L1, "smaller side of the rectangle" },
+    { "--L2", &calc::DimensionTexts::L2, "larger side of the rectangle" },
+};
 
-    CLI::App app("The development of a straight transition from a rectangular to a round section.\n"
-                 "Dimensions in millimetres, typed with a point as decimal separator; a dimension left out\n"
-                 "takes the window's initial text (and fyr-razv says so on stderr, except with --json).",
-        "fyr-razv");
-    app.add_option("--S", options.texts.S, "thickness of the sheet")->capture_default_str();
-    app.add_option("--Dv", options.texts.Dv, "diameter of the round section")->capture_default_str();
-    app.add_option("--H", options.texts.H, "height of the transition")->capture_default_str();
-    app.add_option("--L1", options.texts.L1, "smaller side of the rectangle")->capture_default_str();
-    app.add_option("--L2", options.texts.L2, "larger side of the rectangle")->capture_default_str();
-    app.add_flag("--json", options.json, "print one JSON object instead of the text");
-    app.add_flag("--script", options.script,
+struct FileOption
+{
+    const char *name;
+    export_::PatternFile kind;
+    const char *help;
+};
+const FileOption fileOptions[] = {
+    { "--dxf", export_::PatternFile::Dxf, "write the pattern as a DXF file for CAD and CAM" },
+    { "--svg", export_::PatternFile::Svg, "write the pattern as an SVG file at 1:1" },
+    { "--pdf", export_::PatternFile::Pdf,
+        "write the 1:1 template for printing on office paper as a PDF file" },
+    { "--csv", export_::PatternFile::Csv, "write the marking coordinates and true lengths as a CSV file" },
+};
+
+const std::pair<std::string_view, export_::DxfVersion> dxfVersionKeys[]
+    = { { "2000", export_::DxfVersion::R2000 }, { "R12", export_::DxfVersion::R12 } };
+
+// The options as typed, before they are converted; the choices start at the keys of their defaults.
+struct Typed
+{
+    std::string osmode;
+    std::map<export_::PatternFile, std::string> files;
+    std::string paper = keyOf(export_::paperKeys, export_::PatternFileOptions().paper);
+    std::string dxfVersion = keyOf(dxfVersionKeys, export_::PatternFileOptions().dxfVersion);
+    std::string divisions, offsetX, offsetY, pieces;
+    std::string seam = keyOf(calc::seamKeys, calc::GeneralInput().seam);
+    std::string batch, outDir;
+};
+
+// Declares every option to CLI11: the dimensions straight into their texts, everything else as typed.
+void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &script, Typed &typed)
+{
+    for (const DimensionOption &option : dimensionOptions)
+        app.add_option(option.name, texts.*option.text, option.help)->capture_default_str();
+    app.add_flag("--json", json, "print one JSON object instead of the text");
+    app.add_flag("--script", script,
         "write the AutoCAD script into the current folder (the window's construction only)");
-    app.add_option("--osmode", osmode,
+    app.add_option("--osmode", typed.osmode,
         "OSMODE to restore where the folder has no Fyr_ini.txt: at most 6 characters, up to a line end");
-    app.add_option("--dxf", dxf, "write the pattern as a DXF file for CAD and CAM")->type_name("FILE");
-    app.add_option("--svg", svg, "write the pattern as an SVG file at 1:1")->type_name("FILE");
-    app.add_option("--pdf", pdf, "write the 1:1 template for printing on office paper as a PDF file")
-        ->type_name("FILE");
-    app.add_option("--csv", csv, "write the marking coordinates and true lengths as a CSV file")
-        ->type_name("FILE");
-    app.add_option("--paper", paper, "paper of the PDF template: A4, A3, A2, A1, A0 or Letter")
-        ->check(CLI::IsMember({ "A4", "A3", "A2", "A1", "A0", "Letter" }))
+    for (const FileOption &option : fileOptions)
+        app.add_option(option.name, typed.files[option.kind], option.help)->type_name("FILE");
+    app.add_option("--paper", typed.paper, "paper of the PDF template: " + keyList(export_::paperKeys))
+        ->check(CLI::IsMember(keysOf(export_::paperKeys)))
         ->capture_default_str();
-    app.add_option("--dxf-version", dxfVersion, "DXF version: 2000, or R12 for old CAM")
-        ->check(CLI::IsMember({ "2000", "R12" }))
+    app.add_option("--dxf-version", typed.dxfVersion,
+           "DXF version: " + keyOf(dxfVersionKeys, export_::DxfVersion::R2000) + ", or "
+               + keyOf(dxfVersionKeys, export_::DxfVersion::R12) + " for old CAM")
+        ->check(CLI::IsMember(keysOf(dxfVersionKeys)))
         ->capture_default_str();
-    app.add_option("--divisions", divisions,
+    app.add_option("--divisions", typed.divisions,
            "divisions N of the round end: a multiple of 4 from 8 to 96, of 8 with the seam at a corner [16]")
         ->type_name("N");
-    app.add_option("--offset-x", offsetX, "offset of the round end's centre along L2, mm [0]")
+    app.add_option("--offset-x", typed.offsetX, "offset of the round end's centre along L2, mm [0]")
         ->type_name("MM");
-    app.add_option("--offset-y", offsetY, "offset of the round end's centre along L1, mm [0]")
+    app.add_option("--offset-y", typed.offsetY, "offset of the round end's centre along L1, mm [0]")
         ->type_name("MM");
-    app.add_option("--seam", seam, "where the pattern is cut: L2 (middle of an L2 side), L1 or corner")
-        ->check(CLI::IsMember({ "L2", "L1", "corner" }))
+    app.add_option("--seam", typed.seam,
+           "where the pattern is cut: " + keyOf(calc::seamKeys, calc::Seam::L2Middle)
+               + " (middle of an L2 side), " + keyOf(calc::seamKeys, calc::Seam::L1Middle) + " or "
+               + keyOf(calc::seamKeys, calc::Seam::Corner))
+        ->check(CLI::IsMember(keysOf(calc::seamKeys)))
         ->capture_default_str();
-    app.add_option("--pieces", pieces, "the pattern in 1 piece or in 2 halves [1]")->type_name("1|2");
-    app.add_option("--batch", batch,
+    app.add_option("--pieces", typed.pieces, "the pattern in 1 piece or in 2 halves [1]")->type_name("1|2");
+    app.add_option("--batch", typed.batch,
            "CSV rows S,Dv,H,L1,L2[,name] from a file or - for stdin; one result row each on stdout")
         ->type_name("FILE");
     app.add_option(
-           "--out-dir", outDir, "with --batch: write the files asked for of each row into this folder")
+           "--out-dir", typed.outDir, "with --batch: write the files asked for of each row into this folder")
         ->type_name("DIR");
     app.set_version_flag("--version", "fyr-razv " FYR_VERSION);
     app.footer("The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces) is\n"
@@ -124,9 +169,77 @@ std::variant<Options, int> parseOptions(
                "Exit status: 0 calculated, 1 a dimension or the construction's input rejected (in a batch:\n"
                "any row failed), 2 a number unreadable or an arithmetic error, 3 a file not written,\n"
                "64 a usage error.");
+}
+
+// Converts the options given from their texts into `options`; a text that cannot be converted gives
+// the usage message. The choices CLI11 has checked against their keys.
+std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Options &options)
+{
+    const auto given = [&app](const char *name) { return app.count(name) > 0; };
+    for (const DimensionOption &option : dimensionOptions) {
+        if (!given(option.name))
+            options.leftOut.emplace_back(option.name);
+    }
+    if (given("--osmode"))
+        options.osmode = export_::osmodeOf(typed.osmode);
+    for (const FileOption &option : fileOptions) {
+        if (given(option.name))
+            options.files[option.kind] = typed.files.at(option.kind);
+    }
+    options.fileOptions.paper = valueOf(export_::paperKeys, typed.paper).value();
+    options.fileOptions.dxfVersion = valueOf(dxfVersionKeys, typed.dxfVersion).value();
+
+    calc::GeneralInput &general = options.general;
+    general.seam = valueOf(calc::seamKeys, typed.seam).value();
+    if (given("--divisions") && !readInteger(typed.divisions, general.divisions))
+        return "--divisions takes a whole number: " + typed.divisions;
+    if (given("--pieces") && !readInteger(typed.pieces, general.pieces))
+        return "--pieces takes a whole number: " + typed.pieces;
+    try {
+        if (given("--offset-x"))
+            general.offsetX = calc::textToNumber(typed.offsetX);
+        if (given("--offset-y"))
+            general.offsetY = calc::textToNumber(typed.offsetY);
+    } catch (const calc::Error &error) {
+        return std::string("an offset: ") + error.what();
+    }
+    if (given("--batch"))
+        options.batch = typed.batch;
+    if (given("--out-dir"))
+        options.outDir = typed.outDir;
+    return std::nullopt;
+}
+
+// The rules between options: the usage message of the first one broken.
+std::optional<std::string> validate(const Options &options)
+{
+    if (options.isGeneral && options.script)
+        return "the AutoCAD script holds the window's construction only: leave out --script or the options "
+               "of the general construction";
+    if (options.outDir && !options.batch)
+        return "--out-dir goes with --batch";
+    if (options.batch && options.leftOut.size() < std::size(dimensionOptions))
+        return "with --batch the dimensions come from its rows";
+    if (options.batch && !options.files.empty() && !options.outDir)
+        return "with --batch the pattern files go into the folder of --out-dir, named by each row";
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Options, int> parseOptions(
+    int argc, const char *const argv[], std::ostream &out, std::ostream &err)
+{
+    Options options;
+    Typed typed;
+    CLI::App app("The development of a straight transition from a rectangular to a round section.\n"
+                 "Dimensions in millimetres, typed with a point as decimal separator; a dimension left out\n"
+                 "takes the window's initial text (and fyr-razv says so on stderr, except with --json).",
+        "fyr-razv");
+    declare(app, options.texts, options.json, options.script, typed);
 
     std::vector<std::string> args;
-    if (const std::optional<std::string> lacking = normalize(argc, argv, args)) {
+    if (const std::optional<std::string> lacking = normalize(argc, argv, valueOptionsOf(app), args)) {
         err << "fyr-razv: " << *lacking << " needs a value\n";
         return int(UsageError);
     }
@@ -140,68 +253,16 @@ std::variant<Options, int> parseOptions(
         return int(UsageError);
     }
 
-    for (const char *name : { "--S", "--Dv", "--H", "--L1", "--L2" }) {
-        if (app.count(name) == 0)
-            options.leftOut.emplace_back(name);
+    std::optional<std::string> usage = convert(app, typed, options);
+    if (!usage) {
+        const calc::GeneralInput &general = options.general;
+        options.isGeneral = !calc::isWindowCase(general);
+        usage = validate(options);
     }
-    if (app.count("--osmode") > 0)
-        options.osmode = export_::osmodeOf(osmode);
-    const std::pair<const char *, export_::PatternFile> fileOptions[]
-        = { { "--dxf", export_::PatternFile::Dxf }, { "--svg", export_::PatternFile::Svg },
-              { "--pdf", export_::PatternFile::Pdf }, { "--csv", export_::PatternFile::Csv } };
-    const std::string *const fileNames[] = { &dxf, &svg, &pdf, &csv };
-    for (std::size_t i = 0; i < std::size(fileOptions); ++i) {
-        if (app.count(fileOptions[i].first) > 0)
-            options.files[fileOptions[i].second] = *fileNames[i];
-    }
-    const std::pair<const char *, export_::Paper> papers[] = { { "A4", export_::Paper::A4 },
-        { "A3", export_::Paper::A3 }, { "A2", export_::Paper::A2 }, { "A1", export_::Paper::A1 },
-        { "A0", export_::Paper::A0 }, { "Letter", export_::Paper::Letter } };
-    for (const auto &[name, value] : papers) {
-        if (paper == name)
-            options.fileOptions.paper = value;
-    }
-    options.fileOptions.dxfVersion
-        = dxfVersion == "R12" ? export_::DxfVersion::R12 : export_::DxfVersion::R2000;
-
-    calc::GeneralInput &general = options.general;
-    general.seam = seam == "L1" ? calc::Seam::L1Middle
-        : seam == "corner"      ? calc::Seam::Corner
-                                : calc::Seam::L2Middle;
-    const auto usage = [&err](const std::string &message) {
-        err << "fyr-razv: " << message << '\n';
+    if (usage) {
+        err << "fyr-razv: " << *usage << '\n';
         return int(UsageError);
-    };
-    if (app.count("--divisions") > 0 && !readInteger(divisions, general.divisions))
-        return usage("--divisions takes a whole number: " + divisions);
-    if (app.count("--pieces") > 0 && !readInteger(pieces, general.pieces))
-        return usage("--pieces takes a whole number: " + pieces);
-    try {
-        if (app.count("--offset-x") > 0)
-            general.offsetX = calc::textToNumber(offsetX);
-        if (app.count("--offset-y") > 0)
-            general.offsetY = calc::textToNumber(offsetY);
-    } catch (const calc::Error &error) {
-        return usage(std::string("an offset: ") + error.what());
     }
-    options.isGeneral = !calc::isWindowCase(general);
-    if (options.isGeneral && options.script)
-        return usage("the AutoCAD script holds the window's construction only: leave out --script or the "
-                     "options of the general construction");
-
-    if (app.count("--batch") > 0)
-        options.batch = batch;
-    if (app.count("--out-dir") > 0) {
-        if (!options.batch)
-            return usage("--out-dir goes with --batch");
-        options.outDir = outDir;
-    }
-    if (options.batch
-        && app.count("--S") + app.count("--Dv") + app.count("--H") + app.count("--L1") + app.count("--L2")
-            > 0)
-        return usage("with --batch the dimensions come from its rows");
-    if (options.batch && !options.files.empty() && !options.outDir)
-        return usage("with --batch the pattern files go into the folder of --out-dir, named by each row");
     return options;
 }
 

@@ -2,10 +2,11 @@
 
 #include "calc/conversion.h"
 #include "cli/json.h"
+#include "cli/keys.h"
 #include "export/filereplace.h"
 #include "export/script.h"
 #include "export/settings.h"
-#include "report/numbertext.h"
+#include "report/general.h"
 #include "report/report.h"
 #include "report/texts.h"
 
@@ -27,22 +28,18 @@ std::string echoed(const std::string &text)
     return text;
 }
 
-std::string lengthText(double value)
+// The message of an arithmetic error with its full stop, as the window's error box shows it; where it
+// quotes a text that cannot be read, the text is cut as echoed cuts it.
+std::string errorMessage(const calc::Error &error)
 {
-    return report::numberText(value, 9, 2);
-}
-
-const char *seamKey(calc::Seam seam)
-{
-    switch (seam) {
-    case calc::Seam::L2Middle:
-        return "L2";
-    case calc::Seam::L1Middle:
-        return "L1";
-    case calc::Seam::Corner:
-        break;
+    std::string message = error.what();
+    if (const auto *unreadable = dynamic_cast<const calc::ConvertError *>(&error)) {
+        const std::string quoted = "'" + unreadable->text() + "'";
+        const std::size_t at = message.find(quoted);
+        if (at != std::string::npos)
+            message.replace(at, quoted.size(), "'" + echoed(unreadable->text()) + "'");
     }
-    return "corner";
+    return message + ".";
 }
 
 const char *edgeKind(calc::GeneralEdge::Kind kind)
@@ -58,45 +55,18 @@ const char *edgeKind(calc::GeneralEdge::Kind kind)
     return "chord";
 }
 
+// A text of the report, its lines separated by a carriage return, with each line ended by "\n".
+std::string printed(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text + "\n";
+}
+
 std::string windowText(const Transition &t)
 {
     const report::Report r = report::RazvObshee(t.window);
-    std::string text = report::windowHeading(static_cast<int>(t.window.type), r.captionB1, r.captionB2)
-        + "\n" + r.reference + "\n";
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    return text;
-}
-
-// The true lengths of one kind of edge of a piece: "A-1= 355.74; A-2= 336.99; …".
-std::string edgeLengths(
-    const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges, calc::GeneralEdge::Kind kind)
-{
-    std::string text;
-    for (const calc::GeneralEdge &edge : edges) {
-        if (edge.kind != kind)
-            continue;
-        text += (text.empty() ? "" : " ") + piece.points[edge.from].name + "-" + piece.points[edge.to].name
-            + "= " + lengthText(edge.trueLength) + ";";
-    }
-    return text;
-}
-
-std::string generalText(const Transition &t, const Options &options)
-{
-    const calc::Development &g = *t.general;
-    std::string text
-        = report::generalHeading(options.general) + "\n" + report::generalSize(g.size.B1, g.size.B2) + "\n";
-    for (std::size_t i = 0; i < g.pieces.size(); ++i) {
-        if (g.pieces.size() > 1)
-            text += report::pieceHeading(i + 1) + "\n";
-        for (const auto kind : { calc::GeneralEdge::Kind::Generator, calc::GeneralEdge::Kind::Side,
-                 calc::GeneralEdge::Kind::Chord })
-            text += report::edgeListLabel(kind) + ": " + edgeLengths(g.pieces[i], g.pieces[i].edges, kind)
-                + "\n";
-    }
-    std::string areas = report::areasAndMasses(g.areas);
-    std::replace(areas.begin(), areas.end(), '\r', '\n');
-    return text + areas + "\n";
+    return printed(report::windowHeading(static_cast<int>(t.window.type), r.captionB1, r.captionB2) + "\r"
+        + r.reference);
 }
 
 std::vector<double> tail(const auto &values)
@@ -149,7 +119,7 @@ std::string generalJson(const Transition &t, const Options &options)
     object.number("L1", g.corrected.L1).number("L2", g.corrected.L2).number("Dn", g.neutralDiameter);
     object.integer("divisions", options.general.divisions);
     object.number("offsetX", options.general.offsetX).number("offsetY", options.general.offsetY);
-    object.string("seam", seamKey(options.general.seam));
+    object.string("seam", keyOf(calc::seamKeys, options.general.seam));
     std::vector<std::string> pieces;
     for (std::size_t i = 0; i < g.pieces.size(); ++i)
         pieces.push_back(pieceJson(g.pieces[i], g.pieces[i].edges));
@@ -183,18 +153,15 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
         }
         t.window.construct();
         t.window.measure();
-    } catch (const calc::ConvertError &error) {
-        return Failure { ArithmeticError,
-            "'" + echoed(error.text()) + "' is not a valid floating point value." };
     } catch (const calc::Error &error) {
-        return Failure { ArithmeticError, std::string(error.what()) + "." };
+        return Failure { ArithmeticError, errorMessage(error) };
     }
     return t;
 }
 
 std::string transitionText(const Transition &t, const Options &options)
 {
-    return t.general ? generalText(t, options) : windowText(t);
+    return t.general ? printed(report::generalReport(options.general, *t.general)) : windowText(t);
 }
 
 std::string transitionJson(const Transition &t, const Options &options)

@@ -4,9 +4,16 @@
 // and a footer for its label and the check bar; the rest of it prints one tile of the pattern, and
 // neighbouring tiles share a strip of overlap that the user glues one sheet over the other.
 
+#include <string_view>
+#include <utility>
+
 namespace export_ {
 
 enum class Paper { A4, A3, A2, A1, A0, Letter };
+
+// The key of each paper where the user types one (fyr-razv's --paper), in the order of the enumeration.
+inline constexpr std::pair<std::string_view, Paper> paperKeys[] = { { "A4", Paper::A4 }, { "A3", Paper::A3 },
+    { "A2", Paper::A2 }, { "A1", Paper::A1 }, { "A0", Paper::A0 }, { "Letter", Paper::Letter } };
 
 // A sheet standing upright, mm.
 struct PaperSize

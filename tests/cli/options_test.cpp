@@ -5,16 +5,24 @@
 #include "tests/files.h"
 #include "workedexamples.h"
 
+#include "calc/general.h"
+#include "export/patternfiles.h"
 #include "export/script.h"
+#include "tests/pdfbytes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
 using clitest::Run;
 using clitest::runTool;
 using testfiles::contentOf;
+
+Q_DECLARE_METATYPE(export_::Paper)
+Q_DECLARE_METATYPE(calc::Seam)
 
 namespace {
 
@@ -42,6 +50,12 @@ private slots:
     void leftOutDimensionsAreTold_data();
     void leftOutDimensionsAreTold();
     void longTextIsEchoedInPart();
+    void papersByTheirKeys_data();
+    void papersByTheirKeys();
+    void seamsByTheirKeys_data();
+    void seamsByTheirKeys();
+    void unknownKeysAreRefused_data();
+    void unknownKeysAreRefused();
     void version();
 };
 
@@ -160,6 +174,88 @@ void OptionsTest::longTextIsEchoedInPart()
         "'" + cyrillic.left(200) + "…' is not a valid floating point value.\n");
     QCOMPARE(runTool({ "--H", cyrillic.left(200) }).err,
         "'" + cyrillic.left(200) + "' is not a valid floating point value.\n");
+
+    // The message quotes the text in apostrophes: a text of apostrophes is still cut where it stands,
+    // not where the first run of them begins.
+    const QString apostrophes(300, QChar(u'\''));
+    QCOMPARE(runTool({ "--H", apostrophes }).err,
+        "'" + apostrophes.left(200) + "…' is not a valid floating point value.\n");
+}
+
+// Every paper the manual names draws the template on that paper.
+void OptionsTest::papersByTheirKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<export_::Paper>("paper");
+    QTest::newRow("A4") << "A4" << export_::Paper::A4;
+    QTest::newRow("A3") << "A3" << export_::Paper::A3;
+    QTest::newRow("A2") << "A2" << export_::Paper::A2;
+    QTest::newRow("A1") << "A1" << export_::Paper::A1;
+    QTest::newRow("A0") << "A0" << export_::Paper::A0;
+    QTest::newRow("Letter") << "Letter" << export_::Paper::Letter;
+}
+
+void OptionsTest::papersByTheirKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(export_::Paper, paper);
+    QTemporaryDir folder;
+    const Run run = runTool(QStringList { "--paper", key, "--pdf=p.pdf" } + allFive, folder.path());
+    QCOMPARE(run.status, 0);
+    const export_::Pattern pattern
+        = export_::patternOf(worked::calculated(worked::type1.set), worked::type1.texts);
+    const QByteArray expected = QByteArray::fromStdString(
+        export_::patternFileText(export_::PatternFile::Pdf, pattern, { export_::DxfVersion::R2000, paper }));
+    QVERIFY(withoutCreationDate(contentOf(folder.filePath("p.pdf"))) == withoutCreationDate(expected));
+}
+
+// Every seam the manual names builds that seam's pattern, and the JSON names the seam by the same key.
+void OptionsTest::seamsByTheirKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<calc::Seam>("seam");
+    QTest::newRow("L2") << "L2" << calc::Seam::L2Middle;
+    QTest::newRow("L1") << "L1" << calc::Seam::L1Middle;
+    QTest::newRow("corner") << "corner" << calc::Seam::Corner;
+}
+
+void OptionsTest::seamsByTheirKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(calc::Seam, seam);
+    const Run run = runTool(QStringList { "--json", "--divisions=24", "--offset-x=30", "--seam", key });
+    QCOMPARE(run.status, 0);
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QCOMPARE(json.value("seam").toString(), key);
+    const calc::Development g
+        = calc::buildGeneral(calc::GeneralInput { worked::type1.set, 24, 30, 0, seam, 1 });
+    QCOMPARE(json.value("B1").toDouble(), g.size.B1);
+    QCOMPARE(json.value("B2").toDouble(), g.size.B2);
+}
+
+// A word that is no key of its choice is a usage error whose message lists the keys there are.
+void OptionsTest::unknownKeysAreRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("paper") << QStringList { "--paper=A5" }
+                           << QStringList { "A4", "A3", "A2", "A1", "A0", "Letter" };
+    QTest::newRow("seam") << QStringList { "--seam=middle" } << QStringList { "L2", "L1", "corner" };
+    QTest::newRow("seam, by its Russian name")
+        << QStringList { "--seam=угол" } << QStringList { "L2", "L1", "corner" };
+    QTest::newRow("DXF version") << QStringList { "--dxf-version=R14" } << QStringList { "2000", "R12" };
+    QTest::newRow("keys are case-sensitive")
+        << QStringList { "--paper=a4" } << QStringList { "A4", "A3", "A2", "A1", "A0", "Letter" };
+}
+
+void OptionsTest::unknownKeysAreRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, keys);
+    const Run run = runTool(arguments);
+    QCOMPARE(run.status, 64);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains('{' + keys.join(',') + '}'), qPrintable(run.err));
 }
 
 void OptionsTest::version()

@@ -1,0 +1,35 @@
+#include "report/general.h"
+
+#include "report/numbertext.h"
+#include "report/report.h"
+#include "report/texts.h"
+
+namespace report {
+
+std::string edgeLengths(
+    const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges, calc::GeneralEdge::Kind kind)
+{
+    std::string text;
+    for (const calc::GeneralEdge &edge : edges) {
+        if (edge.kind != kind)
+            continue;
+        text += (text.empty() ? "" : " ") + piece.points[edge.from].name + "-" + piece.points[edge.to].name
+            + "= " + numberText(edge.trueLength, 9, 2) + ";";
+    }
+    return text;
+}
+
+std::string generalReport(const calc::GeneralInput &input, const calc::Development &g)
+{
+    std::string text = generalHeading(input) + "\r" + generalSize(g.size.B1, g.size.B2) + "\r";
+    for (std::size_t i = 0; i < g.pieces.size(); ++i) {
+        if (g.pieces.size() > 1)
+            text += pieceHeading(i + 1) + "\r";
+        for (const auto kind : { calc::GeneralEdge::Kind::Generator, calc::GeneralEdge::Kind::Side,
+                 calc::GeneralEdge::Kind::Chord })
+            text += edgeListLabel(kind) + ": " + edgeLengths(g.pieces[i], g.pieces[i].edges, kind) + "\r";
+    }
+    return text + areasAndMasses(g.areas);
+}
+
+} // namespace report
