@@ -26,16 +26,9 @@ void noteLeftOut(const Options &options)
     if (options.leftOut.empty() || options.json)
         return;
     std::string names, values;
-    for (const std::string &option : options.leftOut) {
-        const std::string name = option.substr(2);
-        const calc::DimensionTexts &t = options.texts;
-        const std::string &value = name == "S" ? t.S
-            : name == "Dv"                     ? t.Dv
-            : name == "H"                      ? t.H
-            : name == "L1"                     ? t.L1
-                                               : t.L2;
+    for (const auto &[option, value] : options.leftOut) {
         names += (names.empty() ? "" : ", ") + option;
-        values += (values.empty() ? "" : ", ") + name + " " + value;
+        values += (values.empty() ? "" : ", ") + option.substr(2) + " " + value;
     }
     std::cerr << report::leftOutNote(names, values) << '\n';
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <ostream>
 #include <set>
 
@@ -178,7 +179,7 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
     const auto given = [&app](const char *name) { return app.count(name) > 0; };
     for (const DimensionOption &option : dimensionOptions) {
         if (!given(option.name))
-            options.leftOut.emplace_back(option.name);
+            options.leftOut.emplace_back(option.name, options.texts.*option.text);
     }
     if (given("--osmode"))
         options.osmode = export_::osmodeOf(typed.osmode);

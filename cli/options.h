@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -26,8 +27,9 @@ enum ExitStatus {
 struct Options
 {
     calc::DimensionTexts texts; // the window's initial texts for those left out
-    std::vector<std::string>
-        leftOut; // the options of the dimensions left out, in the order S, Dv, H, L1, L2
+    // The dimensions left out, in the order S, Dv, H, L1, L2: each option ("--S") with the window's
+    // initial text it took ("0.5").
+    std::vector<std::pair<std::string, std::string>> leftOut;
     bool json = false;
     bool script = false;
     std::optional<std::string> osmode; // held to the settings file's rule

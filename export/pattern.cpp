@@ -28,12 +28,8 @@ Pattern patternOf(
 
 std::vector<std::string> titleLines(const Pattern &p)
 {
-    const auto size = [](double value) { return report::numberText(value, 9, 2); };
-    std::vector<std::string> lines {
-        "Dv " + p.texts.Dv + ", H " + p.texts.H + ", L1 " + p.texts.L1 + ", L2 " + p.texts.L2
-            + " мм; толщина S " + p.texts.S + " мм",
-        "Габариты B1 × B2 = " + size(p.B1) + " × " + size(p.B2) + " мм",
-    };
+    std::vector<std::string> lines { report::patternDimensionsTitle(p.texts),
+        report::patternSizeTitle(p.B1, p.B2) };
     if (!p.construction.empty())
         lines.push_back(p.construction);
     return lines;

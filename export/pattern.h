@@ -31,10 +31,8 @@ Pattern patternOf(const calc::Calculation &calculation, const calc::DimensionTex
 Pattern patternOf(const calc::Development &development, const calc::GeneralInput &input,
     const calc::DimensionTexts &texts);
 
-// The title of a pattern file, two lines: the five dimensions and the thickness, then B1 × B2; a third,
-// the construction, for a pattern of the general construction.
-//   "Dv 200, H 290, L1 300, L2 400 мм; толщина S 0.5 мм"
-//   "Габариты B1 × B2 = 1028.13 × 460.46 мм"
+// The title of a pattern file, its texts from report/texts: two lines, the five dimensions and the
+// thickness, then B1 × B2; a third, the construction, for a pattern of the general construction.
 std::vector<std::string> titleLines(const Pattern &pattern);
 
 } // namespace export_

@@ -299,6 +299,16 @@ SaveDialogLabels saveDialogLabels()
     return { "Папка:", "Имя файла:", "Тип файла:", "Сохранить", "Отмена" };
 }
 
+std::string patternDimensionsTitle(const calc::DimensionTexts &t)
+{
+    return "Dv " + t.Dv + ", H " + t.H + ", L1 " + t.L1 + ", L2 " + t.L2 + " мм; толщина S " + t.S + " мм";
+}
+
+std::string patternSizeTitle(double B1, double B2)
+{
+    return "Габариты B1 × B2 = " + numberText(B1, 9, 2) + " × " + numberText(B2, 9, 2) + " мм";
+}
+
 namespace {
 
 // Counts and sheet numbers are whole and exact: written in plain digits, since the number-text rule,

@@ -83,6 +83,13 @@ struct SaveDialogLabels
 };
 SaveDialogLabels saveDialogLabels();
 
+// The title of every pattern file: the five dimensions as typed with the thickness, then the overall
+// size; report::constructionTitle adds a third line for the general construction.
+//   "Dv 200, H 290, L1 300, L2 400 мм; толщина S 0.5 мм"
+//   "Габариты B1 × B2 = 1028.13 × 460.46 мм"
+std::string patternDimensionsTitle(const calc::DimensionTexts &texts);
+std::string patternSizeTitle(double B1, double B2);
+
 // The texts of a printed 1:1 template.
 // The label of one tile sheet, by its row and its number among all tile sheets: "ряд 2, лист 3 из 6".
 std::string sheetLabel(int row, int sheet, int sheets);
