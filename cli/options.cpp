@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "calc/conversion.h"
+#include "cli/batch.h"
 #include "export/settings.h"
 
 #include <CLI/CLI.hpp>
@@ -145,7 +146,10 @@ std::variant<Options, int> parseOptions(
             options.leftOut.emplace_back(name);
     }
     if (app.count("--osmode") > 0)
+    {
         options.osmode = export_::osmodeOf(osmode);
+        options.osmodeUnreadable = options.osmode->empty() && !osmode.empty();
+    }
     const std::pair<const char *, export_::PatternFile> fileOptions[]
         = { { "--dxf", export_::PatternFile::Dxf }, { "--svg", export_::PatternFile::Svg },
               { "--pdf", export_::PatternFile::Pdf }, { "--csv", export_::PatternFile::Csv } };
@@ -195,6 +199,10 @@ std::variant<Options, int> parseOptions(
     if (app.count("--out-dir") > 0) {
         if (!options.batch)
             return usage("--out-dir goes with --batch");
+        if (outDir.empty())
+            return usage("--out-dir needs a folder: --out-dir=. for the current one");
+        if (const std::optional<std::string> problem = outDirProblem(outDir))
+            return usage(*problem);
         options.outDir = outDir;
     }
     if (options.batch
