@@ -197,7 +197,8 @@ void Batch::fail(const std::string &name, int status, const std::string &message
 }
 
 // The row written in place: a batch of many rows spends its time here.
-void Batch::appendCsvRow(const std::string &name, int status, const Transition &t, const std::string &message)
+void Batch::appendCsvRow(
+    const std::string &name, int status, const Transition &t, const std::string &message)
 {
     std::string &out = m_line;
     out.clear();

@@ -212,7 +212,8 @@ int runBatchOf(const Options &options)
         return FileNotWritten;
     }
     if (readError != 0 || readerFull) {
-        std::cerr << report::batchInputFailure(visibleText(*options.batch), readError != 0 ? readError : ENOMEM)
+        std::cerr << report::batchInputFailure(
+            visibleText(*options.batch), readError != 0 ? readError : ENOMEM)
                   << '\n';
         return UsageError;
     }

@@ -145,8 +145,7 @@ std::variant<Options, int> parseOptions(
         if (app.count(name) == 0)
             options.leftOut.emplace_back(name);
     }
-    if (app.count("--osmode") > 0)
-    {
+    if (app.count("--osmode") > 0) {
         options.osmode = export_::osmodeOf(osmode);
         options.osmodeUnreadable = options.osmode->empty() && !osmode.empty();
     }

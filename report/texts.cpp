@@ -248,7 +248,7 @@ std::string batchInputFailure(const std::string &fileName, int error)
 std::string batchInputNotFile(const std::string &fileName)
 {
     return "Не удалось прочитать файл пакета \"" + fileName
-        + "\": это не обычный файл (канал или устройство); пакет можно подать на стандартный ввод: --batch -.";
+        + "\": это не обычный файл; канал подают на стандартный ввод: --batch -.";
 }
 
 std::string batchResultsFailure(int error)

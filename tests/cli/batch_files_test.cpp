@@ -79,7 +79,8 @@ void BatchFilesTest::resultsFileIsKept()
     QCOMPARE(process.exitCode(), 1);
     const QByteArray results = contentOf(folder.filePath("results.csv"));
     QVERIFY2(results.startsWith("name,status,"), results.left(200).constData());
-    QVERIFY(QString::fromUtf8(resultOf(results, "results")).contains(QStringLiteral("в него идут результаты")));
+    QVERIFY(
+        QString::fromUtf8(resultOf(results, "results")).contains(QStringLiteral("в него идут результаты")));
     QVERIFY(resultOf(results, "other").startsWith("other,0,"));
 }
 
@@ -107,8 +108,8 @@ void BatchFilesTest::earlierRowsFileIsKept()
     QVERIFY(lines[1].contains(",0,"));
     QVERIFY2(QString::fromUtf8(lines[2]).contains(QStringLiteral("его уже записала строка 1 этого пакета")),
         lines[2].constData());
-    const Run first = runTool({ "--S=1", "--Dv=200", "--H=290", "--L1=300", "--L2=400", "--csv=first.csv" },
-        folder.path());
+    const Run first = runTool(
+        { "--S=1", "--Dv=200", "--H=290", "--L1=300", "--L2=400", "--csv=first.csv" }, folder.path());
     QCOMPARE(first.status, 0);
     QCOMPARE(contentOf(folder.filePath("out/" + file)), contentOf(folder.filePath("first.csv")));
     QVERIFY2(run.err.contains(QStringLiteral("его уже записала строка 1")), qPrintable(run.err));
@@ -159,7 +160,8 @@ void BatchFilesTest::fileSizeLimitFailsTheRowsOnly()
     const QByteArray out = process.readAllStandardOutput();
     for (const QByteArray name : { "a", "b" }) {
         const QString line = QString::fromUtf8(resultOf(out, name));
-        QVERIFY2(line.startsWith(name + ",3,") && line.contains(QStringLiteral("превышен допустимый размер")),
+        QVERIFY2(
+            line.startsWith(name + ",3,") && line.contains(QStringLiteral("превышен допустимый размер")),
             qPrintable(line));
     }
 }
@@ -169,7 +171,8 @@ void BatchFilesTest::outDirThatTakesNoFiles_data()
     QTest::addColumn<QString>("outDir");
     QTest::addColumn<QString>("message");
     // A file was told as "папка не найдена", once for every row.
-    QTest::newRow("a file") << "system.csv" << QStringLiteral("Папка для файлов \"system.csv\": это не папка.");
+    QTest::newRow("a file") << "system.csv"
+                            << QStringLiteral("Папка для файлов \"system.csv\": это не папка.");
     QTest::newRow("missing") << "out" << QStringLiteral("Папка для файлов \"out\": папка не найдена.");
     // The empty value wrote into the current folder without a word.
     QTest::newRow("empty") << "" << QStringLiteral("--out-dir needs a folder");
@@ -205,7 +208,8 @@ void BatchFilesTest::progressCountsRowsOnly()
     QVERIFY(process.waitForFinished(300000));
     QCOMPARE(process.exitCode(), 0);
     const QString err = QString::fromUtf8(process.readAllStandardError());
-    static const QRegularExpression progress(QStringLiteral("^fyr-razv: строк обработано (\\d+) из (\\d+)$"));
+    static const QRegularExpression progress(
+        QStringLiteral("^fyr-razv: строк обработано (\\d+) из (\\d+)$"));
     const QStringList lines = err.split('\n', Qt::SkipEmptyParts);
     if (lines.isEmpty())
         QSKIP("the batch ended within a second: nothing to tell");
@@ -225,8 +229,8 @@ void BatchFilesTest::restoreValueNotANumber()
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("out"));
     putFile(folder.filePath("Fyr_ini.txt"), " _quit\r\n");
-    const Run run = runTool({ "--batch", "-", "--out-dir", "out", "--script" }, folder.path(),
-        "1,200,290,300,400,a\n");
+    const Run run = runTool(
+        { "--batch", "-", "--out-dir", "out", "--script" }, folder.path(), "1,200,290,300,400,a\n");
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains(QStringLiteral("Нет числа OSMODE")), qPrintable(run.err));
     QVERIFY(contentOf(folder.filePath("out/a.scr")).endsWith("_osmode\r\n\r\n"));

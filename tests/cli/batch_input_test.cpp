@@ -100,9 +100,12 @@ void BatchInputTest::inputThatIsNoFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     // A folder aborted the run (std::__ios_failure, status 134); a FIFO held it until a writer came.
-    QTest::newRow("folder") << "folder" << "это папка";
-    QTest::newRow("FIFO") << "fifo" << "это не обычный файл";
-    QTest::newRow("missing") << "missing" << "файл не найден";
+    QTest::newRow("folder") << "folder"
+                            << "это папка";
+    QTest::newRow("FIFO") << "fifo"
+                          << "это не обычный файл";
+    QTest::newRow("missing") << "missing"
+                             << "файл не найден";
 }
 
 void BatchInputTest::inputThatIsNoFile()
@@ -128,8 +131,8 @@ void BatchInputTest::namesGoOutSafely_data()
     QTest::addColumn<QByteArray>("csvName"); // as the results CSV holds it
     QTest::addColumn<QString>("jsonName");
     // Spreadsheet formulas: the common defence, an apostrophe that makes the cell a text.
-    QTest::newRow("=") << QByteArray("=HYPERLINK(\"\"http://x\"\")") << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"")
-                       << "=HYPERLINK(\"http://x\")";
+    QTest::newRow("=") << QByteArray("=HYPERLINK(\"\"http://x\"\")")
+                       << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"") << "=HYPERLINK(\"http://x\")";
     QTest::newRow("+") << QByteArray("+cmd|' /C calc'!A0") << QByteArray("'+cmd|' /C calc'!A0")
                        << "+cmd|' /C calc'!A0";
     QTest::newRow("-") << QByteArray("-2+3") << QByteArray("'-2+3") << "-2+3";
@@ -137,12 +140,13 @@ void BatchInputTest::namesGoOutSafely_data()
     QTest::newRow("tab") << QByteArray("\tx") << QByteArray("'\\x09x") << "\tx";
     QTest::newRow("CR") << QByteArray("\rx") << QByteArray("'\\x0dx") << "\rx";
     // Control characters reached the terminal; invalid UTF-8 made JSON lines no parser reads.
-    QTest::newRow("escape sequence") << QByteArray("a\x1b]0;title\x07z") << QByteArray("a\\x1b]0;title\\x07z")
-                                     << "a\x1b]0;title\x07z";
+    QTest::newRow("escape sequence") << QByteArray("a\x1b]0;title\x07z")
+                                     << QByteArray("a\\x1b]0;title\\x07z") << "a\x1b]0;title\x07z";
     QTest::newRow("invalid UTF-8") << QByteArray("x\xffy\xc3") << QByteArray("x\\xffy\\xc3")
                                    << QString::fromUtf8("x\uFFFDy\uFFFD");
-    QTest::newRow("right-to-left override") << QByteArray("\xe2\x80\xaetxt.exe") << QByteArray("\\u202etxt.exe")
-                                            << QString::fromUtf8("\u202etxt.exe");
+    QTest::newRow("right-to-left override")
+        << QByteArray("\xe2\x80\xaetxt.exe") << QByteArray("\\u202etxt.exe")
+        << QString::fromUtf8("\u202etxt.exe");
     QTest::newRow("Cyrillic as it is") << QByteArray("Т-1") << QByteArray("Т-1") << QString::fromUtf8("Т-1");
 }
 
