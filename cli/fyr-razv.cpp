@@ -155,11 +155,11 @@ int runBatchOf(const Options &options)
     // A file over the size limit fails its write with a message for its row instead of ending the run.
     ::signal(SIGXFSZ, SIG_IGN);
 
-    // The rows in all, where the input can be read twice.
+    // The rows in all, where the input can be read twice (standard input from a file from where it stands).
     std::optional<int> all;
-    if (identityOfOpen(*input)) {
+    if (const off_t start = ::lseek(*input, 0, SEEK_CUR); start >= 0 && identityOfOpen(*input)) {
         all = countRows(*input);
-        if (::lseek(*input, 0, SEEK_SET) != 0)
+        if (::lseek(*input, start, SEEK_SET) != start)
             all.reset();
     }
 
