@@ -2,13 +2,17 @@
 
 #include "calc/conversion.h"
 #include "cli/json.h"
-#include "cli/transition.h"
+#include "cli/text.h"
 #include "export/script.h"
 #include "report/numbertext.h"
 #include "report/report.h"
 #include "report/texts.h"
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cli {
 
@@ -16,19 +20,9 @@ namespace {
 
 constexpr std::size_t dimensionFields = 5;
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool isHeader(const std::vector<std::string> &fields)
 {
-    const std::string_view first = trimmed(fields.front());
-    return first == "S" || first == "s";
+    return !fields.empty() && (fields.front() == "S" || fields.front() == "s");
 }
 
 // A name that makes a file name of its own in the output folder: no folder, no hidden file.
@@ -50,6 +44,13 @@ std::string csvField(std::string text)
     return quoted + '"';
 }
 
+// A row's name in the results CSV: shown as a terminal may show it, and never the start of a formula
+// when a spreadsheet opens the file.
+std::string csvName(const std::string &name)
+{
+    return csvField((startsLikeFormula(name) ? "'" : "") + visibleText(name));
+}
+
 // The keys a batch adds to a row's JSON object, before those of a single run.
 std::string rowJson(
     const std::string &name, int status, const std::string &message, const std::string &result = "{}")
@@ -61,185 +62,253 @@ std::string rowJson(
     return json + "\n";
 }
 
-class Batch
+std::size_t valueCount()
 {
-public:
-    Batch(const Options &options, std::size_t rows)
-        : m_options(options)
-    {
-        constexpr std::size_t rowLength = 160; // a CSV row of a calculated transition, about
-        m_out.output.reserve(rows * (options.json ? 8 * rowLength : rowLength));
-    }
-
-    void header()
-    {
-        if (m_options.json)
-            return;
-        m_out.output += "name,status,type,B1,B2";
-        calc::Calculation none;
-        for (const report::ReportValue &value : report::lengthValues(none))
-            m_out.output += std::string(",") + value.name;
-        for (const report::ReportValue &value : report::areaValues(none.areas))
-            m_out.output += std::string(",") + value.name;
-        m_out.output += ",message\n";
-    }
-
-    void row(const std::vector<std::string> &fields)
-    {
-        ++m_out.rows;
-        const std::string name = fields.size() > dimensionFields ? fields[dimensionFields] : std::string();
-        if (fields.size() < dimensionFields || fields.size() > dimensionFields + 1) {
-            fail(name, ArithmeticError, report::batchFieldCount(fields.size()));
-            return;
-        }
-        if (fields.size() > dimensionFields && calc::isNumberText(name)) {
-            fail(name, ArithmeticError, report::batchNumericName(name));
-            return;
-        }
-        if (m_options.outDir && !name.empty() && !isFileName(name)) {
-            fail(name, ArithmeticError, report::batchFileName(name));
-            return;
-        }
-        const calc::DimensionTexts texts { fields[0], fields[1], fields[2], fields[3], fields[4] };
-        std::variant<Transition, Failure> result = calculate(texts, m_options);
-        if (const Failure *failure = std::get_if<Failure>(&result)) {
-            fail(name, failure->status, failure->message);
-            return;
-        }
-        const Transition &t = std::get<Transition>(result);
-        std::string notes;
-        const int status = m_options.outDir ? writeFiles(t, m_options, fileNames(t, name), notes) : Success;
-        m_out.notes += notes;
-        if (status != Success)
-            ++m_out.failed;
-        const std::string message = status == Success ? std::string() : notes.substr(0, notes.size() - 1);
-        if (m_options.json)
-            m_out.output += rowJson(name, status, message, transitionJson(t, m_options));
-        else
-            appendCsvRow(name, status, t, message);
-    }
-
-    void note(const std::string &text) { m_out.notes += text + "\n"; }
-    BatchOutcome take() { return std::move(m_out); }
-
-private:
-    void fail(const std::string &name, int status, const std::string &message)
-    {
-        ++m_out.failed;
-        if (m_options.json) {
-            m_out.output += rowJson(name, status, message);
-            return;
-        }
-        m_out.output += csvField(name) + "," + std::to_string(status) + ",,,";
-        for (std::size_t i = 0; i < valueCount(); ++i)
-            m_out.output += ',';
-        m_out.output += "," + csvField(message) + "\n";
-    }
-
-    std::size_t valueCount() const
-    {
-        static const std::size_t count = report::lengthValues({}).size() + report::areaValues({}).size();
-        return count;
-    }
-
-    // The row written in place: a batch of many rows spends its time here.
-    void appendCsvRow(const std::string &name, int status, const Transition &t, const std::string &message)
-    {
-        std::string &out = m_out.output;
-        out += csvField(name);
-        out += ',';
-        out += std::to_string(status);
-        out += ',';
-        const calc::OverallSize &size = t.general ? t.general->size : t.window.size;
-        if (!t.general)
-            out += std::to_string(static_cast<int>(t.window.type));
-        for (const double value : { size.B1, size.B2 }) {
-            out += ',';
-            report::appendNumberText(out, value, 9, 2);
-        }
-        const auto append = [&out](const std::vector<report::ReportValue> &values, bool empty) {
-            for (const report::ReportValue &value : values) {
-                out += ',';
-                if (!empty)
-                    out += value.text;
-            }
-        };
-        append(report::lengthValues(t.window), t.general.has_value());
-        append(report::areaValues(t.general ? t.general->areas : t.window.areas), false);
-        out += ',';
-        out += csvField(message);
-        out += '\n';
-    }
-
-    FileNames fileNames(const Transition &t, const std::string &name) const
-    {
-        const std::filesystem::path folder = *m_options.outDir;
-        FileNames names;
-        names.script = folder / (name.empty() ? export_::scriptFileName(t.texts) : name + ".scr");
-        for (const auto &[kind, ignored] : m_options.files) {
-            names.patternFiles[kind] = folder
-                / (name.empty() ? export_::patternFileName(t.texts, kind)
-                                : name + std::string(export_::extensionOf(kind)));
-        }
-        return names;
-    }
-
-    const Options &m_options;
-    BatchOutcome m_out;
-};
+    static const std::size_t count = report::lengthValues({}).size() + report::areaValues({}).size();
+    return count;
+}
 
 } // namespace
 
-std::vector<std::string> csvFields(std::string_view line)
+std::optional<FileIdentity> identityOf(const std::string &path)
 {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"')
-                fields.back() += line[++i];
-            else if (c == '"')
-                quoted = false;
-            else
-                fields.back() += c;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
+    struct stat status
+    {
+    };
+    if (::lstat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity(status.st_dev, status.st_ino);
 }
 
-BatchOutcome runBatch(
-    std::string_view input, const Options &options, const std::function<void(int, int)> &progress)
+std::optional<std::string> outDirProblem(const std::string &folder)
 {
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start < input.size();) {
-        std::size_t end = input.find('\n', start);
-        if (end == std::string_view::npos)
-            end = input.size();
-        const std::string_view line = trimmed(input.substr(start, end - start));
-        if (!line.empty())
-            lines.push_back(line);
-        start = end + 1;
+    struct stat status
+    {
+    };
+    if (::stat(folder.c_str(), &status) != 0)
+        return report::outDirFailure(visibleText(folder), errno);
+    if (!S_ISDIR(status.st_mode))
+        return report::outDirFailure(visibleText(folder), ENOTDIR);
+    return std::nullopt;
+}
+
+Batch::Batch(const Options &options, Results results, Notes notes)
+    : m_options(options)
+    , m_results(std::move(results))
+    , m_notes(std::move(notes))
+    , m_reader([this](std::vector<std::string> &fields) { row(fields); })
+{
+    if (!m_options.json) {
+        std::string header = "name,status,type,B1,B2";
+        calc::Calculation none;
+        for (const report::ReportValue &value : report::lengthValues(none))
+            header += std::string(",") + value.name;
+        for (const report::ReportValue &value : report::areaValues(none.areas))
+            header += std::string(",") + value.name;
+        header += ",message\n";
+        m_results(header, false);
     }
-    Batch batch(options, lines.size());
-    batch.header();
     if (options.outDir && scriptLacksOsmode(options))
-        batch.note(report::noOsmodeNote());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<std::string> fields = csvFields(lines[i]);
-        if (i == 0 && isHeader(fields))
-            continue;
-        batch.row(fields);
-        if (progress)
-            progress(int(i + 1), int(lines.size()));
+        m_notes(report::noOsmodeNote() + "\n");
+}
+
+void Batch::keep(FileIdentity file, bool isInput)
+{
+    (isInput ? m_input : m_output) = file;
+}
+
+void Batch::row(std::vector<std::string> &fields)
+{
+    const bool first = !m_firstRowSeen;
+    m_firstRowSeen = true;
+    if (first && isHeader(fields))
+        return;
+    ++m_rows;
+    const std::string name = fields.size() > dimensionFields ? fields[dimensionFields] : std::string();
+    runRow(fields, name);
+    if (m_progress)
+        m_progress(m_rows);
+}
+
+void Batch::runRow(const std::vector<std::string> &fields, const std::string &name)
+{
+    if (fields.size() < dimensionFields || fields.size() > dimensionFields + 1) {
+        fail(name, ArithmeticError, report::batchFieldCount(fields.size()));
+        return;
     }
-    return batch.take();
+    if (fields.size() > dimensionFields && calc::isNumberText(name)) {
+        fail(name, ArithmeticError, report::batchNumericName(visibleText(name)));
+        return;
+    }
+    if (m_options.outDir && !name.empty()) {
+        if (!isFileName(name)) {
+            fail(name, ArithmeticError, report::batchFileName(visibleText(name)));
+            return;
+        }
+        if (const std::optional<report::FileNameFault> fault = portableNameFault(name)) {
+            fail(name, ArithmeticError, report::batchNameFault(visibleText(name), *fault));
+            return;
+        }
+    }
+    const calc::DimensionTexts texts { fields[0], fields[1], fields[2], fields[3], fields[4] };
+    std::variant<Transition, Failure> result = calculate(texts, m_options);
+    if (const Failure *failure = std::get_if<Failure>(&result)) {
+        fail(name, failure->status, failure->message);
+        return;
+    }
+    const Transition &t = std::get<Transition>(result);
+    int status = Success;
+    std::string message;
+    if (m_options.outDir) {
+        const FileNames names = fileNames(t, name);
+        if (const std::optional<std::string> kept = keptFileProblem(names)) {
+            m_notes(*kept + "\n");
+            fail(name, FileNotWritten, *kept);
+            return;
+        }
+        std::string notes;
+        status = writeFiles(t, m_options, names, notes);
+        remember(names);
+        if (!notes.empty())
+            m_notes(notes);
+        if (status != Success) {
+            ++m_failed;
+            message = notes.substr(0, notes.size() - 1);
+        }
+    }
+    if (m_options.json)
+        m_line = rowJson(name, status, message, transitionJson(t, m_options));
+    else
+        appendCsvRow(name, status, t, message);
+    m_results(m_line, m_options.outDir.has_value());
+}
+
+void Batch::fail(const std::string &name, int status, const std::string &message)
+{
+    ++m_failed;
+    if (m_options.json) {
+        m_line = rowJson(name, status, message);
+    } else {
+        m_line = csvName(name) + "," + std::to_string(status) + ",,,";
+        m_line.append(valueCount(), ',');
+        m_line += "," + csvField(message) + "\n";
+    }
+    m_results(m_line, false);
+}
+
+// The row written in place: a batch of many rows spends its time here.
+void Batch::appendCsvRow(
+    const std::string &name, int status, const Transition &t, const std::string &message)
+{
+    std::string &out = m_line;
+    out.clear();
+    out += csvName(name);
+    out += ',';
+    out += std::to_string(status);
+    out += ',';
+    const calc::OverallSize &size = t.general ? t.general->size : t.window.size;
+    if (!t.general)
+        out += std::to_string(static_cast<int>(t.window.type));
+    for (const double value : { size.B1, size.B2 }) {
+        out += ',';
+        report::appendNumberText(out, value, 9, 2);
+    }
+    const auto append = [&out](const std::vector<report::ReportValue> &values, bool empty) {
+        for (const report::ReportValue &value : values) {
+            out += ',';
+            if (!empty)
+                out += value.text;
+        }
+    };
+    append(report::lengthValues(t.window), t.general.has_value());
+    append(report::areaValues(t.general ? t.general->areas : t.window.areas), false);
+    out += ',';
+    out += csvField(message);
+    out += '\n';
+}
+
+FileNames Batch::fileNames(const Transition &t, const std::string &name) const
+{
+    const std::filesystem::path folder = *m_options.outDir;
+    FileNames names;
+    if (m_options.script && !t.general)
+        names.script = folder / (name.empty() ? export_::scriptFileName(t.texts) : name + ".scr");
+    for (const auto &[kind, ignored] : m_options.files) {
+        names.patternFiles[kind] = folder
+            / (name.empty() ? export_::patternFileName(t.texts, kind)
+                            : name + std::string(export_::extensionOf(kind)));
+    }
+    return names;
+}
+
+// A file of the row that would replace the batch's input, its results or an earlier row's file. Told by
+// the file itself, not by its name, so that another spelling of the same file is caught too.
+std::optional<std::string> Batch::keptFileProblem(const FileNames &names) const
+{
+    std::vector<std::filesystem::path> files;
+    if (!names.script.empty())
+        files.push_back(names.script);
+    for (const auto &[kind, file] : names.patternFiles)
+        files.push_back(file);
+    for (const std::filesystem::path &file : files) {
+        const std::optional<FileIdentity> identity = identityOf(file.string());
+        if (!identity)
+            continue;
+        const std::string shown = visibleText(file.string());
+        if (identity == m_input)
+            return report::batchKeptFile(shown, report::KeptFile::Input);
+        if (identity == m_output)
+            return report::batchKeptFile(shown, report::KeptFile::Results);
+        if (const auto earlier = m_written.find(*identity); earlier != m_written.end())
+            return report::batchKeptFile(shown, report::KeptFile::EarlierRow, earlier->second);
+    }
+    return std::nullopt;
+}
+
+void Batch::remember(const FileNames &names)
+{
+    const auto add = [this](const std::filesystem::path &file) {
+        if (const std::optional<FileIdentity> identity = identityOf(file.string()))
+            m_written.emplace(*identity, m_rows);
+    };
+    if (!names.script.empty())
+        add(names.script);
+    for (const auto &[kind, file] : names.patternFiles)
+        add(file);
+}
+
+int countRows(int fd)
+{
+    int rows = 0;
+    bool first = true;
+    CsvRows reader([&](std::vector<std::string> &fields) {
+        if (!(first && isHeader(fields)))
+            ++rows;
+        first = false;
+    });
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || !reader.feed(std::string_view(buffer, static_cast<std::size_t>(got))))
+            break;
+    }
+    reader.finish();
+    return rows;
+}
+
+BatchOutcome runBatch(std::string_view input, const Options &options)
+{
+    BatchOutcome outcome;
+    Batch batch(
+        options, [&](std::string_view text, bool) { outcome.output += text; },
+        [&](std::string_view line) { outcome.notes += line; });
+    batch.feed(input);
+    batch.finish();
+    outcome.rows = batch.rows();
+    outcome.failed = batch.failed();
+    return outcome;
 }
 
 } // namespace cli

@@ -4,32 +4,91 @@
 // optional header line; "." as decimal separator. One result row per input row, in order: CSV
 // (name,status,type,B1,B2, the numbers of the report, message) or, with --json, one JSON object per
 // line with the keys of a single run's JSON and name, status and message. A failing row never stops
-// the batch. Empty lines are skipped.
+// the batch. Rows are read and answered one at a time, so a batch of any length takes the same memory
+// and each result row goes out as soon as it is known.
 
+#include "cli/csvrows.h"
 #include "cli/options.h"
+#include "cli/transition.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace cli {
 
+// A file as the system knows it whatever its name: its device and its inode.
+using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
+// The file of that name itself, a link not followed; nothing where there is none.
+std::optional<FileIdentity> identityOf(const std::string &path);
+
+// The folder of --out-dir, checked before any row: nothing when it takes files, else the message.
+std::optional<std::string> outDirProblem(const std::string &folder);
+
+class Batch
+{
+public:
+    // `results` takes the results as they come: the header line, then each row's line; `filesWritten`
+    // tells that the row wrote files, whose result line should reach its reader before the next row
+    // starts. `notes` takes the lines for stderr.
+    using Results = std::function<void(std::string_view text, bool filesWritten)>;
+    using Notes = std::function<void(std::string_view line)>;
+
+    Batch(const Options &options, Results results, Notes notes);
+    Batch(const Batch &) = delete;
+    Batch &operator=(const Batch &) = delete;
+
+    // A file no row may replace: the batch's input, or the file its results go to.
+    void keep(FileIdentity file, bool isInput);
+    // Told the rows done after each row.
+    void onProgress(std::function<void(int done)> progress) { m_progress = std::move(progress); }
+
+    // The next bytes of the input, the rows complete in them run before this returns; false when the
+    // reader ran out of memory.
+    bool feed(std::string_view bytes) { return m_reader.feed(bytes); }
+    bool finish() { return m_reader.finish(); }
+
+    int rows() const { return m_rows; }
+    int failed() const { return m_failed; }
+
+private:
+    void row(std::vector<std::string> &fields);
+    void runRow(const std::vector<std::string> &fields, const std::string &name);
+    void fail(const std::string &name, int status, const std::string &message);
+    void appendCsvRow(const std::string &name, int status, const Transition &t, const std::string &message);
+    FileNames fileNames(const Transition &t, const std::string &name) const;
+    std::optional<std::string> keptFileProblem(const FileNames &names) const;
+    void remember(const FileNames &names);
+
+    const Options &m_options;
+    Results m_results;
+    Notes m_notes;
+    CsvRows m_reader;
+    std::function<void(int)> m_progress;
+    std::string m_line; // the result row being made, its capacity kept from row to row
+    std::optional<FileIdentity> m_input, m_output;
+    std::map<FileIdentity, int> m_written; // the files written by this batch, with their row
+    int m_rows = 0;
+    int m_failed = 0;
+    bool m_firstRowSeen = false; // the first row may be the header
+};
+
+// The rows of an input the counting way: the rows that make result rows, header and empty lines left
+// out. For a progress line that tells how far a batch from a file has come.
+int countRows(int fd);
+
+// A batch of a text held whole: its results and its notes. For the tests and the benchmarks.
 struct BatchOutcome
 {
     std::string output; // the result rows, each ended by "\n"
-    std::string notes; // for stderr: files that could not be written
+    std::string notes; // for stderr, each line ended by "\n"
     int rows = 0;
     int failed = 0;
 };
-
-// Runs every row of `input`. With an output folder each successful row also writes the files asked
-// for into it, named as the window names the script or by the row's name. `progress` is told the rows
-// done and the rows in all after each row.
-BatchOutcome runBatch(std::string_view input, const Options &options,
-    const std::function<void(int done, int all)> &progress = {});
-
-// The fields of one CSV line: separated by commas, a field in double quotes may hold commas and
-// doubled quotes.
-std::vector<std::string> csvFields(std::string_view line);
+BatchOutcome runBatch(std::string_view input, const Options &options);
 
 } // namespace cli

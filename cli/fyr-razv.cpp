@@ -10,11 +10,17 @@
 #include "export/script.h"
 #include "report/texts.h"
 
+#include "cli/text.h"
+
+#include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <csignal>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,37 +64,153 @@ int runSingle(const Options &options)
     return status;
 }
 
+// The results of a batch on standard output, written as they come: at once after a row that wrote
+// files, so that the results never lag behind the files on the disk, otherwise in pieces of some
+// kilobytes. A write that fails stops the batch.
+class ResultsOut
+{
+public:
+    void add(std::string_view text, bool now)
+    {
+        m_buffer += text;
+        if (now || m_buffer.size() >= pieceSize)
+            flush();
+    }
+
+    void flush()
+    {
+        std::string_view rest = m_buffer;
+        while (m_error == 0 && !rest.empty()) {
+            const ssize_t written = ::write(STDOUT_FILENO, rest.data(), rest.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                m_error = written < 0 ? errno : ENOSPC;
+            else
+                rest.remove_prefix(static_cast<std::size_t>(written));
+        }
+        m_buffer.clear();
+    }
+
+    int error() const { return m_error; }
+
+private:
+    static constexpr std::size_t pieceSize = 1 << 16;
+    std::string m_buffer;
+    int m_error = 0;
+};
+
+// The batch's input opened for reading: standard input for "-", else a regular file. Nothing, and the
+// message told, when it cannot be read.
+std::optional<int> openBatch(const std::string &name)
+{
+    if (name == "-")
+        return STDIN_FILENO;
+    // Without waiting: a FIFO would hold the open until some writer came.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat status
+    {
+    };
+    std::string message;
+    if (fd < 0)
+        message = report::batchInputFailure(visibleText(name), errno);
+    else if (::fstat(fd, &status) != 0)
+        message = report::batchInputFailure(visibleText(name), errno);
+    else if (S_ISDIR(status.st_mode))
+        message = report::batchInputFailure(visibleText(name), EISDIR);
+    else if (!S_ISREG(status.st_mode))
+        message = report::batchInputNotFile(visibleText(name));
+    if (message.empty()) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    std::cerr << message << '\n';
+    return std::nullopt;
+}
+
+std::optional<FileIdentity> identityOfOpen(int fd)
+{
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileIdentity(status.st_dev, status.st_ino);
+}
+
 int runBatchOf(const Options &options)
 {
-    std::string input;
-    if (*options.batch == "-") {
-        input.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-        std::ifstream file(*options.batch, std::ios::binary);
-        if (!file) {
-            std::cerr << "fyr-razv: the batch file cannot be read: " << *options.batch << '\n';
-            return UsageError;
-        }
-        input.assign(std::istreambuf_iterator<char>(file), {});
+    const std::optional<int> input = openBatch(*options.batch);
+    if (!input)
+        return UsageError;
+    // A file over the size limit fails its write with a message for its row instead of ending the run.
+    ::signal(SIGXFSZ, SIG_IGN);
+
+    // The rows in all, where the input can be read twice (standard input from a file from where it stands).
+    std::optional<int> all;
+    if (const off_t start = ::lseek(*input, 0, SEEK_CUR); start >= 0 && identityOfOpen(*input)) {
+        all = countRows(*input);
+        if (::lseek(*input, start, SEEK_SET) != start)
+            all.reset();
     }
-    // A progress line on stderr, once a second, for batches that take longer than that.
+
+    ResultsOut results;
+    Batch batch(
+        options, [&](std::string_view text, bool now) { results.add(text, now); },
+        [](std::string_view line) { std::cerr << line; });
+    if (const std::optional<FileIdentity> file = identityOfOpen(*input))
+        batch.keep(*file, true);
+    if (const std::optional<FileIdentity> file = identityOfOpen(STDOUT_FILENO))
+        batch.keep(*file, false);
+
+    // A progress line on stderr, once a second, for batches that take longer than that; the results
+    // reach their reader at least as often.
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    Clock::time_point next = start + std::chrono::seconds(1);
+    Clock::time_point next = Clock::now() + std::chrono::seconds(1);
     bool told = false;
-    const auto progress = [&](int done, int all) {
+    batch.onProgress([&](int done) {
         if ((done & 255) != 0 || Clock::now() < next)
             return;
         next += std::chrono::seconds(1);
         told = true;
-        std::cerr << report::batchProgress(done, all) << '\n';
-    };
-    const BatchOutcome outcome = runBatch(input, options, progress);
+        results.flush();
+        std::cerr << (all ? report::batchProgress(done, *all) : report::batchProgressSoFar(done)) << '\n';
+    });
+
+    std::string buffer(1 << 16, '\0');
+    int readError = 0;
+    bool readerFull = false;
+    while (results.error() == 0) {
+        const ssize_t got = ::read(*input, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            readError = errno;
+        if (got <= 0)
+            break;
+        if (!batch.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+            readerFull = true;
+            break;
+        }
+    }
+    if (readError == 0 && !readerFull && results.error() == 0)
+        readerFull = !batch.finish();
+    results.flush();
     if (told)
-        std::cerr << report::batchProgress(outcome.rows, outcome.rows) << '\n';
-    std::cout << outcome.output;
-    std::cerr << outcome.notes;
-    return outcome.failed == 0 ? Success : Rejected;
+        std::cerr << report::batchProgress(batch.rows(), batch.rows()) << '\n';
+    if (results.error() != 0) {
+        std::cerr << report::batchResultsFailure(results.error()) << '\n';
+        return FileNotWritten;
+    }
+    if (readError != 0 || readerFull) {
+        std::cerr << report::batchInputFailure(
+            visibleText(*options.batch), readError != 0 ? readError : ENOMEM)
+                  << '\n';
+        return UsageError;
+    }
+    return batch.failed() == 0 ? Success : Rejected;
 }
 
 } // namespace

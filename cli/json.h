@@ -4,7 +4,10 @@
 // form that reads back to the same double (std::to_chars); the JSON libraries at hand do not guarantee the
 // shortest form.
 
+#include "cli/text.h"
+
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,26 +76,30 @@ private:
         m_text.append(buffer, result.ptr);
     }
 
-    // UTF-8 passes through; quotes, backslashes and control characters are escaped.
+    // Always valid UTF-8: a byte that starts no UTF-8 sequence becomes U+FFFD; quotes and backslashes
+    // are escaped, and so are the control characters and the marks that turn the direction of text.
     void writeString(std::string_view value)
     {
         static constexpr char hex[] = "0123456789abcdef";
         m_text += '"';
-        for (const char c : value) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
+        for (std::size_t at = 0; at < value.size();) {
+            const std::size_t start = at;
+            const std::optional<char32_t> c = cli::nextCodePoint(value, at);
+            if (!c) {
+                m_text += "\xEF\xBF\xBD";
+            } else if (*c == '"' || *c == '\\') {
                 m_text += '\\';
-                m_text += c;
-            } else if (c == '\r') {
+                m_text += static_cast<char>(*c);
+            } else if (*c == '\r') {
                 m_text += "\\r";
-            } else if (c == '\n') {
+            } else if (*c == '\n') {
                 m_text += "\\n";
-            } else if (byte < 0x20) {
-                m_text += "\\u00";
-                m_text += hex[byte >> 4];
-                m_text += hex[byte & 15];
+            } else if (cli::isInvisibleControl(*c)) {
+                m_text += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    m_text += hex[(*c >> shift) & 15];
             } else {
-                m_text += c;
+                m_text.append(value.substr(start, at - start));
             }
         }
         m_text += '"';

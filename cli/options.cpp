@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "calc/conversion.h"
+#include "cli/batch.h"
 #include "cli/keys.h"
 #include "export/settings.h"
 
@@ -181,8 +182,10 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
         if (!given(option.name))
             options.leftOut.emplace_back(option.name, options.texts.*option.text);
     }
-    if (given("--osmode"))
+    if (given("--osmode")) {
         options.osmode = export_::osmodeOf(typed.osmode);
+        options.osmodeUnreadable = options.osmode->empty() && !typed.osmode.empty();
+    }
     for (const FileOption &option : fileOptions) {
         if (given(option.name))
             options.files[option.kind] = typed.files.at(option.kind);
@@ -219,6 +222,12 @@ std::optional<std::string> validate(const Options &options)
                "of the general construction";
     if (options.outDir && !options.batch)
         return "--out-dir goes with --batch";
+    if (options.outDir && options.outDir->empty())
+        return "--out-dir needs a folder: --out-dir=. for the current one";
+    if (options.outDir) {
+        if (std::optional<std::string> problem = outDirProblem(*options.outDir))
+            return problem;
+    }
     if (options.batch && options.leftOut.size() < std::size(dimensionOptions))
         return "with --batch the dimensions come from its rows";
     if (options.batch && !options.files.empty() && !options.outDir)

@@ -33,6 +33,7 @@ struct Options
     bool json = false;
     bool script = false;
     std::optional<std::string> osmode; // held to the settings file's rule
+    bool osmodeUnreadable = false; // --osmode given, but no snap-mode number
     std::map<export_::PatternFile, std::string> files; // the pattern files asked for, by name
     export_::PatternFileOptions fileOptions;
     calc::GeneralInput general; // divisions, offsets, seam and pieces; its dimensions unused

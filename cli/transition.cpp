@@ -176,9 +176,24 @@ export_::Pattern patternOf(const Transition &t, const Options &options)
     return export_::patternOf(*t.general, options.general, t.texts);
 }
 
+namespace {
+
+// The settings file's value where the file is there, else that of --osmode.
+std::string restoreValue(const Options &options)
+{
+    const std::optional<std::string> fromFile = export_::readOsmode(export_::settingsFileName);
+    return fromFile ? *fromFile : options.osmode.value_or(std::string());
+}
+
+} // namespace
+
 bool scriptLacksOsmode(const Options &options)
 {
-    return options.script && !options.osmode && !export_::readOsmode(export_::settingsFileName);
+    if (!options.script)
+        return false;
+    if (const std::optional<std::string> fromFile = export_::readOsmode(export_::settingsFileName))
+        return fromFile->empty();
+    return !options.osmode || options.osmodeUnreadable;
 }
 
 int writeFiles(const Transition &t, const Options &options, const FileNames &names, std::string &failures)
@@ -193,9 +208,7 @@ int writeFiles(const Transition &t, const Options &options, const FileNames &nam
         return false;
     };
     if (options.script && !t.general) {
-        const std::optional<std::string> fromFile = export_::readOsmode(export_::settingsFileName);
-        const std::string osmode = fromFile ? *fromFile : options.osmode.value_or(std::string());
-        write(names.script, export_::scriptText(t.window.outline(), osmode));
+        write(names.script, export_::scriptText(t.window.outline(), restoreValue(options)));
     }
     if (!names.patternFiles.empty()) {
         const export_::Pattern pattern = patternOf(t, options);

@@ -57,8 +57,9 @@ struct FileNames
 int writeFiles(
     const Transition &transition, const Options &options, const FileNames &names, std::string &failures);
 
-// Whether a script is asked for that gets no restore value: no Fyr_ini.txt in the current folder and no
-// --osmode. The script is written all the same, and leaves AutoCAD's object snaps off.
+// Whether a script is asked for that gets no restore value: no snap-mode number in Fyr_ini.txt in the
+// current folder or, without that file, no --osmode or one that holds no number (an empty --osmode is
+// the user's choice). The script is written all the same, and leaves AutoCAD's object snaps off.
 bool scriptLacksOsmode(const Options &options);
 
 } // namespace cli

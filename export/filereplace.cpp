@@ -126,6 +126,7 @@ public:
     }
 
     // Each step does nothing once one has failed; error() then holds the first failure.
+    void keepModeOf(const std::filesystem::path &target);
     void write(std::string_view bytes);
     void sync();
     void renameTo(const std::filesystem::path &target);
@@ -171,6 +172,21 @@ void TemporaryFile::createNamed(const std::filesystem::path &target)
     }
     if (!m_named && !failed())
         fail(EEXIST);
+}
+
+// A file replaced keeps its permissions, and its owner and group where this process may give them: a
+// file kept private stays private. The owner first, since a change of owner clears the set-id bits.
+void TemporaryFile::keepModeOf(const std::filesystem::path &target)
+{
+    struct stat earlier
+    {
+    };
+    if (failed() || ::lstat(target.c_str(), &earlier) != 0 || !S_ISREG(earlier.st_mode))
+        return;
+    if (::fchown(m_fd, earlier.st_uid, earlier.st_gid) != 0)
+        (void)::fchown(m_fd, static_cast<uid_t>(-1), earlier.st_gid);
+    if (::fchmod(m_fd, earlier.st_mode & 07777) != 0)
+        fail(errno);
 }
 
 void TemporaryFile::write(std::string_view bytes)
@@ -234,6 +250,7 @@ int replaceFile(const std::filesystem::path &file, std::string_view bytes)
 {
     removeStaleTemporaries(folderOf(file));
     TemporaryFile temporary(file);
+    temporary.keepModeOf(file);
     temporary.write(bytes);
     temporary.sync();
     temporary.renameTo(file);

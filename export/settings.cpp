@@ -1,5 +1,6 @@
 #include "export/settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -47,6 +48,14 @@ template<typename Source> std::string firstCharacters(Source next)
     return value;
 }
 
+// Only a snap-mode number reaches the script: its restore line is typed into AutoCAD's command line,
+// where a blank is Enter and letters are commands. Anything else is a value that cannot be read.
+std::string snapModeNumber(std::string value)
+{
+    const bool digits = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits ? value : std::string();
+}
+
 } // namespace
 
 // Opened without waiting: a FIFO of that name would otherwise hold the open until some writer came,
@@ -70,13 +79,14 @@ std::optional<std::string> readOsmode(const std::filesystem::path &file)
         return std::string();
     }
     std::FILE *const f = stream.get();
-    return firstCharacters([f] { return std::getc(f); });
+    return snapModeNumber(firstCharacters([f] { return std::getc(f); }));
 }
 
 std::string osmodeOf(std::string_view text)
 {
     std::size_t i = 0;
-    return firstCharacters([&] { return i < text.size() ? static_cast<unsigned char>(text[i++]) : EOF; });
+    return snapModeNumber(
+        firstCharacters([&] { return i < text.size() ? static_cast<unsigned char>(text[i++]) : EOF; }));
 }
 
 } // namespace export_

@@ -11,14 +11,16 @@ namespace export_ {
 
 inline constexpr const char *settingsFileName = "Fyr_ini.txt";
 
-// The first characters of the file's first line, byte for byte: at most 6, stopping before a line end
-// (CR LF or a lone LF), at code 26 or at the end of the file; a CR without LF is skipped. nullopt when
-// the file does not exist; an empty value when it exists but cannot be read, which is also the case
-// of anything but a regular file (a folder, a FIFO, a device, a socket). Never waits for a writer.
+// The first characters of the file's first line: at most 6, stopping before a line end (CR LF or a
+// lone LF), at code 26 or at the end of the file; a CR without LF is skipped. They are the value when
+// they are all digits, the snap-mode number the script gives back; anything else is a value that cannot
+// be read. nullopt when the file does not exist; an empty value when it exists but its value cannot be
+// read, which is also the case of anything but a regular file (a folder, a FIFO, a device, a socket).
+// Never waits for a writer.
 std::optional<std::string> readOsmode(const std::filesystem::path &file);
 
 // The same rule on a text given another way, such as fyr-razv's --osmode: at most 6 characters of its
-// first line.
+// first line, all digits, else the empty value.
 std::string osmodeOf(std::string_view text);
 
 } // namespace export_

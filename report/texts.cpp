@@ -190,10 +190,81 @@ std::string batchProgress(int done, int all)
     return "fyr-razv: строк обработано " + std::to_string(done) + " из " + std::to_string(all);
 }
 
+std::string batchProgressSoFar(int done)
+{
+    return "fyr-razv: строк обработано " + std::to_string(done);
+}
+
+std::string batchNameFault(const std::string &name, FileNameFault fault)
+{
+    const std::string start = "Имя «" + name + "» не годится для файла, который откроют и в Windows: ";
+    switch (fault) {
+    case FileNameFault::Reserved:
+        return start + "CON, PRN, AUX, NUL, COM1–COM9 и LPT1–LPT9 там имена устройств.";
+    case FileNameFault::Character:
+        return start + "в имени файла нельзя знаки < > : \" / \\ | ? *.";
+    case FileNameFault::Control:
+        return start + "в нем управляющий знак или знак смены направления текста.";
+    case FileNameFault::TrailingSpaceOrDot:
+        break;
+    }
+    return start + "имя не может кончаться пробелом или точкой.";
+}
+
+std::string batchKeptFile(const std::string &fileName, KeptFile kept, int earlierRow)
+{
+    const std::string start = "Файл \"" + fileName + "\" не записан: ";
+    switch (kept) {
+    case KeptFile::Input:
+        return start + "это входной файл пакета.";
+    case KeptFile::Results:
+        return start + "в него идут результаты пакета.";
+    case KeptFile::EarlierRow:
+        break;
+    }
+    return start + "его уже записала строка " + std::to_string(earlierRow) + " этого пакета.";
+}
+
+std::string batchInputFailure(const std::string &fileName, int error)
+{
+    std::string reason;
+    switch (error) {
+    case ENOENT:
+        reason = "файл не найден";
+        break;
+    case EACCES:
+    case EPERM:
+        reason = "нет права на чтение";
+        break;
+    case EISDIR:
+        reason = "это папка";
+        break;
+    default:
+        reason = failureReason(error);
+    }
+    return "Не удалось прочитать файл пакета \"" + fileName + "\": " + reason + ".";
+}
+
+std::string batchInputNotFile(const std::string &fileName)
+{
+    return "Не удалось прочитать файл пакета \"" + fileName
+        + "\": это не обычный файл; канал подают на стандартный ввод: --batch -.";
+}
+
+std::string batchResultsFailure(int error)
+{
+    return "Не удалось записать результаты пакета: " + failureReason(error) + ". Пакет остановлен.";
+}
+
+std::string outDirFailure(const std::string &folder, int error)
+{
+    return "Папка для файлов \"" + folder + "\": " + failureReason(error) + ".";
+}
+
 std::string noOsmodeNote()
 {
-    return "В папке нет файла Fyr_ini.txt и не задан --osmode: последняя строка сценария пуста, "
-           "объектные привязки AutoCAD после него останутся выключенными.";
+    return "Нет числа OSMODE (в файле Fyr_ini.txt в папке, а без этого файла в --osmode): последняя строка "
+           "сценария пуста, объектные привязки AutoCAD после него останутся выключенными.";
 }
 
 std::string leftOutNote(const std::string &options, const std::string &values)
@@ -243,8 +314,9 @@ std::string failureReason(int error)
 {
     switch (error) {
     case ENOENT:
-    case ENOTDIR:
         return "папка не найдена";
+    case ENOTDIR:
+        return "это не папка";
     case EACCES:
     case EPERM:
         return "нет права на запись в папку или в файл";

@@ -42,6 +42,23 @@ std::string batchFieldCount(std::size_t fields);
 std::string batchNumericName(const std::string &name);
 std::string batchFileName(const std::string &name);
 std::string batchProgress(int done, int all);
+// The progress line of a batch whose rows in all are not known before the end, such as standard input.
+std::string batchProgressSoFar(int done);
+// Why a row's name makes no file name that every system of the shop opens, the name shown as a
+// terminal may show it.
+enum class FileNameFault { Reserved, Character, Control, TrailingSpaceOrDot };
+std::string batchNameFault(const std::string &name, FileNameFault fault);
+// A row whose file would replace a file the batch must keep: its input, the file its results go to, or
+// the file of an earlier row (`earlierRow` counted from 1 as the result rows are).
+enum class KeptFile { Input, Results, EarlierRow };
+std::string batchKeptFile(const std::string &fileName, KeptFile kept, int earlierRow = 0);
+// The batch itself cannot be read: a system error code, or anything but a regular file.
+std::string batchInputFailure(const std::string &fileName, int error);
+std::string batchInputNotFile(const std::string &fileName);
+// The results could not be written (standard output on a full disk, say): the batch stops.
+std::string batchResultsFailure(int error);
+// The folder of --out-dir cannot take the files: missing, or not a folder.
+std::string outDirFailure(const std::string &folder, int error);
 
 // fyr-razv's notes on stderr: a script written without a restore value, and the dimensions that took
 // the window's initial texts (`options` such as "--S, --H", `values` such as "S 0.5, H 290").

@@ -1,6 +1,7 @@
 // fyr-razv's command line as a user meets it: every value goes with its option, --osmode keeps to the
 // settings file's rule, defaults are told, and an unreadable text is echoed only so far.
 
+#include "report/texts.h"
 #include "runtool.h"
 #include "tests/files.h"
 #include "workedexamples.h"
@@ -105,6 +106,9 @@ void OptionsTest::osmodeKeepsTheSettingsRule_data()
     QTest::newRow("six characters at most") << QByteArray("1234567890") << QByteArray("123456");
     QTest::newRow("empty") << QByteArray() << QByteArray();
     QTest::newRow("as the shipped file") << QByteArray("15359") << QByteArray("15359");
+    // Only a snap-mode number reaches the script: a blank is Enter in AutoCAD, so " _quit" quit it.
+    QTest::newRow("a blank and a command") << QByteArray(" _quit") << QByteArray();
+    QTest::newRow("letters after the number") << QByteArray("15_qu") << QByteArray();
 }
 
 void OptionsTest::osmodeKeepsTheSettingsRule()
@@ -136,6 +140,14 @@ void OptionsTest::scriptWithoutRestoreValueIsTold()
     settings.write("15359\r\n");
     settings.close();
     QCOMPARE(runTool(QStringList { "--script" } + allFive, folder.path()).err, QString());
+
+    // A value that is no number is told as a missing one, and the file still wins over --osmode.
+    QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write(" _quit\r\n");
+    settings.close();
+    const Run notANumber = runTool(QStringList { "--script", "--osmode=15359" } + allFive, folder.path());
+    QCOMPARE(notANumber.err, QString::fromStdString(report::noOsmodeNote()) + '\n');
+    QCOMPARE(scriptLines(contentOf(folder.filePath(worked::type1.scriptName))).last(), QByteArray("\r"));
 }
 
 void OptionsTest::leftOutDimensionsAreTold_data()

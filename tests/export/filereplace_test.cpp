@@ -68,6 +68,8 @@ private slots:
     void init();
     void newFile();
     void symbolicLinkReplaced();
+    void replacedFileKeepsItsMode_data();
+    void replacedFileKeepsItsMode();
     void failure_data();
     void failure();
     void staleTemporaries_data();
@@ -114,6 +116,42 @@ void FileReplaceTest::symbolicLinkReplaced()
     QVERIFY(!fs::is_symlink(file));
     QCOMPARE(contentOf(file), QByteArray("new"));
     QCOMPARE(contentOf(pointed), QByteArray("earlier"));
+}
+
+void FileReplaceTest::replacedFileKeepsItsMode_data()
+{
+    QTest::addColumn<int>("mode");
+    // A pattern kept private came back readable by all (600 as 644).
+    QTest::newRow("private") << 0600;
+    QTest::newRow("group may read") << 0640;
+    QTest::newRow("read-only") << 0444;
+    QTest::newRow("executable") << 0755;
+}
+
+// The permissions, the owner and the group of the file replaced, not those of a new file. Another
+// owner can be given only by a privileged process, such as the tests' when they run as root.
+void FileReplaceTest::replacedFileKeepsItsMode()
+{
+    QFETCH(int, mode);
+    const fs::path file = folder() / targetName;
+    QVERIFY(putFile(file, "earlier"));
+    QCOMPARE(::chmod(file.c_str(), static_cast<mode_t>(mode)), 0);
+    const bool otherOwner = ::geteuid() == 0;
+    constexpr uid_t nobody = 65534;
+    if (otherOwner)
+        QCOMPARE(::chown(file.c_str(), nobody, nobody), 0);
+
+    QCOMPARE(export_::replaceFile(file, "new"), 0);
+    QCOMPARE(contentOf(file), QByteArray("new"));
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(file.c_str(), &status), 0);
+    QCOMPARE(static_cast<int>(status.st_mode & 07777), mode);
+    if (otherOwner) {
+        QCOMPARE(status.st_uid, nobody);
+        QCOMPARE(status.st_gid, static_cast<gid_t>(nobody));
+    }
 }
 
 enum class Failure { FolderMissing, NameTakenByFolder, DiskFullPartWay };

@@ -22,6 +22,9 @@ private slots:
     void firstLine();
     void missingFile();
     void unreadableFile();
+    void linkToAnotherFile();
+    void optionValue_data();
+    void optionValue();
 
 private:
     std::filesystem::path settingsPath() const
@@ -48,12 +51,16 @@ void SettingsTest::firstLine_data()
     row("CR at the end of the file", "15359\r", "15359");
     row("CR before CR LF", "15359\r\r\n", "15359");
     row("seven characters give six", "1234567\r\n", "123456");
-    row("leading blank kept", " 15359\r\n", " 15359");
-    row("UTF-8 byte-order mark kept as three bytes",
+    // Only a snap-mode number reaches the script's last line, which AutoCAD reads as typed: a blank is
+    // Enter there, so " _quit" used to make the script quit AutoCAD. Anything else cannot be read.
+    row("leading blank", " 15359\r\n", "");
+    row("a blank and a command", " _quit\r\n", "");
+    row("trailing blank", "4133 \r\n", "");
+    row("sign", "-1\r\n", "");
+    row("UTF-8 byte-order mark",
         "\xEF\xBB\xBF"
         "15359\r\n",
-        "\xEF\xBB\xBF"
-        "153");
+        "");
     row("code 26 ends the file",
         "153\x1A"
         "59\r\n",
@@ -65,12 +72,10 @@ void SettingsTest::firstLine_data()
     row("empty file", "", "");
     row("empty first line", "\r\n15359\r\n", "");
     row("empty first line ended by LF", "\n15359", "");
-    row("zero byte taken as it is",
-        "1\0"
-        "2\r\n"s,
-        "1\0"
-        "2"s);
-    row("value not judged", "abc\r\n", "abc");
+    row("zero byte", "1\0002\r\n"s, "");
+    row("letters", "abc\r\n", "");
+    row("a command after the number", "15_qu\r\n", "");
+    row("digits past the sixth character dropped", "1234567_quit", "123456");
 }
 
 void SettingsTest::firstLine()
@@ -103,6 +108,36 @@ void SettingsTest::unreadableFile()
     const std::optional<std::string> osmode = export_::readOsmode(path);
     QVERIFY(osmode.has_value());
     QCOMPARE(*osmode, std::string());
+}
+
+// A settings file linked to the environment of the process put "SHELL=…" into the script.
+void SettingsTest::linkToAnotherFile()
+{
+    const std::filesystem::path path = settingsPath().parent_path() / "linked" / export_::settingsFileName;
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::create_symlink("/proc/self/environ", path);
+
+    const std::optional<std::string> osmode = export_::readOsmode(path);
+    QVERIFY(osmode.has_value());
+    QCOMPARE(*osmode, std::string());
+}
+
+void SettingsTest::optionValue_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("number") << QByteArray("15359") << QByteArray("15359");
+    QTest::newRow("first line") << QByteArray("4133\n_erase") << QByteArray("4133");
+    QTest::newRow("a blank and a command") << QByteArray(" _quit") << QByteArray();
+    QTest::newRow("letters after the number") << QByteArray("12ab") << QByteArray();
+}
+
+// --osmode of fyr-razv keeps the rule of the file.
+void SettingsTest::optionValue()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, value);
+    QCOMPARE(QByteArray::fromStdString(export_::osmodeOf(text.toStdString())), value);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -17,6 +17,7 @@ class SettingsWindowTest : public QObject
 
 private slots:
     void activationReadsSettings();
+    void valueNotANumber();
     void returnFromAnotherApplication();
     void missingSettings();
 };
@@ -34,6 +35,23 @@ void SettingsWindowTest::activationReadsSettings()
         window.form, [&] { QTest::mouseClick(window.form->ButtonAboutProgram, Qt::LeftButton); });
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(window.form->OsmodeRestore, std::string("4133"));
+}
+
+// A value that is not a snap-mode number is one that cannot be read: the script's last line stays
+// empty, as for an unreadable file, and no box is shown. " _quit" used to reach the script, where the
+// blank is Enter and AutoCAD would quit.
+void SettingsWindowTest::valueNotANumber()
+{
+    OpenWindow window;
+    QFile settings(window.path(QStringLiteral("Fyr_ini.txt")));
+    QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write(" _quit\r\n");
+    settings.close();
+    const QList<ShownBox> boxes = answerBoxes(
+        window.form, [&] { QTest::mouseClick(window.form->ButtonAboutProgram, Qt::LeftButton); });
+    QCOMPARE(boxes.size(), 1); // About alone
+    QCOMPARE(window.form->OsmodeRestore, std::string());
+    QVERIFY(window.form->ButtonRaschetRazv->isEnabled());
 }
 
 // Only the first activation and the one after a box of the program run the settings step: coming back

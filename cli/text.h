@@ -1,0 +1,36 @@
+#pragma once
+
+// What a row's name may be where it goes out: into a spreadsheet, a JSON line, a terminal, a file name
+// that the shop's other machines must open.
+
+#include "report/texts.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// The code point of the UTF-8 sequence at `at`, and `at` moved past it; nothing for a byte that starts
+// no valid sequence (stray, overlong, a surrogate, beyond U+10FFFF, cut short), and `at` moved by one.
+std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t &at);
+
+// Control characters (C0, DEL, C1) and the marks that turn the direction of text: these change what a
+// terminal or an editor shows without being seen themselves.
+bool isInvisibleControl(char32_t c);
+
+// The text as a terminal may show it: each invisible control written as \xHH (below U+0100) or \uHHHH,
+// each byte that is not UTF-8 as \xHH, everything else unchanged.
+std::string visibleText(std::string_view text);
+
+// Whether a spreadsheet would take the text as the start of a formula (=, +, -, @, tab, CR): such a
+// text goes into a results CSV after an apostrophe.
+bool startsLikeFormula(std::string_view text);
+
+// Why a name that makes a file name here makes none that every system of the shop takes, if it does
+// not: a device name of Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with any extension),
+// one of < > : " \ | ? *, a control character or a mark that turns the direction of text, a trailing
+// blank or dot (which Windows drops, so two names would make one file).
+std::optional<report::FileNameFault> portableNameFault(std::string_view name);
+
+} // namespace cli

@@ -1,0 +1,217 @@
+// What fyr-razv --batch reads of its input and writes of a row's name. Every case is a fault that
+// generated input found: rows lost or split by line ends and quotes, a header taken for a row, an input
+// that aborted the run, and names that started a spreadsheet formula, broke a JSON line, drove the
+// terminal or made a file that the shop's Windows machines cannot open.
+
+#include "runtool.h"
+#include "tests/files.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using clitest::Run;
+using clitest::runTool;
+
+namespace {
+
+const QByteArray header = "S,Dv,H,L1,L2,name";
+const QByteArray dimensions = "1,200,290,300,400";
+
+// The first field of each result row, as the results CSV holds it.
+QList<QByteArray> namesOf(const Run &run)
+{
+    QList<QByteArray> lines = run.out.split('\n');
+    lines.removeFirst(); // the header
+    lines.removeLast(); // after the last line end
+    QList<QByteArray> names;
+    for (const QByteArray &line : lines) {
+        // A quoted name may hold commas and doubled quotes; the status follows it.
+        qsizetype end = line.indexOf(',');
+        if (line.startsWith('"')) {
+            end = 1;
+            while (end < line.size() && (line[end] != '"' || line.mid(end + 1, 1) == "\""))
+                end += line[end] == '"' ? 2 : 1;
+            ++end;
+        }
+        names << line.left(end);
+    }
+    return names;
+}
+
+} // namespace
+
+class BatchInputTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rowsAsWritten_data();
+    void rowsAsWritten();
+    void inputThatIsNoFile_data();
+    void inputThatIsNoFile();
+    void namesGoOutSafely_data();
+    void namesGoOutSafely();
+    void fileNamesForEverySystem_data();
+    void fileNamesForEverySystem();
+};
+
+void BatchInputTest::rowsAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QList<QByteArray>>("names");
+    const QByteArray a = dimensions + ",a", b = dimensions + ",b";
+    const QList<QByteArray> ab { "a", "b" };
+    QTest::newRow("LF") << header + '\n' + a + '\n' + b + '\n' << ab;
+    QTest::newRow("CR LF") << header + "\r\n" + a + "\r\n" + b + "\r\n" << ab;
+    // The whole file was one line, taken as the header: no row, and status 0.
+    QTest::newRow("CR alone") << header + '\r' + a + '\r' + b + '\r' << ab;
+    QTest::newRow("no line end at the end") << a + '\n' + b << ab;
+    QTest::newRow("empty lines") << "\n\r\n" + a + "\n\n  \n" + b + "\r\n\r\n" << ab;
+    // Spreadsheets save "CSV UTF-8" with a byte-order mark: the header became a failing row.
+    QTest::newRow("byte-order mark before the header") << "\xEF\xBB\xBF" + header + '\n' + a + '\n'
+                                                       << QList<QByteArray> { "a" };
+    QTest::newRow("byte-order mark before a row") << "\xEF\xBB\xBF" + a + '\n' << QList<QByteArray> { "a" };
+    // A quote inside an unquoted field started a quoted part that swallowed the comma after it.
+    QTest::newRow("quote inside a field") << dimensions + ",a\"b\n" + b + '\n'
+                                          << QList<QByteArray> { "\"a\"\"b\"", "b" };
+    QTest::newRow("doubled quotes in quotes") << QByteArray("\"1\",200,290,300,400,\"x \"\"y\"\", z\"\n")
+                                              << QList<QByteArray> { "\"x \"\"y\"\", z\"" };
+    // A quoted line break split the row in two.
+    QTest::newRow("quoted line break") << dimensions + ",\"x\ny\"\n" + b + '\n'
+                                       << QList<QByteArray> { "x\\x0ay", "b" };
+}
+
+void BatchInputTest::rowsAsWritten()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QList<QByteArray>, names);
+    const Run run = runTool({ "--batch", "-" }, {}, input);
+    QCOMPARE(namesOf(run), names);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+}
+
+void BatchInputTest::inputThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    // A folder aborted the run (std::__ios_failure, status 134); a FIFO held it until a writer came.
+    QTest::newRow("folder") << "folder"
+                            << "это папка";
+    QTest::newRow("FIFO") << "fifo"
+                          << "это не обычный файл";
+    QTest::newRow("missing") << "missing"
+                             << "файл не найден";
+}
+
+void BatchInputTest::inputThatIsNoFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("system.csv");
+    if (kind == "folder")
+        QVERIFY(QDir(folder.path()).mkdir("system.csv"));
+    else if (kind == "fifo")
+        QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    const Run run = runTool({ "--batch", "system.csv" }, folder.path());
+    QCOMPARE(run.status, 64);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.startsWith("Не удалось прочитать файл пакета \"system.csv\": " + reason),
+        qPrintable(run.err));
+}
+
+void BatchInputTest::namesGoOutSafely_data()
+{
+    QTest::addColumn<QByteArray>("name"); // as the quoted sixth field holds it
+    QTest::addColumn<QByteArray>("csvName"); // as the results CSV holds it
+    QTest::addColumn<QString>("jsonName");
+    // Spreadsheet formulas: the common defence, an apostrophe that makes the cell a text.
+    QTest::newRow("=") << QByteArray("=HYPERLINK(\"\"http://x\"\")")
+                       << QByteArray("\"'=HYPERLINK(\"\"http://x\"\")\"") << "=HYPERLINK(\"http://x\")";
+    QTest::newRow("+") << QByteArray("+cmd|' /C calc'!A0") << QByteArray("'+cmd|' /C calc'!A0")
+                       << "+cmd|' /C calc'!A0";
+    QTest::newRow("-") << QByteArray("-2+3") << QByteArray("'-2+3") << "-2+3";
+    QTest::newRow("@") << QByteArray("@SUM(1)") << QByteArray("'@SUM(1)") << "@SUM(1)";
+    QTest::newRow("tab") << QByteArray("\tx") << QByteArray("'\\x09x") << "\tx";
+    QTest::newRow("CR") << QByteArray("\rx") << QByteArray("'\\x0dx") << "\rx";
+    // Control characters reached the terminal; invalid UTF-8 made JSON lines no parser reads.
+    QTest::newRow("escape sequence") << QByteArray("a\x1b]0;title\x07z")
+                                     << QByteArray("a\\x1b]0;title\\x07z") << "a\x1b]0;title\x07z";
+    QTest::newRow("invalid UTF-8") << QByteArray("x\xffy\xc3") << QByteArray("x\\xffy\\xc3")
+                                   << QString::fromUtf8("x\uFFFDy\uFFFD");
+    QTest::newRow("right-to-left override")
+        << QByteArray("\xe2\x80\xaetxt.exe") << QByteArray("\\u202etxt.exe")
+        << QString::fromUtf8("\u202etxt.exe");
+    QTest::newRow("Cyrillic as it is") << QByteArray("Т-1") << QByteArray("Т-1") << QString::fromUtf8("Т-1");
+}
+
+void BatchInputTest::namesGoOutSafely()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, csvName);
+    QFETCH(QString, jsonName);
+    const QByteArray input = dimensions + ",\"" + name + "\"\n";
+    const Run csv = runTool({ "--batch", "-" }, {}, input);
+    QCOMPARE(namesOf(csv), QList<QByteArray> { csvName });
+    const Run json = runTool({ "--batch", "-", "--json" }, {}, input);
+    QJsonParseError error {};
+    const QJsonDocument line = QJsonDocument::fromJson(json.out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(line.object().value("name").toString(), jsonName);
+    for (const char c : json.out)
+        QVERIFY2(static_cast<unsigned char>(c) >= 0x20 || c == '\n', json.out.constData());
+}
+
+void BatchInputTest::fileNamesForEverySystem_data()
+{
+    QTest::addColumn<QByteArray>("name"); // as the quoted sixth field holds it
+    QTest::addColumn<QString>("reason"); // empty for a name that makes its file
+    const QString device = QStringLiteral("там имена устройств");
+    const QString character = QStringLiteral("нельзя знаки");
+    const QString control = QStringLiteral("управляющий знак");
+    const QString end = QStringLiteral("пробелом или точкой");
+    QTest::newRow("CON") << QByteArray("CON") << device;
+    QTest::newRow("nul with an extension") << QByteArray("nul.txt") << device;
+    QTest::newRow("COM1") << QByteArray("Com1") << device;
+    QTest::newRow("LPT9") << QByteArray("LPT9") << device;
+    QTest::newRow("drive colon") << QByteArray("a:b") << character;
+    QTest::newRow("wildcards") << QByteArray("a*?<>|") << character;
+    QTest::newRow("backslash") << QByteArray("back\\slash") << character;
+    QTest::newRow("quote") << QByteArray("a\"\"b") << character;
+    QTest::newRow("control character") << QByteArray("tab\tname") << control;
+    QTest::newRow("right-to-left override") << QByteArray("\xe2\x80\xaetxt.exe") << control;
+    QTest::newRow("trailing blank") << QByteArray("name ") << end;
+    QTest::newRow("trailing dot") << QByteArray("name.") << end;
+    QTest::newRow("hidden") << QByteArray(".profile") << QStringLiteral("не годится для имени файла");
+    QTest::newRow("COM10 is no device") << QByteArray("COM10") << QString();
+    QTest::newRow("a device name inside a name") << QByteArray("CONSOLE") << QString();
+    QTest::newRow("dots inside") << QByteArray("duct.1.a") << QString();
+}
+
+void BatchInputTest::fileNamesForEverySystem()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("out"));
+    const Run run = runTool({ "--batch", "-", "--out-dir", "out", "--csv=each" }, folder.path(),
+        dimensions + ",\"" + name + "\"\n");
+    const QStringList files = testfiles::entriesOf(folder.filePath("out"));
+    if (reason.isEmpty()) {
+        QCOMPARE(run.status, 0);
+        QCOMPARE(files, QStringList { QString::fromUtf8(name) + ".csv" });
+        return;
+    }
+    QCOMPARE(run.status, 1);
+    QCOMPARE(files, QStringList());
+    const QString line = QString::fromUtf8(run.out.split('\n').value(1));
+    QVERIFY2(line.contains(",2,") && line.contains(reason), qPrintable(line));
+}
+
+QTEST_GUILESS_MAIN(BatchInputTest)
+#include "batch_input_test.moc"
