@@ -125,7 +125,8 @@ calc::Outline cornerSeamOutline()
 Contour rectangleLike()
 {
     return { edge(0, 0, EdgeRole::RectangularEnd), edge(200, -15, EdgeRole::RectangularEnd, 0, true),
-        edge(400, 0, EdgeRole::SeamFirst), edge(400, 300, EdgeRole::RoundEnd, 0.3), edge(0, 300, EdgeRole::SeamSecond) };
+        edge(400, 0, EdgeRole::SeamFirst), edge(400, 300, EdgeRole::RoundEnd, 0.3),
+        edge(0, 300, EdgeRole::SeamSecond) };
 }
 
 // The rectangular end turning 30° away from the piece at a notched corner: the bands overlap there.
@@ -133,7 +134,8 @@ Contour bandsOverlap()
 {
     const double x = 200 + 200 * std::cos(std::numbers::pi / 6), y = -200 * std::sin(std::numbers::pi / 6);
     return { edge(0, 0, EdgeRole::RectangularEnd), edge(200, 0, EdgeRole::RectangularEnd, 0, true),
-        edge(x, y, EdgeRole::SeamFirst), edge(x, 300, EdgeRole::RoundEnd, 0.2), edge(0, 300, EdgeRole::SeamSecond) };
+        edge(x, y, EdgeRole::SeamFirst), edge(x, 300, EdgeRole::RoundEnd, 0.2),
+        edge(0, 300, EdgeRole::SeamSecond) };
 }
 
 // A quarter of an annulus about the origin: the round end the hollow inner arc of radius 100, the
@@ -145,10 +147,45 @@ Contour quarterAnnulus()
         edge(0, 200, EdgeRole::SeamSecond), edge(0, 100, EdgeRole::RoundEnd, -b) };
 }
 
+// Three quarters of a disc of radius 100 about the origin, the quarter below +x cut out: the round end
+// an arc of 270°, the joints along the axes meeting at a hollow corner.
+Contour threeQuarters()
+{
+    return { edge(0, 0, EdgeRole::SeamFirst),
+        edge(100, 0, EdgeRole::RoundEnd, std::tan(3 * std::numbers::pi / 8)),
+        edge(0, -100, EdgeRole::SeamSecond) };
+}
+
 // A circle of radius 50 as two half circles, counter-clockwise or clockwise.
 Contour circle(int sense)
 {
     return { edge(-50, 0, EdgeRole::RoundEnd, sense), edge(50, 0, EdgeRole::RoundEnd, sense) };
+}
+
+// The blank, or the reason it was refused.
+std::pair<Blank, QString> blankOf(const Contour &contour, const AllowanceWidths &widths)
+{
+    try {
+        return { export_::blankWithAllowances(contour, widths), {} };
+    } catch (const std::exception &e) {
+        return { {}, e.what() };
+    }
+}
+
+// Whether the cut has the expected vertices to 1e-9 mm and bulges to 1e-12; the first difference.
+QString differences(const std::vector<BulgeVertex> &cut, const std::vector<BulgeVertex> &expected)
+{
+    if (cut.size() != expected.size())
+        return QString("%1 vertices, not %2").arg(cut.size()).arg(expected.size());
+    for (std::size_t i = 0; i < cut.size(); ++i)
+        if (std::hypot(cut[i].at.x - expected[i].at.x, cut[i].at.y - expected[i].at.y) >= 1e-9
+            || std::fabs(cut[i].bulge - expected[i].bulge) >= 1e-12)
+            return QString("vertex %1 at %2, %3 with bulge %4")
+                .arg(i)
+                .arg(cut[i].at.x, 0, 'g', 17)
+                .arg(cut[i].at.y, 0, 'g', 17)
+                .arg(cut[i].bulge, 0, 'g', 17);
+    return {};
 }
 
 QJsonArray pointJson(Point2 p)
@@ -178,7 +215,8 @@ QJsonObject reference(const Contour &contour, const AllowanceWidths &w, const Bl
     out.close();
     QProcess checker;
     checker.start("/usr/bin/python3", { CHECK_ALLOWANCE_SCRIPT, file });
-    if (!checker.waitForFinished(300000) || checker.exitStatus() != QProcess::NormalExit || checker.exitCode()) {
+    if (!checker.waitForFinished(300000) || checker.exitStatus() != QProcess::NormalExit
+        || checker.exitCode()) {
         qWarning() << checker.readAllStandardError();
         return {};
     }
@@ -196,10 +234,10 @@ private slots:
     {
         QTest::addColumn<Contour>("contour");
         QTest::addColumn<AllowanceWidths>("widths");
-        const Contour window = contourOf(patterncases::patternOf(patterncases::outwardTexts()).pieces.front(),
-            middleSeamCorners);
-        const Contour large = contourOf(patterncases::patternOf(patterncases::largeTexts()).pieces.front(),
-            middleSeamCorners);
+        const Contour window = contourOf(
+            patterncases::patternOf(patterncases::outwardTexts()).pieces.front(), middleSeamCorners);
+        const Contour large = contourOf(
+            patterncases::patternOf(patterncases::largeTexts()).pieces.front(), middleSeamCorners);
         const export_::Pattern halves = patterncases::twoPieces(patterncases::outwardTexts());
         QTest::newRow("rectangle-like, bands gap at the notch") << rectangleLike() << widths(25, 8, 15, 10);
         QTest::newRow("bands overlap at the notch") << bandsOverlap() << widths(25, 8, 15, 20);
@@ -213,8 +251,10 @@ private slots:
             << contourOf(halves.pieces[0], middleSeamCorners) << widths(25, 8, 10, 15);
         QTest::newRow("off-centre, left piece")
             << contourOf(halves.pieces[1], middleSeamCorners) << widths(25, 8, 10, 15);
-        QTest::newRow("corner seam") << contourOf(cornerSeamOutline(), { "0", "A", "A1" }) << widths(25, 8, 10, 15);
+        QTest::newRow("corner seam") << contourOf(cornerSeamOutline(), { "0", "A", "A1" })
+                                     << widths(25, 8, 10, 15);
         QTest::newRow("quarter annulus") << quarterAnnulus() << widths(6, 9, 10, 20);
+        QTest::newRow("arc of 270°") << threeQuarters() << widths(25, 8, 10, 0);
     }
 
     // Every point of the cut at its width from its edge, the bands whole but at the notches, the notches
@@ -223,7 +263,8 @@ private slots:
     {
         QFETCH(Contour, contour);
         QFETCH(AllowanceWidths, widths);
-        const Blank blank = export_::blankWithAllowances(contour, widths);
+        const auto [blank, refused] = blankOf(contour, widths);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
         const QJsonObject found = reference(contour, widths, blank);
         QVERIFY2(!found.isEmpty(), "the reference did not run");
         QStringList failures;
@@ -232,18 +273,23 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
         const double area = export_::enclosedArea(blank.cut);
         QVERIFY2(std::fabs(area - found["area"].toDouble()) <= 1e-3,
-            qPrintable(QString("%1 against %2").arg(area, 0, 'f', 6).arg(found["area"].toDouble(), 0, 'f', 6)));
+            qPrintable(
+                QString("%1 against %2").arg(area, 0, 'f', 6).arg(found["area"].toDouble(), 0, 'f', 6)));
         const export_::Bounds b = export_::extentOf(blank.cut);
         const QJsonArray bounds = found["bounds"].toArray();
         const double sides[] = { b.left, b.bottom, b.right, b.top };
         for (int i = 0; i < 4; ++i)
             QVERIFY2(std::fabs(sides[i] - bounds[i].toDouble()) <= 1e-6,
-                qPrintable(QString("side %1: %2 against %3").arg(i).arg(sides[i], 0, 'g', 17).arg(bounds[i].toDouble(), 0, 'g', 17)));
+                qPrintable(QString("side %1: %2 against %3")
+                               .arg(i)
+                               .arg(sides[i], 0, 'g', 17)
+                               .arg(bounds[i].toDouble(), 0, 'g', 17)));
         // The fold lines are the pattern's edges that carry an allowance, as they are.
         std::vector<export_::FoldLine> folds;
         for (std::size_t i = 0; i < contour.size(); ++i)
             if (widthOf(contour[i].role, widths) > 0)
-                folds.push_back({ contour[i].start.at, contour[(i + 1) % contour.size()].start.at, contour[i].start.bulge });
+                folds.push_back({ contour[i].start.at, contour[(i + 1) % contour.size()].start.at,
+                    contour[i].start.bulge });
         QCOMPARE(blank.folds.size(), folds.size());
         for (std::size_t i = 0; i < folds.size(); ++i) {
             QCOMPARE(blank.folds[i].from.x, folds[i].from.x);
@@ -264,12 +310,12 @@ private slots:
         using R = EdgeRole;
         const double pi = std::numbers::pi, b = std::tan(pi / 8);
         // Each band meets the next at the corner of the two: a rectangle grows by each side's width.
-        QTest::newRow("rectangle, four widths")
-            << Contour { edge(0, 0, R::RectangularEnd), edge(400, 0, R::SeamFirst), edge(400, 300, R::RoundEnd),
-                   edge(0, 300, R::SeamSecond) }
-            << widths(25, 8, 15, 10)
-            << std::vector<BulgeVertex> { { { -8, -10 } }, { { 425, -10 } }, { { 425, 315 } }, { { -8, 315 } } }
-            << 433.0 * 325 << export_::Bounds { -8, -10, 425, 315 };
+        QTest::newRow("rectangle, four widths") << Contour { edge(0, 0, R::RectangularEnd),
+            edge(400, 0, R::SeamFirst), edge(400, 300, R::RoundEnd), edge(0, 300, R::SeamSecond) }
+                                                << widths(25, 8, 15, 10)
+                                                << std::vector<BulgeVertex> { { { -8, -10 } },
+                                                       { { 425, -10 } }, { { 425, 315 } }, { { -8, 315 } } }
+                                                << 433.0 * 325 << export_::Bounds { -8, -10, 425, 315 };
         // The notch takes the square between the two flanges down to the corner; an edge without an
         // allowance runs on to the band beside it.
         QTest::newRow("square corner notched")
@@ -283,7 +329,8 @@ private slots:
         // axes meeting them where they cross the axes.
         QTest::newRow("quarter annulus")
             << quarterAnnulus() << widths(0, 0, 10, 20)
-            << std::vector<BulgeVertex> { { { 90, 0 } }, { { 220, 0 }, b }, { { 0, 220 } }, { { 0, 90 }, -b } }
+            << std::vector<BulgeVertex> { { { 90, 0 } }, { { 220, 0 }, b }, { { 0, 220 } },
+                   { { 0, 90 }, -b } }
             << pi / 4 * (220.0 * 220 - 90.0 * 90) << export_::Bounds { 0, 0, 220, 220 };
         for (int sense : { 1, -1 })
             QTest::addRow("circle, %s", sense > 0 ? "counter-clockwise" : "clockwise")
@@ -307,13 +354,10 @@ private slots:
         QFETCH(std::vector<BulgeVertex>, cut);
         QFETCH(double, area);
         QFETCH(export_::Bounds, extent);
-        const Blank blank = export_::blankWithAllowances(contour, widths);
-        QCOMPARE(blank.cut.size(), cut.size());
-        for (std::size_t i = 0; i < cut.size(); ++i) {
-            QVERIFY2(std::hypot(blank.cut[i].at.x - cut[i].at.x, blank.cut[i].at.y - cut[i].at.y) < 1e-9,
-                qPrintable(QString("vertex %1 at %2, %3").arg(i).arg(blank.cut[i].at.x, 0, 'g', 17).arg(blank.cut[i].at.y, 0, 'g', 17)));
-            QVERIFY(std::fabs(blank.cut[i].bulge - cut[i].bulge) < 1e-12);
-        }
+        const auto [blank, refused] = blankOf(contour, widths);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
+        const QString differ = differences(blank.cut, cut);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
         QVERIFY2(std::fabs(export_::enclosedArea(blank.cut) - area) <= 1e-9 * area,
             qPrintable(QString::number(export_::enclosedArea(blank.cut), 'g', 17)));
         const export_::Bounds b = export_::extentOf(blank.cut);
@@ -321,6 +365,48 @@ private slots:
         QVERIFY(std::fabs(b.bottom - extent.bottom) < 1e-9);
         QVERIFY(std::fabs(b.right - extent.right) < 1e-9);
         QVERIFY(std::fabs(b.top - extent.top) < 1e-9);
+    }
+
+    void joins_data()
+    {
+        QTest::addColumn<Contour>("contour");
+        QTest::addColumn<AllowanceWidths>("widths");
+        QTest::addColumn<std::vector<BulgeVertex>>("cut");
+        using R = EdgeRole;
+        // A wide band running on into a narrow one along a straight edge: their outer edges never meet,
+        // and a cut square to the fold line steps from one to the other.
+        QTest::newRow("wide band runs on into a narrow one")
+            << Contour { edge(0, 0, R::RectangularEnd), edge(400, 0, R::SeamFirst),
+                   edge(400, 150, R::SeamSecond), edge(400, 300, R::RoundEnd), edge(0, 300, R::RoundEnd) }
+            << widths(25, 8, 0, 0)
+            << std::vector<BulgeVertex> { { { 0, 0 } }, { { 425, 0 } }, { { 425, 150 } }, { { 408, 150 } },
+                   { { 408, 300 } }, { { 0, 300 } } };
+        // At a corner of 14° a mitre would reach 82 mm out: each band ends square at the corner and a
+        // straight cut joins them. At the corner of 76° the mitre stays.
+        const double l = std::sqrt(42500.0);
+        QTest::newRow("sharp corner") << Contour { edge(0, 0, R::RectangularEnd), edge(200, 0, R::SeamFirst),
+            edge(0, 50, R::SeamSecond) }
+                                      << widths(10, 0, 0, 10)
+                                      << std::vector<BulgeVertex> { { { 0, -10 } }, { { 200, -10 } },
+                                             { { 200 + 500 / l, 2000 / l } }, { { 0, 50 + 10 * l / 200 } } };
+        // The mitres at the ends of an arc of 270° lie on its circle of radius 110 where the joints'
+        // outer edges cross it, the one at its end three quarters of a turn and more from its start.
+        const double x = std::sqrt(110.0 * 110 - 25 * 25), y = -std::sqrt(110.0 * 110 - 8 * 8);
+        const double sweep = std::atan2(y, 8.0) - std::atan2(-25.0, x) + 2 * std::numbers::pi;
+        QTest::newRow("arc of 270°") << threeQuarters() << widths(25, 8, 10, 0)
+                                     << std::vector<BulgeVertex> { { { 8, -25 } },
+                                            { { x, -25 }, std::tan(sweep / 4) }, { { 8, y } } };
+    }
+
+    void joins()
+    {
+        QFETCH(Contour, contour);
+        QFETCH(AllowanceWidths, widths);
+        QFETCH(std::vector<BulgeVertex>, cut);
+        const auto [blank, refused] = blankOf(contour, widths);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused));
+        const QString differ = differences(blank.cut, cut);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
     }
 
     void rejects_data()
@@ -334,18 +420,18 @@ private slots:
                                  << widths(0, 0, 0, 0) << false;
         QTest::newRow("negative width") << rectangleLike() << widths(10, -1, 0, 0) << false;
         QTest::newRow("width not a number") << rectangleLike() << widths(10, 8, NAN, 0) << false;
-        QTest::newRow("hollow arc narrower than its band") << quarterAnnulus() << widths(0, 0, 100, 0) << true;
+        QTest::newRow("hollow arc narrower than its band")
+            << quarterAnnulus() << widths(0, 0, 100, 0) << true;
         // Bands overlapping by a quarter turn leave no wedge between the normals to notch.
-        QTest::newRow("notch where bands overlap a quarter turn")
-            << Contour { edge(0, 0, R::RectangularEnd), edge(200, 0, R::RectangularEnd, 0, true),
-                   edge(200, -100, R::SeamFirst), edge(300, -100, R::RoundEnd), edge(300, 100, R::SeamSecond),
-                   edge(0, 100, R::SeamSecond) }
-            << widths(0, 0, 0, 10) << true;
+        QTest::newRow("notch where bands overlap a quarter turn") << Contour { edge(0, 0, R::RectangularEnd),
+            edge(200, 0, R::RectangularEnd, 0, true), edge(200, -100, R::SeamFirst),
+            edge(300, -100, R::RoundEnd), edge(300, 100, R::SeamSecond), edge(0, 100, R::SeamSecond) }
+                                                                  << widths(0, 0, 0, 10) << true;
         // A pocket 20 wide and 5 deep in the round end: bands of 10 from its walls cross each other.
         QTest::newRow("pocket narrower than its bands")
-            << Contour { edge(0, 0, R::RectangularEnd), edge(100, 0, R::SeamFirst), edge(100, 50, R::RoundEnd),
-                   edge(60, 50, R::RoundEnd), edge(60, 45, R::RoundEnd), edge(40, 45, R::RoundEnd),
-                   edge(40, 50, R::RoundEnd), edge(0, 50, R::SeamSecond) }
+            << Contour { edge(0, 0, R::RectangularEnd), edge(100, 0, R::SeamFirst),
+                   edge(100, 50, R::RoundEnd), edge(60, 50, R::RoundEnd), edge(60, 45, R::RoundEnd),
+                   edge(40, 45, R::RoundEnd), edge(40, 50, R::RoundEnd), edge(0, 50, R::SeamSecond) }
             << widths(0, 0, 10, 0) << true;
     }
 

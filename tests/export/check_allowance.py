@@ -15,6 +15,7 @@ the cut from its width ("offsetError"), and "failures", the rules the cut breaks
   circle at exactly the width of one of the two edges, on one of the two normals at the vertex, or on the
   straight cut between the two bands' square ends;
 - away from notched corners, no point of the cut lies inside a band;
+- the cut contour does not cross itself;
 - the pattern lies within the blank, every band too except at notched corners, and beyond the pattern
   and its bands the blank has material only near where allowances meet;
 - at a notched corner the cut passes through the corner, and the material there beyond the pattern lies
@@ -199,6 +200,13 @@ def main():
                     if inside_band(p, j):
                         fail("the point %r of the cut lies inside the band of edge %d" % (p, j))
 
+    dense = polygon(cut, SAGITTA)
+    found = {"area": dense.area, "bounds": list(dense.bounds), "offsetError": worst, "failures": failures}
+    if not blank.is_valid:
+        failures.append("the cut contour crosses itself")
+        print(json.dumps(found))
+        return
+
     bands = {}
     for j in range(n):
         if widths[j] > 0:
@@ -235,9 +243,7 @@ def main():
         if overlap > AREA_PLAY:
             failures.append("at the notch of vertex %d, %g mm² lie in two bands" % (k, overlap))
 
-    dense = polygon(cut, SAGITTA)
-    print(json.dumps({"area": dense.area, "bounds": list(dense.bounds), "offsetError": worst,
-                      "failures": failures}))
+    print(json.dumps(found))
 
 
 main()
