@@ -24,6 +24,7 @@ constexpr Real alongPlay = 1e-12L;
 // A mitre reaching further from the corner than this many widths is a spike, not a corner.
 constexpr Real mitreReach = 2;
 
+// Plane vectors in the extended type; points stay doubles.
 struct Vector
 {
     Real x = 0, y = 0;
@@ -81,6 +82,7 @@ Vector outward(Vector t, int orientation)
     return { orientation * t.y, -orientation * t.x };
 }
 
+// The area a closed contour of lines and arcs encloses, positive when it runs counter-clockwise.
 Real signedArea(const std::vector<BulgeVertex> &closed)
 {
     Real area = 0;
@@ -91,8 +93,8 @@ Real signedArea(const std::vector<BulgeVertex> &closed)
         if (v.bulge == 0)
             continue;
         // The segment of a circle of radius r over the included angle θ: r²(θ − sin θ)/2, outside the
-        // chord for an arc turning counter-clockwise. In the extended type θ − sin θ keeps the segment
-        // to far below a square micrometre even for the flattest arc that is not a line.
+        // chord for an arc turning counter-clockwise. In the extended type θ − sin θ holds the segment
+        // of even the flattest arc here, of bulge 1e-8 over a metre, to within 1e-6 mm².
         const Real theta = sweepOf(v.bulge), chord = distance(v.at, next);
         const Real r = chord / (2 * std::sin(std::fabs(theta) / 2));
         area += r * r * (theta - std::sin(theta)) / 2;
@@ -111,6 +113,8 @@ struct Outer
     double radius = 0;
 };
 
+// The outer edge of the band of `width` along the edge from `from` to `to`: each end moved out along
+// the edge's own normal there, an arc keeping its included angle and so its bulge.
 Outer outerEdge(Point2 from, Point2 to, double bulge, double width, int orientation)
 {
     Outer o;
@@ -207,7 +211,8 @@ struct Vertex
 // neither; each band keeps its full width to its own normal. Where they turn the other way the bands
 // overlap in the flat; there each band is cut along its neighbour's normal, which takes the overlap
 // from both and leaves the cut two straight lines into the corner, where a slit would be two lines on
-// one another, which a cutting service rejects.
+// one another, which a cutting service rejects. An overlap of a quarter turn or more leaves no notch
+// that fits.
 std::vector<Point2> reliefNotch(const Vertex &v, const Outer &in, const Outer &out)
 {
     if (v.convex)
@@ -275,6 +280,7 @@ double stretchBulge(const Outer &o, Point2 from, Point2 to)
     return double(std::tan((u1 - u0) * std::atan((Real)o.bulge)));
 }
 
+// The width of the allowance an edge of the role carries.
 double widthOf(EdgeRole role, const AllowanceWidths &widths)
 {
     switch (role) {
