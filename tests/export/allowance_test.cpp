@@ -310,9 +310,9 @@ private slots:
         using R = EdgeRole;
         const double pi = std::numbers::pi, b = std::tan(pi / 8);
         // Each band meets the next at the corner of the two: a rectangle grows by each side's width.
-        QTest::newRow("rectangle, four widths") << Contour { edge(0, 0, R::RectangularEnd),
-            edge(400, 0, R::SeamFirst), edge(400, 300, R::RoundEnd), edge(0, 300, R::SeamSecond) }
-                                                << widths(25, 8, 15, 10)
+        const Contour rectangle { edge(0, 0, R::RectangularEnd), edge(400, 0, R::SeamFirst),
+            edge(400, 300, R::RoundEnd), edge(0, 300, R::SeamSecond) };
+        QTest::newRow("rectangle, four widths") << rectangle << widths(25, 8, 15, 10)
                                                 << std::vector<BulgeVertex> { { { -8, -10 } },
                                                        { { 425, -10 } }, { { 425, 315 } }, { { -8, 315 } } }
                                                 << 433.0 * 325 << export_::Bounds { -8, -10, 425, 315 };
