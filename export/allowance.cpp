@@ -30,7 +30,7 @@ struct Vector
     Real x = 0, y = 0;
 };
 
-Vector between(Point2 a, Point2 b)
+Vector between(calc::Point a, calc::Point b)
 {
     return { (Real)b.x - a.x, (Real)b.y - a.y };
 }
@@ -51,11 +51,11 @@ Vector unit(Vector a)
     const Real l = length(a);
     return { a.x / l, a.y / l };
 }
-Point2 moved(Point2 p, Vector v, Real by = 1)
+calc::Point moved(calc::Point p, Vector v, Real by = 1)
 {
     return { double(p.x + by * v.x), double(p.y + by * v.y) };
 }
-Real distance(Point2 a, Point2 b)
+Real distance(calc::Point a, calc::Point b)
 {
     return length(between(a, b));
 }
@@ -68,7 +68,7 @@ Real sweepOf(double bulge)
 
 // The direction an edge leaves its start in (sense −1) or arrives at its end in (sense +1): the chord
 // turned by half the included angle, whose cosine and sine the bulge gives exactly.
-Vector tangent(Point2 from, Point2 to, double bulge, int sense)
+Vector tangent(calc::Point from, calc::Point to, double bulge, int sense)
 {
     const Vector u = unit(between(from, to));
     const Real b = bulge, c = (1 - b * b) / (1 + b * b), s = sense * 2 * b / (1 + b * b);
@@ -88,7 +88,7 @@ Real signedArea(const std::vector<BulgeVertex> &closed)
     Real area = 0;
     for (std::size_t i = 0; i < closed.size(); ++i) {
         const BulgeVertex &v = closed[i];
-        const Point2 next = closed[(i + 1) % closed.size()].at;
+        const calc::Point next = closed[(i + 1) % closed.size()].at;
         area += ((Real)v.at.x * next.y - (Real)next.x * v.at.y) / 2;
         if (v.bulge == 0)
             continue;
@@ -106,16 +106,16 @@ Real signedArea(const std::vector<BulgeVertex> &closed)
 // it lies on. A circle keeps the centre of the pattern's own arc.
 struct Outer
 {
-    Point2 from, to;
+    calc::Point from, to;
     double bulge = 0;
     bool circle = false;
-    Point2 centre;
+    calc::Point centre;
     double radius = 0;
 };
 
 // The outer edge of the band of `width` along the edge from `from` to `to`: each end moved out along
 // the edge's own normal there, an arc keeping its included angle and so its bulge.
-Outer outerEdge(Point2 from, Point2 to, double bulge, double width, int orientation)
+Outer outerEdge(calc::Point from, calc::Point to, double bulge, double width, int orientation)
 {
     Outer o;
     o.from = moved(from, outward(tangent(from, to, bulge, -1), orientation), width);
@@ -141,7 +141,7 @@ Outer outerEdge(Point2 from, Point2 to, double bulge, double width, int orientat
 
 // Where x lies along an outer edge: 0 at its start, 1 at its end, beyond them on its extensions. On an
 // arc, by the angle about the centre, taken within half a turn of the arc's middle.
-Real along(const Outer &o, Point2 x)
+Real along(const Outer &o, calc::Point x)
 {
     if (!o.circle) {
         const Vector chord = between(o.from, o.to);
@@ -158,7 +158,7 @@ Real along(const Outer &o, Point2 x)
 }
 
 // The points where the line or circle of one outer edge crosses that of another.
-std::vector<Point2> crossings(const Outer &a, const Outer &b)
+std::vector<calc::Point> crossings(const Outer &a, const Outer &b)
 {
     if (!a.circle && !b.circle) {
         const Vector d = unit(between(a.from, a.to)), e = unit(between(b.from, b.to));
@@ -177,7 +177,7 @@ std::vector<Point2> crossings(const Outer &a, const Outer &b)
         if (h2 < 0)
             return {};
         const Vector u = unit(cc);
-        const Point2 foot = moved(a.centre, u, x);
+        const calc::Point foot = moved(a.centre, u, x);
         const Vector across { -u.y, u.x };
         return { moved(foot, across, std::sqrt(h2)), moved(foot, across, -std::sqrt(h2)) };
     }
@@ -191,7 +191,7 @@ std::vector<Point2> crossings(const Outer &a, const Outer &b)
 }
 
 // The line from `corner` along `direction`, as an outer edge to cross others with.
-Outer ray(Point2 corner, Vector direction)
+Outer ray(calc::Point corner, Vector direction)
 {
     return { corner, moved(corner, direction), 0, false, {}, 0 };
 }
@@ -199,7 +199,7 @@ Outer ray(Point2 corner, Vector direction)
 // Everything one vertex of the pattern needs for the join of the bands on either side of it.
 struct Vertex
 {
-    Point2 at;
+    calc::Point at;
     Vector inNormal, outNormal; // the outward normals of the edges arriving and leaving
     double inWidth = 0, outWidth = 0;
     bool convex = false; // the contour turns toward its inside, or runs straight on
@@ -213,13 +213,13 @@ struct Vertex
 // from both and leaves the cut two straight lines into the corner, where a slit would be two lines on
 // one another, which a cutting service rejects. An overlap of a quarter turn or more leaves no notch
 // that fits.
-std::vector<Point2> reliefNotch(const Vertex &v, const Outer &in, const Outer &out)
+std::vector<calc::Point> reliefNotch(const Vertex &v, const Outer &in, const Outer &out)
 {
     if (v.convex)
         return { in.to, v.at, out.from };
-    const auto nearestOnRay = [&](const Outer &edge, Vector normal) -> std::optional<Point2> {
-        std::optional<Point2> best;
-        for (Point2 x : crossings(edge, ray(v.at, normal))) {
+    const auto nearestOnRay = [&](const Outer &edge, Vector normal) -> std::optional<calc::Point> {
+        std::optional<calc::Point> best;
+        for (calc::Point x : crossings(edge, ray(v.at, normal))) {
             const Real u = along(edge, x);
             if (dot(between(v.at, x), normal) > 0 && u >= -alongPlay && u <= 1 + alongPlay
                 && (!best || distance(x, v.at) < distance(*best, v.at)))
@@ -227,7 +227,7 @@ std::vector<Point2> reliefNotch(const Vertex &v, const Outer &in, const Outer &o
         }
         return best;
     };
-    const std::optional<Point2> first = nearestOnRay(in, v.outNormal),
+    const std::optional<calc::Point> first = nearestOnRay(in, v.outNormal),
                                 second = nearestOnRay(out, v.inNormal);
     if (!first || !second)
         throw std::domain_error("a relief notch does not fit the edges beside its corner");
@@ -247,15 +247,15 @@ std::vector<Point2> reliefNotch(const Vertex &v, const Outer &in, const Outer &o
 // A band is never cut short by a neighbour at a convex corner, so each keeps its full width along its
 // whole edge. At a hollow corner a straight cut serves only a slight turn between bands of different
 // widths; elsewhere it would leave the contour crossing itself, which the caller refuses.
-std::vector<Point2> joinAt(const Vertex &v, const Outer &in, const Outer &out)
+std::vector<calc::Point> joinAt(const Vertex &v, const Outer &in, const Outer &out)
 {
     if (distance(in.to, out.from) <= samePoint)
         return { in.to };
     if (v.relief && v.inWidth > 0 && v.outWidth > 0)
         return reliefNotch(v, in, out);
     const Real reach = mitreReach * std::max(v.inWidth, v.outWidth);
-    std::optional<Point2> best;
-    for (Point2 x : crossings(in, out)) {
+    std::optional<calc::Point> best;
+    for (calc::Point x : crossings(in, out)) {
         const Real u = along(in, x), w = along(out, x);
         const bool fits = v.convex
             ? u >= 1 - alongPlay && w <= alongPlay && distance(x, v.at) <= reach
@@ -269,7 +269,7 @@ std::vector<Point2> joinAt(const Vertex &v, const Outer &in, const Outer &out)
 }
 
 // The bulge of the stretch of an outer edge from `from` to `to`, which lie on its line or circle.
-double stretchBulge(const Outer &o, Point2 from, Point2 to)
+double stretchBulge(const Outer &o, calc::Point from, calc::Point to)
 {
     const Real u0 = from.x == o.from.x && from.y == o.from.y ? 0 : along(o, from);
     const Real u1 = to.x == o.to.x && to.y == o.to.y ? 1 : along(o, to);
@@ -323,7 +323,7 @@ bool crossesItself(const std::vector<BulgeVertex> &cut, int orientation)
         for (std::size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1)
                 continue;
-            for (Point2 x : crossings(elements[i], elements[j]))
+            for (calc::Point x : crossings(elements[i], elements[j]))
                 if (within(along(elements[i], x)) && within(along(elements[j], x)))
                     return true;
         }
@@ -359,7 +359,7 @@ Blank blankWithAllowances(const std::vector<ContourEdge> &contour, const Allowan
         if (bandWidths.back() > 0)
             blank.folds.push_back({ s.at, endOf(i), s.bulge });
     }
-    std::vector<std::vector<Point2>> joins;
+    std::vector<std::vector<calc::Point>> joins;
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t before = (i + n - 1) % n;
         const BulgeVertex &previous = contour[before].start, &here = contour[i].start;
@@ -377,7 +377,7 @@ Blank blankWithAllowances(const std::vector<ContourEdge> &contour, const Allowan
     }
     std::vector<BulgeVertex> cut;
     for (std::size_t i = 0; i < n; ++i) {
-        for (Point2 p : joins[i])
+        for (calc::Point p : joins[i])
             cut.push_back({ p, 0 });
         cut.back().bulge = stretchBulge(outers[i], joins[i].back(), joins[(i + 1) % n].front());
     }
@@ -395,7 +395,7 @@ double enclosedArea(const std::vector<BulgeVertex> &closed)
 calc::Extent extentOf(const std::vector<BulgeVertex> &closed)
 {
     calc::Extent b { INFINITY, INFINITY, -INFINITY, -INFINITY };
-    const auto take = [&b](Point2 p) {
+    const auto take = [&b](calc::Point p) {
         b.left = std::min(b.left, p.x);
         b.right = std::max(b.right, p.x);
         b.bottom = std::min(b.bottom, p.y);
@@ -403,7 +403,7 @@ calc::Extent extentOf(const std::vector<BulgeVertex> &closed)
     };
     for (std::size_t i = 0; i < closed.size(); ++i) {
         const BulgeVertex &v = closed[i];
-        const Point2 next = closed[(i + 1) % closed.size()].at;
+        const calc::Point next = closed[(i + 1) % closed.size()].at;
         take(v.at);
         if (v.bulge == 0)
             continue;

@@ -42,8 +42,8 @@ struct ContourEdge
 // A fold line: an edge of the pattern that carries an allowance.
 struct FoldLine
 {
-    Point2 from;
-    Point2 to;
+    calc::Point from;
+    calc::Point to;
     double bulge = 0;
 };
 

@@ -27,7 +27,7 @@ using export_::Blank;
 using export_::BulgeVertex;
 using export_::ContourEdge;
 using export_::EdgeRole;
-using export_::Point2;
+using export_::calc::Point;
 
 using Contour = std::vector<ContourEdge>;
 
@@ -77,7 +77,7 @@ Contour contourOf(const calc::Outline &outline, const std::set<std::string> &cor
     std::vector<std::string> names;
     bool firstJoint = true;
     for (const calc::ContourRun &run : outline.contour) {
-        std::vector<Point2> points;
+        std::vector<calc::Point> points;
         for (std::size_t i : run.points)
             points.push_back({ outline.points[i].x, outline.points[i].y });
         if (run.kind == calc::ContourRun::Kind::Curved) {
@@ -188,7 +188,7 @@ QString differences(const std::vector<BulgeVertex> &cut, const std::vector<Bulge
     return {};
 }
 
-QJsonArray pointJson(Point2 p)
+QJsonArray pointJson(calc::Point p)
 {
     return { p.x, p.y };
 }
