@@ -95,8 +95,8 @@ void TestDevelopment::overallExtent()
 }
 
 // The window's calculation gives its outline as the one piece, with its own size, areas and corrected
-// sides; the general construction of the window's case corrects the sides by the same one expression,
-// to the last bit.
+// sides, and the edges the general construction lists for the window's case; that construction
+// corrects the sides by the same one expression, to the last bit.
 void TestDevelopment::windowCalculationAsDevelopment()
 {
     for (const worked::Example *example : { &worked::type1, &worked::type2 }) {
@@ -123,6 +123,22 @@ void TestDevelopment::windowCalculationAsDevelopment()
         QCOMPARE(general.corrected.L1, c.dimensions.L1);
         QCOMPARE(general.corrected.L2, c.dimensions.L2);
         QCOMPARE(general.neutralDiameter, c.neutralDiameter);
+
+        // The same edges in the same order as the general construction's, each as long as it lies
+        // flat: the window's own arithmetic, so to rounding, not to the bit.
+        const calc::Outline &w = d.pieces[0], &g = general.pieces[0];
+        QCOMPARE(w.edges.size(), g.edges.size());
+        const double tolerance = 1e-9 * d.size.B1;
+        for (std::size_t i = 0; i < w.edges.size(); ++i) {
+            const calc::Edge &a = w.edges[i], &b = g.edges[i];
+            const std::string name = w.points[a.from].name + "-" + w.points[a.to].name;
+            QCOMPARE(name, g.points[b.from].name + "-" + g.points[b.to].name);
+            QCOMPARE(a.kind, b.kind);
+            QVERIFY2(std::abs(a.trueLength - b.trueLength) <= tolerance, name.c_str());
+            const double flat
+                = std::hypot(w.points[a.to].x - w.points[a.from].x, w.points[a.to].y - w.points[a.from].y);
+            QVERIFY2(std::abs(flat - a.trueLength) <= tolerance, name.c_str());
+        }
     }
 }
 
