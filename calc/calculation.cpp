@@ -39,7 +39,7 @@ Outline Calculation::outline() const
 
 Development Calculation::development() const
 {
-    return { dimensions, neutralDiameter, { outline() }, size, areas };
+    return { dimensions, neutralDiameter, { developmentOutline(points, dimensions.L1) }, size, areas };
 }
 
 } // namespace calc

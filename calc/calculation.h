@@ -46,7 +46,7 @@ struct Calculation
     // The whole pattern of the development, both halves, in drawing order.
     Outline outline() const;
 
-    // The development as every construction describes it: the outline as its one piece.
+    // The development as every construction describes it: the outline, with its edges, as its one piece.
     Development development() const;
 };
 

@@ -67,7 +67,7 @@ struct Outline
     std::vector<NamedPoint> points; // each point once, in drawing order
     std::vector<ContourRun> contour; // each run starts where the one before ends; the last ends at the
                                      // first point of the first, which closes the contour
-    std::vector<Edge> edges; // every edge of the piece, each once; empty where the construction lists none
+    std::vector<Edge> edges; // every edge of the piece, each once
     std::vector<Fan> fans; // in drawing order
     Extent extent; // the rectangle the piece is drawn in, as its construction gives it
 };

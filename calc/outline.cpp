@@ -25,9 +25,31 @@ std::string mirroredArcName(int k)
     return std::to_string(k == 1 ? 1 : k + 10);
 }
 
-} // namespace
+// The edges of the window's development in the order the general construction lists them for its
+// case: for each half from 0, the sides and chords as the triangles are laid, then the generators.
+// The generator from 0 to 1 and that from C to 9 are alike: the height over the middle of an L2 side.
+void addEdges(Outline &o, const PointSet &p, double L1, const std::size_t (&arc)[10], std::size_t zero,
+    const std::size_t (&corners)[3], bool skipFirstLine)
+{
+    using Kind = Edge::Kind;
+    const std::size_t A = corners[0], B = corners[1], C = corners[2];
+    o.edges.push_back({ Kind::Side, zero, A, p.XA });
+    for (int k = 1; k < 5; ++k)
+        o.edges.push_back({ Kind::Chord, arc[k], arc[k + 1], p.Hord });
+    o.edges.push_back({ Kind::Side, A, B, L1 });
+    for (int k = 5; k < 9; ++k)
+        o.edges.push_back({ Kind::Chord, arc[k], arc[k + 1], p.Hord });
+    o.edges.push_back({ Kind::Side, B, C, p.XA });
+    if (!skipFirstLine)
+        o.edges.push_back({ Kind::Generator, zero, arc[1], p.Y[1] });
+    for (int k = 1; k <= 5; ++k)
+        o.edges.push_back({ Kind::Generator, A, arc[k], p.Lg[k] });
+    for (int k = 5; k <= 9; ++k)
+        o.edges.push_back({ Kind::Generator, B, arc[k], p.Lg[10 - k] });
+    o.edges.push_back({ Kind::Generator, C, arc[9], p.Y[1] });
+}
 
-Outline developmentOutline(const PointSet &p)
+Outline outlineOf(const PointSet &p, const double *L1)
 {
     OutlineBuilder b;
     std::size_t arc[10] {};
@@ -85,7 +107,24 @@ Outline developmentOutline(const PointSet &p)
     const bool opensOutward = developmentType(p) == DevelopmentType::Outward;
     const double halfWidth = opensOutward ? p.XC : p.XB;
     outline.extent = { -halfWidth, p.YA, halfWidth, opensOutward ? p.Y[9] : p.YC };
+
+    if (L1) {
+        addEdges(outline, p, *L1, arc, zero, { A, B, C }, false);
+        addEdges(outline, p, *L1, mirroredArc, zero, { A1, B1, C1 }, true);
+    }
     return outline;
+}
+
+} // namespace
+
+Outline developmentOutline(const PointSet &points)
+{
+    return outlineOf(points, nullptr);
+}
+
+Outline developmentOutline(const PointSet &points, double L1)
+{
+    return outlineOf(points, &L1);
 }
 
 } // namespace calc

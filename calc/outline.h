@@ -14,4 +14,8 @@ namespace calc {
 // (15 … 19). The extent is that of the overall size: ±B1/2 wide, from the bottom edge up B2.
 Outline developmentOutline(const PointSet &points);
 
+// The same with every edge and its true length, as the general construction lists them for the
+// window's case; L1 is the corrected smaller side, the true length of A–B.
+Outline developmentOutline(const PointSet &points, double L1);
+
 } // namespace calc

@@ -150,15 +150,6 @@ bool keepsWithin(const Bezier &s, const BulgeVertex &first, const BulgeVertex &s
     return true;
 }
 
-std::pair<Bezier, Bezier> halves(const Bezier &s)
-{
-    const auto middle = [](Point a, Point b) { return Point { (a.x + b.x) / 2, (a.y + b.y) / 2 }; };
-    const Point a = middle(s.p0, s.p1), b = middle(s.p1, s.p2), c = middle(s.p2, s.p3);
-    const Point d = middle(a, b), e = middle(b, c);
-    const Point m = middle(d, e);
-    return { { s.p0, a, d, m }, { m, e, c, s.p3 } };
-}
-
 void fitInto(const Bezier &s, double tolerance, int depth, std::vector<BulgeVertex> &vertices)
 {
     const auto [first, second] = biarc(s);

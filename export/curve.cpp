@@ -45,15 +45,6 @@ bool isFlat(const Bezier &s, double tolerance)
         && distanceFromChord(s.p2, s.p0, s.p3) <= tolerance;
 }
 
-// de Casteljau at t = 1/2.
-std::pair<Bezier, Bezier> halves(const Bezier &s)
-{
-    const Point a = middle(s.p0, s.p1), b = middle(s.p1, s.p2), c = middle(s.p2, s.p3);
-    const Point d = middle(a, b), e = middle(b, c);
-    const Point m = middle(d, e);
-    return { { s.p0, a, d, m }, { m, e, c, s.p3 } };
-}
-
 void flattenInto(const Bezier &s, double tolerance, int depth, std::vector<Point> &points)
 {
     constexpr int maxDepth = 24; // far below any tolerance a pattern asks for
@@ -108,6 +99,14 @@ std::vector<Bezier> smoothCurve(const std::vector<Point> &p)
     for (std::size_t i = 0; i < n; ++i)
         segments[i] = { p[i], p[i] + (h[i] / 3) * D[i], p[i + 1] - (h[i] / 3) * D[i + 1], p[i + 1] };
     return segments;
+}
+
+std::pair<Bezier, Bezier> halves(const Bezier &s)
+{
+    const Point a = middle(s.p0, s.p1), b = middle(s.p1, s.p2), c = middle(s.p2, s.p3);
+    const Point d = middle(a, b), e = middle(b, c);
+    const Point m = middle(d, e);
+    return { { s.p0, a, d, m }, { m, e, c, s.p3 } };
 }
 
 Point pointAt(const Bezier &s, double t)

@@ -8,6 +8,7 @@
 
 #include "calc/geometry.h"
 
+#include <utility>
 #include <vector>
 
 namespace export_ {
@@ -23,6 +24,9 @@ struct Bezier
 // The segments of the curve through `points`, in their order: one fewer than the points. Two points
 // give the straight segment; fewer give none. Coinciding neighbours are the caller's fault.
 std::vector<Bezier> smoothCurve(const std::vector<Point> &points);
+
+// The segment split at t = 1/2 (de Casteljau): the two halves trace it exactly.
+std::pair<Bezier, Bezier> halves(const Bezier &segment);
 
 // The point of the segment at the parameter t in [0, 1].
 Point pointAt(const Bezier &segment, double t);

@@ -237,18 +237,24 @@ private:
     {
         if (!m_line.empty())
             writePolyline(m_dxf, m_w, m_line);
-        if (!m_curve.empty()) {
-            if (m_version == DxfVersion::R12) {
-                writePolyline(m_dxf, m_w, flatten(m_curve, curveTolerance));
-            } else {
-                std::vector<Point> through { m_curve.front().p0 };
-                for (const Bezier &s : m_curve)
-                    through.push_back(s.p3);
-                writeSpline(m_dxf, m_w, through, m_curve);
-            }
-        }
+        if (!m_curve.empty())
+            writeCurve();
         m_line.clear();
         m_curve.clear();
+    }
+
+    // A spline through the segments' ends; R12's one fallback, having no spline, is the polyline that
+    // flattens the same segments.
+    void writeCurve()
+    {
+        if (m_version == DxfVersion::R12) {
+            writePolyline(m_dxf, m_w, flatten(m_curve, curveTolerance));
+            return;
+        }
+        std::vector<Point> through { m_curve.front().p0 };
+        for (const Bezier &s : m_curve)
+            through.push_back(s.p3);
+        writeSpline(m_dxf, m_w, through, m_curve);
     }
 
     DL_Dxf &m_dxf;

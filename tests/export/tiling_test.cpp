@@ -1,0 +1,107 @@
+// How the printed template lies on its tile sheets: the drawing centred in the area the tiles cover,
+// neighbouring tiles overlapping by the strip the user glues, and a tile called blank exactly where no
+// line of the pattern crosses it, since the user is told that a blank sheet need not be printed.
+
+#include "export/drawing.h"
+#include "export/tiling.h"
+
+#include <QTest>
+
+namespace {
+
+// A square piece of `side` mm with its lower left corner at (x, y), cut along its edges.
+calc::Outline square(double x, double y, double side)
+{
+    calc::Outline o;
+    o.points = { { "0", x, y }, { "A", x + side, y }, { "B", x + side, y + side }, { "C", x, y + side } };
+    o.contour = { { calc::ContourRun::Kind::Straight, { 0, 1, 2, 3, 0 } } };
+    o.extent = { x, y, x + side, y + side };
+    return o;
+}
+
+export_::Pattern patternOf(std::vector<calc::Outline> pieces)
+{
+    export_::Pattern p;
+    p.pieces = std::move(pieces);
+    return p;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(export_::Pattern)
+Q_DECLARE_METATYPE(export_::Paper)
+
+class TestTiling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void grid_data();
+    void grid();
+    void blankTiles();
+};
+
+void TestTiling::grid_data()
+{
+    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<export_::Paper>("paper");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("landscape");
+    // 20 mm and its names' room fit one sheet either way: portrait, the first choice.
+    QTest::newRow("small, one A4 sheet")
+        << patternOf({ square(0, 0, 20) }) << export_::Paper::A4 << 1 << 1 << false;
+    // 1036 mm wide with the room: 6 portrait columns of 180 mm steps, or 4 landscape ones of 267.
+    QTest::newRow("wide, A4 landscape")
+        << patternOf({ square(0, 0, 20), square(1000, 0, 20) }) << export_::Paper::A4 << 1 << 4 << true;
+    // 616 mm high: 3 portrait rows of 251 mm steps, 4 landscape rows of 164.
+    QTest::newRow("tall, A4 portrait")
+        << patternOf({ square(0, 0, 20), square(0, 580, 20) }) << export_::Paper::A4 << 3 << 1 << false;
+    // Two portrait A0 columns, or one landscape sheet 1169 mm wide.
+    QTest::newRow("wide, one A0 sheet")
+        << patternOf({ square(0, 0, 20), square(1000, 0, 20) }) << export_::Paper::A0 << 1 << 1 << true;
+}
+
+// The grid of the fewest sheets; the drawing centred in the covered area, which holds it; each tile
+// one step of a tile less the overlap from its neighbour.
+void TestTiling::grid()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(export_::Paper, paper);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(bool, landscape);
+    const export_::Tiling t = export_::tilingOf(pattern, paper);
+    QCOMPARE(t.grid.rows, rows);
+    QCOMPARE(t.grid.columns, columns);
+    QCOMPARE(t.grid.landscape, landscape);
+    QCOMPARE(t.blank.size(), std::size_t(rows * columns));
+
+    const calc::Extent drawing = export_::drawingBounds(pattern, export_::templateNameRoom);
+    const calc::Extent first = t.tile(0, 0), last = t.tile(rows - 1, columns - 1);
+    QVERIFY(first.left <= drawing.left && last.right >= drawing.right);
+    QVERIFY(last.bottom <= drawing.bottom && first.top >= drawing.top);
+    QVERIFY(std::abs((first.left + last.right) - (drawing.left + drawing.right)) < 1e-9);
+    QVERIFY(std::abs((first.top + last.bottom) - (drawing.top + drawing.bottom)) < 1e-9);
+    for (int column = 1; column < columns; ++column)
+        QCOMPARE(t.tile(0, column).left, t.tile(0, column - 1).right - export_::sheetOverlap);
+    for (int row = 1; row < rows; ++row)
+        QCOMPARE(t.tile(row, 0).top, t.tile(row - 1, 0).bottom + export_::sheetOverlap);
+    QCOMPARE(first.width(), t.grid.tileWidth);
+    QCOMPARE(first.height(), t.grid.tileHeight);
+}
+
+// Two squares 1000 mm apart on four landscape A4 tiles: the middle two hold no line. A square wholly
+// inside a tile, none of its corners on the tile's edge, still makes it not blank.
+void TestTiling::blankTiles()
+{
+    const export_::Tiling t
+        = export_::tilingOf(patternOf({ square(0, 0, 20), square(1000, 0, 20) }), export_::Paper::A4);
+    QCOMPARE(t.grid.columns, 4);
+    QCOMPARE(t.blank, (std::vector<bool> { false, true, true, false }));
+    QCOMPARE(t.blankCount(), 2);
+    QVERIFY(t.isBlank(0, 1) && !t.isBlank(0, 3));
+}
+
+QTEST_GUILESS_MAIN(TestTiling)
+#include "tiling_test.moc"
