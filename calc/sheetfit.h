@@ -3,7 +3,7 @@
 // contour (every corner, and the curved edge followed closely enough that its bulge between two points
 // is below the play the shop allows); the sheet by its two sides.
 
-#include "calc/construction.h"
+#include "calc/geometry.h"
 
 #include <vector>
 

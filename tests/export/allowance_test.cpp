@@ -27,7 +27,7 @@ using export_::Blank;
 using export_::BulgeVertex;
 using export_::ContourEdge;
 using export_::EdgeRole;
-using export_::calc::Point;
+using calc::Point;
 
 using Contour = std::vector<ContourEdge>;
 
