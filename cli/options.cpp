@@ -16,7 +16,7 @@ namespace {
 
 const std::set<std::string, std::less<>> valueOptions { "--S", "--Dv", "--H", "--L1", "--L2", "--osmode",
     "--dxf", "--svg", "--pdf", "--csv", "--paper", "--dxf-version", "--divisions", "--offset-x",
-    "--offset-y", "--seam", "--pieces", "--batch", "--out-dir" };
+    "--offset-y", "--seam", "--pieces", "--batch", "--out-dir", "--max-sheets" };
 
 bool isLongOption(std::string_view argument)
 {
@@ -69,7 +69,7 @@ std::variant<Options, int> parseOptions(
 {
     Options options;
     std::string osmode, paper = "A4", dxfVersion = "2000", seam = "L2", offsetX, offsetY;
-    std::string dxf, svg, pdf, csv, divisions, pieces, batch, outDir;
+    std::string dxf, svg, pdf, csv, divisions, pieces, batch, outDir, maxSheets;
 
     CLI::App app("The development of a straight transition from a rectangular to a round section.\n"
                  "Dimensions in millimetres, typed with a point as decimal separator; a dimension left out\n"
@@ -94,6 +94,10 @@ std::variant<Options, int> parseOptions(
     app.add_option("--paper", paper, "paper of the PDF template: A4, A3, A2, A1, A0 or Letter")
         ->check(CLI::IsMember({ "A4", "A3", "A2", "A1", "A0", "Letter" }))
         ->capture_default_str();
+    app.add_option("--max-sheets", maxSheets,
+           "write a PDF template of up to N pages; one of more is refused [" + std::to_string(options.maxSheets)
+               + "]")
+        ->type_name("N");
     app.add_option("--dxf-version", dxfVersion, "DXF version: 2000, or R12 for old CAM")
         ->check(CLI::IsMember({ "2000", "R12" }))
         ->capture_default_str();
@@ -121,6 +125,8 @@ std::variant<Options, int> parseOptions(
                "With --batch and --out-dir, --script, --dxf, --svg, --pdf and --csv (with any value, e.g.\n"
                "--dxf=each) ask for that file of every row that calculates, named by the row's name or as\n"
                "the window names the script.\n"
+               "A PDF template of more pages than --max-sheets is not written: fyr-razv names its pages\n"
+               "and the smallest paper that keeps to the limit.\n"
                "Exit status: 0 calculated, 1 a dimension or the construction's input rejected (in a batch:\n"
                "any row failed), 2 a number unreadable or an arithmetic error, 3 a file not written,\n"
                "64 a usage error.");
@@ -176,6 +182,8 @@ std::variant<Options, int> parseOptions(
         return usage("--divisions takes a whole number: " + divisions);
     if (app.count("--pieces") > 0 && !readInteger(pieces, general.pieces))
         return usage("--pieces takes a whole number: " + pieces);
+    if (app.count("--max-sheets") > 0 && (!readInteger(maxSheets, options.maxSheets) || options.maxSheets < 1))
+        return usage("--max-sheets takes a whole number of pages from 1: " + maxSheets);
     try {
         if (app.count("--offset-x") > 0)
             general.offsetX = calc::textToNumber(offsetX);

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -64,19 +65,99 @@ struct Tiling
     int blankCount() const { return int(std::count(blank.begin(), blank.end(), true)); }
 };
 
+// The tiles that no line of the pattern crosses, as linesCross tells them, found by following each
+// line once: a segment marks, in each column of tiles it passes through, the rows that its part there
+// spans. Testing every tile against the whole pattern would take as long as drawing it on every sheet.
+std::vector<bool> blankTiles(const Pattern &pattern, const Tiling &tiling)
+{
+    const SheetGrid &grid = tiling.grid;
+    const double step = grid.tileWidth - sheetOverlap, rise = grid.tileHeight - sheetOverlap;
+    std::vector<bool> blank(std::size_t(grid.sheets()), true);
+    // The tiles whose span along one axis meets [low, high]: tile k spans [origin + k · pitch,
+    // origin + k · pitch + size].
+    const auto range = [](double low, double high, double origin, double pitch, double size, int count) {
+        const double first = std::ceil((low - origin - size) / pitch), last = std::floor((high - origin) / pitch);
+        return std::pair { int(std::clamp(first, 0.0, double(count))),
+            int(std::clamp(last, -1.0, double(count - 1))) };
+    };
+    const auto mark = [&](Point2 a, Point2 b) {
+        const auto [firstColumn, lastColumn] = range(std::min(a.x, b.x), std::max(a.x, b.x), tiling.left, step,
+            grid.tileWidth, grid.columns);
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            // The part of the segment within the column's span.
+            const double left = tiling.tileLeft(column), right = left + grid.tileWidth;
+            double enter = 0, leave = 1;
+            if (b.x != a.x) {
+                const double t0 = (left - a.x) / (b.x - a.x), t1 = (right - a.x) / (b.x - a.x);
+                enter = std::max(0.0, std::min(t0, t1));
+                leave = std::min(1.0, std::max(t0, t1));
+                if (enter > leave)
+                    continue;
+            }
+            const double y0 = a.y + enter * (b.y - a.y), y1 = a.y + leave * (b.y - a.y);
+            // Rows run downwards: row k spans [top − k · rise − tileHeight, top − k · rise].
+            const auto [firstRow, lastRow] = range(-std::max(y0, y1), -std::min(y0, y1), -tiling.top, rise,
+                grid.tileHeight, grid.rows);
+            for (int row = firstRow; row <= lastRow; ++row)
+                blank[std::size_t(row * grid.columns + column)] = false;
+        }
+    };
+    for (const calc::Outline &piece : pattern.pieces) {
+        for (const calc::ContourRun &run : piece.contour) {
+            const std::vector<Point2> points = runPoints(piece, run);
+            const std::vector<Point2> line = run.kind == calc::ContourRun::Kind::Curved
+                ? flatten(smoothCurve(points), 0.05)
+                : points;
+            for (std::size_t i = 1; i < line.size(); ++i)
+                mark(line[i - 1], line[i]);
+        }
+        for (const calc::Fan &fan : piece.fans) {
+            const Point2 corner { piece.points[fan.corner].x, piece.points[fan.corner].y };
+            for (const std::size_t i : fan.arcPoints)
+                mark(corner, { piece.points[i].x, piece.points[i].y });
+        }
+    }
+    return blank;
+}
+
 Tiling tilingOf(const Pattern &pattern, Paper paper)
 {
     const Bounds drawing = drawingBounds(pattern, nameRoom);
     Tiling tiling { sheetGrid(drawing.width(), drawing.height(), paper), 0, 0, {} };
     tiling.left = (drawing.left + drawing.right - tiling.grid.coveredWidth()) / 2;
     tiling.top = (drawing.bottom + drawing.top + tiling.grid.coveredHeight()) / 2;
-    for (int row = 0; row < tiling.grid.rows; ++row)
-        for (int column = 0; column < tiling.grid.columns; ++column) {
-            const double left = tiling.tileLeft(column), top = tiling.tileTop(row);
-            const Bounds tile { left, top - tiling.grid.tileHeight, left + tiling.grid.tileWidth, top };
-            tiling.blank.push_back(!linesCross(pattern, tile));
-        }
+    tiling.blank = blankTiles(pattern, tiling);
     return tiling;
+}
+
+// The page of the file that prints each tile, row by row: the tiles printed in their order from page
+// 2, after the first sheet; 0 for a tile left out.
+std::vector<int> pageNumbers(const Tiling &tiling)
+{
+    std::vector<int> pages;
+    int page = 1;
+    for (const bool blank : tiling.blank)
+        pages.push_back(blank ? 0 : ++page);
+    return pages;
+}
+
+// The runs of tiles printed on pages one after another, for the first sheet's list of pages.
+std::vector<std::string> pageList(const Tiling &tiling)
+{
+    const std::vector<int> pages = pageNumbers(tiling);
+    std::vector<std::string> runs;
+    for (std::size_t first = 0; first < pages.size();) {
+        if (pages[first] == 0) {
+            ++first;
+            continue;
+        }
+        std::size_t last = first;
+        while (last + 1 < pages.size() && pages[last + 1] != 0)
+            ++last;
+        runs.push_back(report::pageRun(int(first) + 1, int(last) + 1, pages[first]));
+        first = last + 1;
+    }
+    return runs;
 }
 
 Box tileBox(const SheetGrid &grid)
@@ -119,67 +200,216 @@ double fittedSize(cairo_t *cr, const std::string &text, double size, double widt
     return natural > width ? size * width / natural : size;
 }
 
-void drawContour(cairo_t *cr, const calc::Outline &piece, const Placement &place)
+// One line of the pattern as a sheet draws it, straight or a cubic segment, with the box that holds it
+// (a cubic segment stays within its control points), in the pattern's coordinates.
+struct Stroke
 {
-    if (piece.contour.empty() || piece.contour.front().points.empty())
-        return;
-    const calc::NamedPoint &start = piece.points[piece.contour.front().points.front()];
-    const Point2 first = place({ start.x, start.y });
-    cairo_move_to(cr, first.x, first.y);
-    for (const calc::ContourRun &run : piece.contour) {
-        const std::vector<Point2> points = runPoints(piece, run);
-        if (run.kind == calc::ContourRun::Kind::Curved) {
-            for (const Bezier &s : smoothCurve(points)) {
-                const Point2 p1 = place(s.p1), p2 = place(s.p2), p3 = place(s.p3);
-                cairo_curve_to(cr, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
-            }
-        } else {
-            for (std::size_t i = 1; i < points.size(); ++i) {
-                const Point2 p = place(points[i]);
-                cairo_line_to(cr, p.x, p.y);
-            }
-        }
-    }
-    cairo_close_path(cr);
+    Point2 from, c1, c2, to;
+    bool curved = false;
+    Bounds box;
+};
+
+Stroke straightStroke(Point2 from, Point2 to)
+{
+    return { from, from, to, to, false,
+        { std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y) } };
 }
 
-// The cut contour, the bend lines and the names of the points that fall within `visible`.
-void drawPattern(
-    cairo_t *cr, const Pattern &pattern, const Placement &place, double nameSize, const Box &visible)
+Stroke curvedStroke(const Bezier &s)
 {
-    cairo_save(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const auto [left, right] = std::minmax({ s.p0.x, s.p1.x, s.p2.x, s.p3.x });
+    const auto [bottom, top] = std::minmax({ s.p0.y, s.p1.y, s.p2.y, s.p3.y });
+    return { s.p0, s.p1, s.p2, s.p3, true, { left, bottom, right, top } };
+}
+
+// What a sheet draws of one piece, worked out once for all the sheets drawn at one scale: the bend
+// lines, the cut contour from its start round to it, and where the point names stand.
+struct PieceStrokes
+{
+    std::vector<Stroke> bends;
+    Point2 start;
+    std::vector<Stroke> contour;
+    struct Name
+    {
+        Point2 baseline; // the pattern's coordinates
+        Anchor anchor = Anchor::Start;
+        std::string text;
+    };
+    std::vector<Name> names;
+};
+
+std::vector<PieceStrokes> strokesOf(const Pattern &pattern, double scale, double nameSize)
+{
+    std::vector<PieceStrokes> pieces;
     for (const calc::Outline &piece : pattern.pieces) {
-        const double dashes[] = { 3, 1.5 };
-        cairo_set_dash(cr, dashes, 2, 0);
-        cairo_set_line_width(cr, bendWidth);
-        cairo_set_source_rgb(cr, 0, 0, 0.6);
+        PieceStrokes strokes;
         for (const calc::Fan &fan : piece.fans) {
-            const calc::NamedPoint &c = piece.points[fan.corner];
-            for (const std::size_t i : fan.arcPoints) {
-                const Point2 from = place({ c.x, c.y }),
-                             to = place({ piece.points[i].x, piece.points[i].y });
-                cairo_move_to(cr, from.x, from.y);
-                cairo_line_to(cr, to.x, to.y);
+            const Point2 corner { piece.points[fan.corner].x, piece.points[fan.corner].y };
+            for (const std::size_t i : fan.arcPoints)
+                strokes.bends.push_back(straightStroke(corner, { piece.points[i].x, piece.points[i].y }));
+        }
+        if (!piece.contour.empty() && !piece.contour.front().points.empty()) {
+            const calc::NamedPoint &start = piece.points[piece.contour.front().points.front()];
+            strokes.start = { start.x, start.y };
+            for (const calc::ContourRun &run : piece.contour) {
+                const std::vector<Point2> points = runPoints(piece, run);
+                if (run.kind == calc::ContourRun::Kind::Curved) {
+                    for (const Bezier &s : smoothCurve(points))
+                        strokes.contour.push_back(curvedStroke(s));
+                } else {
+                    for (std::size_t i = 1; i < points.size(); ++i)
+                        strokes.contour.push_back(straightStroke(points[i - 1], points[i]));
+                }
             }
         }
-        cairo_stroke(cr);
-
-        cairo_set_dash(cr, nullptr, 0, 0);
-        cairo_set_line_width(cr, cutWidth);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        drawContour(cr, piece, place);
-        cairo_stroke(cr);
-
         for (std::size_t i = 0; i < piece.points.size(); ++i) {
-            const LabelPlace label = labelPlace(piece, i, 1.5 / place.scale);
-            const Point2 at = place(label.baseline(capitalHeight * nameSize / place.scale));
-            if (!visible.contains(at))
-                continue;
+            const LabelPlace label = labelPlace(piece, i, 1.5 / scale);
             const Anchor anchor = label.anchor == LabelPlace::Anchor::Start ? Anchor::Start
                 : label.anchor == LabelPlace::Anchor::End                   ? Anchor::End
                                                                             : Anchor::Middle;
-            showText(cr, at, piece.points[i].name, nameSize, anchor);
+            strokes.names.push_back(
+                { label.baseline(capitalHeight * nameSize / scale), anchor, piece.points[i].name });
+        }
+        pieces.push_back(std::move(strokes));
+    }
+    return pieces;
+}
+
+bool meets(const Bounds &a, const Bounds &b)
+{
+    return a.left <= b.right && a.right >= b.left && a.bottom <= b.top && a.top >= b.bottom;
+}
+
+// Everything: the first sheet draws the whole pattern.
+const Bounds everywhere { -HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL };
+
+// The part of the pattern that a tile sheet may show, with room for the width of the lines: what lies
+// outside it is not drawn at all. The drawing library would take every line of the pattern on every
+// sheet, and the file would carry them, clipped away.
+Bounds cullBox(const Tiling &tiling, int row, int column)
+{
+    constexpr double room = 1; // mm, more than half of any line's width
+    const double left = tiling.tileLeft(column), top = tiling.tileTop(row);
+    return { left - room, top - tiling.grid.tileHeight - room, left + tiling.grid.tileWidth + room, top + room };
+}
+
+void drawStroke(cairo_t *cr, const Stroke &s, const Placement &place)
+{
+    const Point2 to = place(s.to);
+    if (s.curved) {
+        const Point2 c1 = place(s.c1), c2 = place(s.c2);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, to.x, to.y);
+    } else {
+        cairo_line_to(cr, to.x, to.y);
+    }
+}
+
+// The contour as one closed path where all of it is drawn; otherwise the strokes that meet `cull`, the
+// path taken up again after each gap, and its way back to the start. Round caps make the start look
+// as the round join of a closed path does.
+void drawContour(cairo_t *cr, const PieceStrokes &piece, const Placement &place, const Bounds &cull)
+{
+    if (piece.contour.empty())
+        return;
+    const Point2 first = place(piece.start);
+    cairo_move_to(cr, first.x, first.y);
+    bool whole = true, penAtFrom = true;
+    for (const Stroke &s : piece.contour) {
+        if (!meets(s.box, cull)) {
+            whole = penAtFrom = false;
+            continue;
+        }
+        if (!penAtFrom) {
+            const Point2 from = place(s.from);
+            cairo_move_to(cr, from.x, from.y);
+        }
+        drawStroke(cr, s, place);
+        penAtFrom = true;
+    }
+    if (whole) {
+        cairo_close_path(cr);
+        return;
+    }
+    const Stroke back = straightStroke(piece.contour.back().to, piece.start);
+    if (meets(back.box, cull)) {
+        if (!penAtFrom) {
+            const Point2 from = place(back.from);
+            cairo_move_to(cr, from.x, from.y);
+        }
+        drawStroke(cr, back, place);
+    }
+}
+
+// The part of a straight line within the box, as the parameters of its ends along it, 0 at `from` and 1
+// at `to`; empty where the line misses the box (Liang–Barsky).
+std::optional<std::pair<double, double>> clippedPart(Point2 from, Point2 to, const Bounds &box)
+{
+    double enter = 0, leave = 1;
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double p[] = { -dx, dx, -dy, dy };
+    const double q[] = { from.x - box.left, box.right - from.x, from.y - box.bottom, box.top - from.y };
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return std::nullopt;
+    }
+    return std::pair { enter, leave };
+}
+
+// A dashed bend line, drawn only within `cull`: a bend line may cross a whole pattern of many metres,
+// and the drawing library lays out every dash of what it is given. The dashes keep their places along
+// the whole line, so that neighbouring sheets print them alike in their overlap.
+void drawBend(cairo_t *cr, const Stroke &bend, const Placement &place, const Bounds &cull)
+{
+    const std::optional<std::pair<double, double>> part = clippedPart(bend.from, bend.to, cull);
+    if (!part)
+        return;
+    const auto along = [&](double t) {
+        return Point2 { bend.from.x + t * (bend.to.x - bend.from.x), bend.from.y + t * (bend.to.y - bend.from.y) };
+    };
+    const double length = std::hypot(bend.to.x - bend.from.x, bend.to.y - bend.from.y) * place.scale;
+    const double dashes[] = { 3, 1.5 };
+    cairo_set_dash(cr, dashes, 2, part->first * length);
+    const Point2 from = place(along(part->first)), to = place(along(part->second));
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    cairo_stroke(cr);
+}
+
+// The cut contour and the bend lines that meet `cull`, and the names of the points that fall within
+// `visible`.
+void drawPattern(cairo_t *cr, const std::vector<PieceStrokes> &pieces, const Placement &place,
+    double nameSize, const Box &visible, const Bounds &cull)
+{
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const PieceStrokes &piece : pieces) {
+        cairo_set_line_width(cr, bendWidth);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_set_source_rgb(cr, 0, 0, 0.6);
+        for (const Stroke &bend : piece.bends)
+            drawBend(cr, bend, place, cull);
+
+        cairo_set_dash(cr, nullptr, 0, 0);
+        cairo_set_line_width(cr, cutWidth);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        drawContour(cr, piece, place, cull);
+        cairo_stroke(cr);
+
+        for (const PieceStrokes::Name &name : piece.names) {
+            const Point2 at = place(name.baseline);
+            if (visible.contains(at))
+                showText(cr, at, name.text, nameSize, name.anchor);
         }
     }
     cairo_restore(cr);
@@ -283,7 +513,11 @@ void drawTileMarks(cairo_t *cr, const SheetGrid &grid, int row, int column)
     cairo_restore(cr);
 }
 
-void drawTileSheet(cairo_t *cr, const Pattern &pattern, const Tiling &tiling, int row, int column)
+constexpr double tileNameSize = 3.5; // mm, the point names on a tile sheet
+constexpr double overviewNameSize = 2.5; // mm, on the first sheet
+
+void drawTileSheet(cairo_t *cr, const Pattern &pattern, const std::vector<PieceStrokes> &strokes,
+    const Tiling &tiling, int row, int column, int page)
 {
     const SheetGrid &grid = tiling.grid;
     const Box tile = tileBox(grid);
@@ -291,14 +525,13 @@ void drawTileSheet(cairo_t *cr, const Pattern &pattern, const Tiling &tiling, in
     cairo_save(cr);
     cairo_rectangle(cr, tile.x, tile.y, tile.width, tile.height);
     cairo_clip(cr);
-    drawPattern(cr, pattern, place, 3.5, tile);
+    drawPattern(cr, strokes, place, tileNameSize, tile, cullBox(tiling, row, column));
     cairo_restore(cr);
     drawTileMarks(cr, grid, row, column);
     const int sheet = row * grid.columns + column + 1;
-    std::string detail = report::columnLabel(column + 1, grid.columns);
-    if (tiling.isBlank(row, column))
-        detail += ", " + report::blankSheetNote();
-    drawFooter(cr, pattern, grid, report::sheetLabel(row + 1, sheet, grid.sheets()), detail);
+    drawFooter(cr, pattern, grid,
+        report::sheetLabel(row + 1, sheet, grid.sheets()) + ", " + report::pageNote(page),
+        report::columnLabel(column + 1, grid.columns));
 }
 
 // The grid over the scaled pattern: each cell bounded by the middles of its overlaps, with its number.
@@ -344,6 +577,52 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
     cairo_restore(cr);
 }
 
+// The list of pages in lines that fit `width` at `size`, each broken after a run's "; ".
+std::vector<std::string> pageListLines(cairo_t *cr, const std::vector<std::string> &runs, double size, double width)
+{
+    std::vector<std::string> lines { report::pageListHeading() };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::string item = runs[i] + (i + 1 < runs.size() ? ";" : "");
+        const std::string joined = lines.back() + " " + item;
+        if (textWidth(cr, joined, size) <= width)
+            lines.back() = joined;
+        else
+            lines.push_back(item);
+    }
+    return lines;
+}
+
+// The list of the pages under the header, as small as it must be to leave the drawing of the grid at
+// least half of the margin box. Returns the baseline of its last line.
+double drawPageList(cairo_t *cr, const Tiling &tiling, double baseline)
+{
+    const SheetGrid &grid = tiling.grid;
+    const std::vector<std::string> runs = pageList(tiling);
+    const double room = grid.tileHeight / 2 - (baseline - sheetMargin);
+    double size = 3;
+    std::vector<std::string> lines = pageListLines(cr, runs, size, grid.tileWidth);
+    while (size > 1.2 && double(lines.size()) * size * 1.3 > room) {
+        size *= 0.9;
+        lines = pageListLines(cr, runs, size, grid.tileWidth);
+    }
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const std::string &line : lines) {
+        baseline += size * 1.3;
+        showText(cr, { sheetMargin, baseline }, line, size);
+    }
+    cairo_restore(cr);
+    return baseline;
+}
+
+// The scale of the first sheet's drawing, 1:n: the whole n that fits `fit`, the largest scale at which
+// the grid fits its place, so that the scale the sheet states is the one it draws at. Never enlarged.
+int overviewDenominator(double fit)
+{
+    constexpr double slack = 1e-9;
+    return std::max(1, int(std::ceil(1 / fit - slack)));
+}
+
 void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
 {
     const SheetGrid &grid = tiling.grid;
@@ -363,19 +642,21 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
         showText(cr, { sheetMargin, baseline }, header[i], size, Anchor::Start, i < 2);
     }
     cairo_restore(cr);
+    baseline = drawPageList(cr, tiling, baseline);
 
     // The covered area scaled to fit the rest of the margin box, never enlarged, centred in it.
-    const Box area { sheetMargin, sheetMargin + headerHeight, grid.tileWidth,
-        grid.tileHeight - headerHeight - 2 };
-    const double scale
-        = std::min({ 1.0, area.width / grid.coveredWidth(), area.height / grid.coveredHeight() });
+    const double areaTop = std::max(sheetMargin + headerHeight, baseline + 3);
+    const Box area { sheetMargin, areaTop, grid.tileWidth, grid.tileHeight + sheetMargin - areaTop - 2 };
+    const int denominator = overviewDenominator(
+        std::min({ 1.0, area.width / grid.coveredWidth(), area.height / grid.coveredHeight() }));
+    const double scale = 1.0 / denominator;
     const double offsetX = area.x + (area.width - scale * grid.coveredWidth()) / 2;
     const double offsetY = area.y + (area.height - scale * grid.coveredHeight()) / 2;
     const Placement place { scale, tiling.left - offsetX / scale, tiling.top + offsetY / scale };
     // The grid first, so that the pattern's lines and names stay on top of it.
     drawGrid(cr, tiling, place);
-    drawPattern(cr, pattern, place, 2.5, { 0, 0, grid.sheetWidth, grid.sheetHeight });
-    drawFooter(cr, pattern, grid, report::overviewLabel(), std::string());
+    drawPattern(cr, strokesOf(pattern, scale, overviewNameSize), place, overviewNameSize, { 0, 0, grid.sheetWidth, grid.sheetHeight }, everywhere);
+    drawFooter(cr, pattern, grid, report::overviewLabel(), report::overviewScale(denominator));
 }
 
 } // namespace
@@ -385,10 +666,53 @@ SheetGrid templateGrid(const Pattern &pattern, Paper paper)
     return tilingOf(pattern, paper).grid;
 }
 
-std::string pdfTemplate(const Pattern &pattern, Paper paper)
+std::vector<int> templatePages(const Pattern &pattern, Paper paper)
+{
+    return pageNumbers(tilingOf(pattern, paper));
+}
+
+int templatePageCount(const Pattern &pattern, Paper paper)
+{
+    const Tiling tiling = tilingOf(pattern, paper);
+    return 1 + tiling.grid.sheets() - tiling.blankCount();
+}
+
+std::optional<Paper> smallestPaperWithin(const Pattern &pattern, int limit)
+{
+    std::vector<Paper> papers { Paper::A4, Paper::A3, Paper::A2, Paper::A1, Paper::A0, Paper::Letter };
+    const auto area = [](Paper paper) { return paperSize(paper).width * paperSize(paper).height; };
+    std::sort(papers.begin(), papers.end(), [&](Paper a, Paper b) { return area(a) < area(b); });
+    for (const Paper paper : papers)
+        if (templatePageCount(pattern, paper) <= limit)
+            return paper;
+    return std::nullopt;
+}
+
+std::string paperName(Paper paper)
+{
+    switch (paper) {
+    case Paper::A4:
+        return "A4";
+    case Paper::A3:
+        return "A3";
+    case Paper::A2:
+        return "A2";
+    case Paper::A1:
+        return "A1";
+    case Paper::A0:
+        return "A0";
+    case Paper::Letter:
+        break;
+    }
+    return "Letter";
+}
+
+std::string pdfTemplate(const Pattern &pattern, Paper paper, const TemplateProgress &progress)
 {
     const Tiling tiling = tilingOf(pattern, paper);
     const SheetGrid &grid = tiling.grid;
+    const std::vector<int> pages = pageNumbers(tiling);
+    const int pageCount = 1 + grid.sheets() - tiling.blankCount();
     std::string bytes;
     Surface surface(cairo_pdf_surface_create_for_stream(
                         append, &bytes, grid.sheetWidth * pointsPerMm, grid.sheetHeight * pointsPerMm),
@@ -399,13 +723,24 @@ std::string pdfTemplate(const Pattern &pattern, Paper paper)
     Context cr(cairo_create(surface.get()), cairo_destroy);
     cairo_scale(cr.get(), pointsPerMm, pointsPerMm);
 
+    bool stopped = false;
+    const auto pageDone = [&](int page) {
+        stopped = progress && !progress(page, pageCount);
+        return !stopped;
+    };
     drawOverview(cr.get(), pattern, tiling);
     cairo_show_page(cr.get());
-    for (int row = 0; row < grid.rows; ++row)
-        for (int column = 0; column < grid.columns; ++column) {
-            drawTileSheet(cr.get(), pattern, tiling, row, column);
-            cairo_show_page(cr.get());
-        }
+    const std::vector<PieceStrokes> strokes = strokesOf(pattern, 1, tileNameSize);
+    if (pageDone(1))
+        for (int row = 0; row < grid.rows && !stopped; ++row)
+            for (int column = 0; column < grid.columns && !stopped; ++column) {
+                const int page = pages[std::size_t(row * grid.columns + column)];
+                if (page == 0)
+                    continue;
+                drawTileSheet(cr.get(), pattern, strokes, tiling, row, column, page);
+                cairo_show_page(cr.get());
+                pageDone(page);
+            }
 
     const cairo_status_t status = cairo_status(cr.get());
     cr.reset();
@@ -413,7 +748,7 @@ std::string pdfTemplate(const Pattern &pattern, Paper paper)
     const cairo_status_t finished = cairo_surface_status(surface.get());
     if (status != CAIRO_STATUS_SUCCESS || finished != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(cairo_status_to_string(status != CAIRO_STATUS_SUCCESS ? status : finished));
-    return bytes;
+    return stopped ? std::string() : bytes;
 }
 
 } // namespace export_

@@ -1,10 +1,12 @@
 // The printed template: the tiling rule by a table, then the PDF file read back by poppler's tools as
-// a printer sees it: the paper and the page count, the labels of the sheets, and the check bar and the
-// pattern measured in the pixels of a 300 dpi rendering, which must be 1:1.
+// a printer sees it: the paper and the page count, the labels of the sheets, the list of pages against
+// the grid, and the check bar and the pattern measured in the pixels of a 300 dpi rendering, which
+// must be 1:1.
 
 #include "patterncases.h"
 #include "tests/files.h"
 
+#include "export/drawing.h"
 #include "export/pdf.h"
 #include "export/sheetgrid.h"
 
@@ -16,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 Q_DECLARE_METATYPE(calc::DimensionTexts)
 Q_DECLARE_METATYPE(export_::Pattern)
@@ -42,6 +46,17 @@ QString pageText(const QString &pdf, int page)
     const QString text = run(
         "pdftotext", { "-f", QString::number(page), "-l", QString::number(page), "-layout", pdf, "-" });
     return text.simplified();
+}
+
+// Every page's text, one string a page: pdftotext ends each page with a form feed.
+QStringList pageTexts(const QString &pdf)
+{
+    QStringList pages = run("pdftotext", { "-enc", "UTF-8", pdf, "-" }).split(QChar('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &page : pages)
+        page = page.simplified();
+    return pages;
 }
 
 // One page rendered in grey at 300 dpi: a PGM file, read as rows of bytes.
@@ -126,6 +141,10 @@ private slots:
     void templateFile_data();
     void templateFile();
     void overviewTexts();
+    void pageList_data();
+    void pageList();
+    void sheetLimit();
+    void progressAndStop();
     void patternAtFullSize();
 };
 
@@ -203,7 +222,12 @@ void TestPdf::templateFile()
     const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
     if (sheets > 0)
         QCOMPARE(grid.sheets(), sheets);
-    const int count = grid.sheets();
+    // The tile sheets printed: those left out carry no line (pageList).
+    const std::vector<int> pages = export_::templatePages(pattern, paper);
+    const int count = int(std::count_if(pages.begin(), pages.end(), [](int page) { return page > 0; }));
+    QCOMPARE(export_::templatePageCount(pattern, paper), 1 + count);
+    const int firstSheet = int(std::find(pages.begin(), pages.end(), 2) - pages.begin()) + 1;
+    const int lastSheet = int(std::find(pages.begin(), pages.end(), 1 + count) - pages.begin()) + 1;
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -229,11 +253,19 @@ void TestPdf::templateFile()
 
     // The first and the last tile sheet by their labels.
     const QString first = pageText(pdf, 2);
-    QVERIFY2(first.contains(QStringLiteral("ряд 1, лист 1 из %1").arg(count)), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("ряд %1, лист %2 из %3, стр. 2")
+                                .arg((firstSheet - 1) / grid.columns + 1)
+                                .arg(firstSheet)
+                                .arg(grid.sheets())),
+        qPrintable(first));
     QVERIFY2(first.contains(QStringLiteral("Проверьте масштаб: 100 мм")), qPrintable(first));
     const QString last = pageText(pdf, 1 + count);
-    QVERIFY2(
-        last.contains(QStringLiteral("ряд %1, лист %2 из %2").arg(grid.rows).arg(count)), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("ряд %1, лист %2 из %3, стр. %4")
+                               .arg((lastSheet - 1) / grid.columns + 1)
+                               .arg(lastSheet)
+                               .arg(grid.sheets())
+                               .arg(1 + count)),
+        qPrintable(last));
     QVERIFY2(pageText(pdf, 1).contains(QStringLiteral("Проверьте масштаб: 100 мм")), "first sheet");
 
     // The check bar of a tile sheet and of the first sheet prints 100 mm long.
@@ -262,8 +294,143 @@ void TestPdf::overviewTexts()
         { "Dv 200, H 290, L1 300, L2 400 мм; толщина S 0.5 мм", "Габариты B1 × B2 = 1028.13 × 460.46 мм",
             "Площадь заготовки 0.473 кв. м; площадь развертки 0.308 кв. м",
             "Шаблон 1:1 — листов: 12 (рядов: 2, столбцов: 6), перекрытие соседних листов 10 мм",
-            "Общий вид" })
+            "Листы на страницах файла: листы 1–12 — стр. 2–13", "Общий вид масштаб 1:6" })
         QVERIFY2(overview.contains(QString::fromUtf8(line)), line);
+    QVERIFY2(!overview.contains(QStringLiteral("не вошли")), qPrintable(overview));
+}
+
+void TestPdf::pageList_data()
+{
+    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<export_::Paper>("paper");
+    QTest::addColumn<bool>("leavesOut");
+    using export_::Paper;
+    using namespace patterncases;
+    const auto pattern = [](const calc::DimensionTexts &texts) { return build(texts).pattern; };
+    QTest::newRow("window's initial texts, every sheet printed") << pattern(initialTexts()) << Paper::A4 << false;
+    QTest::newRow("large pattern, sheets left out") << pattern(largeTexts()) << Paper::A4 << true;
+    QTest::newRow("large pattern across A3") << pattern(largeTexts()) << Paper::A3 << true;
+    QTest::newRow("off-centre, two pieces, Letter") << twoPieces(initialTexts()) << Paper::Letter << false;
+}
+
+// The sheets left out are exactly those that no line crosses; the first sheet lists the page of every
+// printed sheet, and each printed sheet's label names its place in the grid and its own page.
+void TestPdf::pageList()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(export_::Paper, paper);
+    QFETCH(bool, leavesOut);
+    const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
+    const std::vector<int> pages = export_::templatePages(pattern, paper);
+    QCOMPARE(int(pages.size()), grid.sheets());
+
+    // The tiles as the template lays them: the covered area centred on the drawing, which leaves 8 mm
+    // beside the pattern for the names; each tile told by linesCross, which follows every line.
+    const export_::Bounds drawing = export_::drawingBounds(pattern, 8);
+    const double left = (drawing.left + drawing.right - grid.coveredWidth()) / 2;
+    const double top = (drawing.bottom + drawing.top + grid.coveredHeight()) / 2;
+    int expectedPage = 1, leftOut = 0;
+    for (int row = 0; row < grid.rows; ++row)
+        for (int column = 0; column < grid.columns; ++column) {
+            const double x = left + column * (grid.tileWidth - export_::sheetOverlap);
+            const double y = top - row * (grid.tileHeight - export_::sheetOverlap);
+            const bool crossed
+                = export_::linesCross(pattern, { x, y - grid.tileHeight, x + grid.tileWidth, y });
+            const int page = pages[std::size_t(row * grid.columns + column)];
+            QVERIFY2(page == (crossed ? ++expectedPage : 0),
+                qPrintable(QStringLiteral("row %1, column %2: page %3").arg(row + 1).arg(column + 1).arg(page)));
+            leftOut += crossed ? 0 : 1;
+        }
+    QCOMPARE(leftOut > 0, leavesOut);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath("template.pdf");
+    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(pattern, paper)));
+    const QStringList texts = pageTexts(pdf);
+    QCOMPARE(texts.size(), expectedPage);
+
+    // The first sheet: the grid, the number left out, and the list of runs of sheets and their pages.
+    const QString &overview = texts.front();
+    QVERIFY2(overview.contains(QStringLiteral("(рядов: %1, столбцов: %2)").arg(grid.rows).arg(grid.columns)),
+        qPrintable(overview.left(600)));
+    QCOMPARE(overview.contains(QStringLiteral("Листы без линий (серые номера) в файл не вошли: %1").arg(leftOut)),
+        leavesOut);
+    std::vector<int> listed(pages.size(), 0);
+    static const QRegularExpression run(QStringLiteral("лист(?:ы)? (\\d+)(?:–(\\d+))? — стр\\. (\\d+)(?:–(\\d+))?"));
+    for (const QRegularExpressionMatch &m : run.globalMatch(overview)) {
+        const int firstSheet = m.captured(1).toInt(), firstPage = m.captured(3).toInt();
+        const int lastSheet = m.captured(2).isEmpty() ? firstSheet : m.captured(2).toInt();
+        const int lastPage = m.captured(4).isEmpty() ? firstPage : m.captured(4).toInt();
+        QVERIFY2(lastSheet - firstSheet == lastPage - firstPage, qPrintable(m.captured()));
+        QVERIFY2(firstSheet >= 1 && lastSheet <= grid.sheets(), qPrintable(m.captured()));
+        for (int sheet = firstSheet; sheet <= lastSheet; ++sheet) {
+            QVERIFY2(listed[std::size_t(sheet - 1)] == 0, qPrintable(m.captured()));
+            listed[std::size_t(sheet - 1)] = firstPage + sheet - firstSheet;
+        }
+    }
+    QVERIFY(listed == pages);
+
+    // Each tile sheet's label: its row, its number in the grid and the page it is.
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i] == 0)
+            continue;
+        const int row = int(i) / grid.columns + 1, column = int(i) % grid.columns + 1;
+        const QString &text = texts[pages[i] - 1];
+        QVERIFY2(text.contains(QStringLiteral("ряд %1, лист %2 из %3, стр. %4")
+                                   .arg(row)
+                                   .arg(i + 1)
+                                   .arg(grid.sheets())
+                                   .arg(pages[i])),
+            qPrintable(text.left(300)));
+        QVERIFY2(text.contains(QStringLiteral("столбец %1 из %2").arg(column).arg(grid.columns)),
+            qPrintable(text.left(300)));
+    }
+}
+
+// The pages against a limit: the smallest paper, by its area, on which the template keeps to it.
+void TestPdf::sheetLimit()
+{
+    using export_::Paper;
+    const export_::Pattern large = patterncases::build(patterncases::largeTexts()).pattern;
+    std::map<Paper, int> pages;
+    for (const Paper paper : { Paper::Letter, Paper::A4, Paper::A3, Paper::A2, Paper::A1, Paper::A0 })
+        pages[paper] = export_::templatePageCount(large, paper);
+    QVERIFY(pages[Paper::A4] > pages[Paper::A3]);
+    QVERIFY(pages[Paper::A1] > pages[Paper::A0]);
+    QCOMPARE(export_::smallestPaperWithin(large, 10000), std::optional(Paper::Letter));
+    QCOMPARE(export_::smallestPaperWithin(large, pages[Paper::A4]),
+        std::optional(pages[Paper::Letter] <= pages[Paper::A4] ? Paper::Letter : Paper::A4));
+    QCOMPARE(export_::smallestPaperWithin(large, pages[Paper::A3]), std::optional(Paper::A3));
+    QCOMPARE(export_::smallestPaperWithin(large, pages[Paper::A3] - 1), std::optional(Paper::A2));
+    QCOMPARE(export_::smallestPaperWithin(large, pages[Paper::A0]), std::optional(Paper::A0));
+    QCOMPARE(export_::smallestPaperWithin(large, pages[Paper::A0] - 1), std::nullopt);
+    QCOMPARE(export_::paperName(Paper::A1), std::string("A1"));
+    QCOMPARE(export_::paperName(Paper::Letter), std::string("Letter"));
+}
+
+// The progress is told once a page, in order, up to the page count; a stop ends the work at once and
+// gives no file.
+void TestPdf::progressAndStop()
+{
+    const export_::Pattern large = patterncases::build(patterncases::largeTexts()).pattern;
+    const int total = export_::templatePageCount(large, export_::Paper::A4);
+    QVERIFY(total > 10);
+    std::vector<int> told;
+    const std::string whole = export_::pdfTemplate(large, export_::Paper::A4, [&](int done, int all) {
+        told.push_back(done);
+        return all == total;
+    });
+    QVERIFY(whole.starts_with("%PDF-"));
+    QCOMPARE(int(told.size()), total);
+    for (std::size_t i = 0; i < told.size(); ++i)
+        QCOMPARE(told[i], int(i) + 1);
+
+    int calls = 0;
+    const std::string stopped
+        = export_::pdfTemplate(large, export_::Paper::A4, [&](int done, int) { return ++calls, done < 5; });
+    QVERIFY(stopped.empty());
+    QCOMPARE(calls, 5);
 }
 
 void TestPdf::patternAtFullSize()
