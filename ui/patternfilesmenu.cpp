@@ -139,19 +139,21 @@ bool templateAgreed(QWidget *parent, const export_::Pattern &pattern, export_::P
         export_::templatePageLimit, smaller ? export_::paperName(*smaller) : std::string(),
         smaller ? export_::templatePageCount(pattern, *smaller) : 0);
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
-        QString::fromStdString(question), QMessageBox::Yes | QMessageBox::Cancel, parent);
+        QString::fromStdString(question), QMessageBox::NoButton, parent);
     box.setAccessibleName(box.windowTitle());
-    QAbstractButton *write = box.button(QMessageBox::Yes);
-    write->setText(QString::fromStdString(report::writeAnywayButton()));
+    // Buttons of its own: the toolkit would put its own words back on standard ones once the save
+    // dialog's translation goes.
+    QPushButton *write
+        = box.addButton(QString::fromStdString(report::writeAnywayButton()), QMessageBox::AcceptRole);
     write->setAccessibleName(write->text());
-    QAbstractButton *cancel = box.button(QMessageBox::Cancel);
-    cancel->setText(QString::fromStdString(report::saveDialogLabels().cancel));
+    QPushButton *cancel
+        = box.addButton(QString::fromStdString(report::saveDialogLabels().cancel), QMessageBox::RejectRole);
     cancel->setAccessibleName(cancel->text());
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    const bool agreed = box.exec() == QMessageBox::Yes;
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
     parent->activateWindow();
-    return agreed;
+    return box.clickedButton() == write;
 }
 
 // The bytes of the template, drawn on a thread of its own while the window shows its progress; none

@@ -101,12 +101,21 @@ private:
         if (auto *dialog = qobject_cast<QFileDialog *>(modal))
             answerDialog(dialog);
         else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+            // The events still to come, such as the change of language when the save dialog's
+            // translation goes, reach the question before the user reads it.
+            QCoreApplication::sendPostedEvents();
             seen.questions.append(question->text());
             seen.questionButtons.clear();
-            for (const QAbstractButton *button : question->buttons())
+            QAbstractButton *yes = question->button(QMessageBox::Yes), *cancel = nullptr;
+            for (QAbstractButton *button : question->buttons()) {
                 seen.questionButtons.append(button->text() + " / " + button->accessibleName());
-            QAbstractButton *cancel = question->button(QMessageBox::Cancel);
-            (m_answer.cancelQuestion && cancel ? cancel : question->button(QMessageBox::Yes))->click();
+                const QMessageBox::ButtonRole role = question->buttonRole(button);
+                if (role == QMessageBox::RejectRole)
+                    cancel = button;
+                else if (!yes && role == QMessageBox::AcceptRole)
+                    yes = button;
+            }
+            (m_answer.cancelQuestion && cancel ? cancel : yes)->click();
         } else if (auto *box = qobject_cast<ui::MessageBox *>(modal)) {
             seen.messages.append(box->text());
             QTest::keyClick(box, Qt::Key_Return);
