@@ -59,5 +59,6 @@ static void BM_LargeTemplateA4(benchmark::State &state)
         benchmark::DoNotOptimize(pdf.data());
     }
     state.counters["sheets"] = export_::templateGrid(pattern, export_::Paper::A4).sheets();
+    state.counters["pages"] = export_::templatePageCount(pattern, export_::Paper::A4);
 }
 BENCHMARK(BM_LargeTemplateA4)->Unit(benchmark::kMillisecond);

@@ -69,13 +69,9 @@ struct Raster
     int at(int x, int y) const { return quint8(pixels[qsizetype(y) * width + x]); }
 };
 
-Raster render(const QString &pdf, int page, const QString &folder)
+Raster readRaster(const QString &pgm)
 {
-    const QString prefix = folder + "/page";
-    run("pdftoppm",
-        { "-r", QString::number(dpi), "-gray", "-singlefile", "-f", QString::number(page), "-l",
-            QString::number(page), pdf, prefix });
-    QFile file(prefix + ".pgm");
+    QFile file(pgm);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray data = file.readAll();
@@ -88,6 +84,28 @@ Raster render(const QString &pdf, int page, const QString &folder)
     if (raster.pixels.size() != qsizetype(raster.width) * raster.height)
         return {};
     return raster;
+}
+
+Raster render(const QString &pdf, int page, const QString &folder, int resolution = dpi)
+{
+    const QString prefix = folder + "/page";
+    run("pdftoppm",
+        { "-r", QString::number(resolution), "-gray", "-singlefile", "-f", QString::number(page), "-l",
+            QString::number(page), pdf, prefix });
+    return readRaster(prefix + ".pgm");
+}
+
+// Every page, by one run of pdftoppm: it numbers its files with as many digits as the last page has.
+std::vector<Raster> renderAll(const QString &pdf, int pages, const QString &folder, int resolution)
+{
+    const QString prefix = folder + "/all";
+    run("pdftoppm", { "-r", QString::number(resolution), "-gray", pdf, prefix });
+    std::vector<Raster> rasters;
+    const int digits = int(QString::number(pages).size());
+    for (int page = 1; page <= pages; ++page)
+        rasters.push_back(
+            readRaster(QStringLiteral("%1-%2.pgm").arg(prefix).arg(page, digits, 10, QChar('0'))));
+    return rasters;
 }
 
 // The longest horizontal run of pixels darker than `threshold` within rows [top, bottom), measured
@@ -129,6 +147,18 @@ double checkBarLength(const Raster &r, const export_::SheetGrid &grid)
     return longestRun(r, top, bottom, 64);
 }
 
+// A tile of the grid in the pattern's coordinates, as the template lays them: the covered area centred
+// on the drawing, which leaves 8 mm beside the pattern for the names.
+export_::Bounds tileOf(const export_::Pattern &pattern, const export_::SheetGrid &grid, int row, int column)
+{
+    const export_::Bounds drawing = export_::drawingBounds(pattern, 8);
+    const double left = (drawing.left + drawing.right - grid.coveredWidth()) / 2
+        + column * (grid.tileWidth - export_::sheetOverlap);
+    const double top = (drawing.bottom + drawing.top + grid.coveredHeight()) / 2
+        - row * (grid.tileHeight - export_::sheetOverlap);
+    return { left, top - grid.tileHeight, left + grid.tileWidth, top };
+}
+
 } // namespace
 
 class TestPdf : public QObject
@@ -143,6 +173,8 @@ private slots:
     void overviewTexts();
     void pageList_data();
     void pageList();
+    void tilesDrawTheirLines_data();
+    void tilesDrawTheirLines();
     void sheetLimit();
     void progressAndStop();
     void patternAtFullSize();
@@ -324,18 +356,11 @@ void TestPdf::pageList()
     const std::vector<int> pages = export_::templatePages(pattern, paper);
     QCOMPARE(int(pages.size()), grid.sheets());
 
-    // The tiles as the template lays them: the covered area centred on the drawing, which leaves 8 mm
-    // beside the pattern for the names; each tile told by linesCross, which follows every line.
-    const export_::Bounds drawing = export_::drawingBounds(pattern, 8);
-    const double left = (drawing.left + drawing.right - grid.coveredWidth()) / 2;
-    const double top = (drawing.bottom + drawing.top + grid.coveredHeight()) / 2;
+    // Each tile told by linesCross, which follows every line.
     int expectedPage = 1, leftOut = 0;
     for (int row = 0; row < grid.rows; ++row)
         for (int column = 0; column < grid.columns; ++column) {
-            const double x = left + column * (grid.tileWidth - export_::sheetOverlap);
-            const double y = top - row * (grid.tileHeight - export_::sheetOverlap);
-            const bool crossed
-                = export_::linesCross(pattern, { x, y - grid.tileHeight, x + grid.tileWidth, y });
+            const bool crossed = export_::linesCross(pattern, tileOf(pattern, grid, row, column));
             const int page = pages[std::size_t(row * grid.columns + column)];
             QVERIFY2(page == (crossed ? ++expectedPage : 0),
                 qPrintable(QStringLiteral("row %1, column %2: page %3").arg(row + 1).arg(column + 1).arg(page)));
@@ -386,6 +411,103 @@ void TestPdf::pageList()
         QVERIFY2(text.contains(QStringLiteral("столбец %1 из %2").arg(column).arg(grid.columns)),
             qPrintable(text.left(300)));
     }
+}
+
+void TestPdf::tilesDrawTheirLines_data()
+{
+    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<export_::Paper>("paper");
+    using namespace patterncases;
+    QTest::newRow("large pattern, A4") << build(largeTexts()).pattern << export_::Paper::A4;
+    QTest::newRow("off-centre, two pieces, Letter") << twoPieces(initialTexts()) << export_::Paper::Letter;
+}
+
+// Each tile sheet draws only what lies on it, and all of that: rendered at 150 dpi, its tile is dark
+// wherever the cut contour passes (sampled every 2 mm, a millimetre and more inside the tile), and
+// along each bend line's part in it the dashes cover about two thirds (3 mm dash, 1.5 mm gap).
+void TestPdf::tilesDrawTheirLines()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(export_::Paper, paper);
+    const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
+    const std::vector<int> pages = export_::templatePages(pattern, paper);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath("template.pdf");
+    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(pattern, paper)));
+
+    constexpr int resolution = 150;
+    constexpr double mmPerDot = 25.4 / resolution;
+    const std::vector<Raster> rasters
+        = renderAll(pdf, export_::templatePageCount(pattern, paper), folder.path(), resolution);
+    int contourSamples = 0, bendParts = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i] == 0)
+            continue;
+        const int row = int(i) / grid.columns, column = int(i) % grid.columns;
+        const export_::Bounds tile = tileOf(pattern, grid, row, column);
+        const Raster &raster = rasters[std::size_t(pages[i] - 1)];
+        QVERIFY2(raster.width > 0, "pdftoppm (Debian poppler-utils) did not render the page");
+        const auto inside = [&](export_::Point2 p) {
+            return p.x > tile.left + 1 && p.x < tile.right - 1 && p.y > tile.bottom + 1 && p.y < tile.top - 1;
+        };
+        // The darkest pixel within 0.2 mm of a point of the pattern.
+        const auto darkest = [&](export_::Point2 p) {
+            const int x = int((export_::sheetMargin + p.x - tile.left) / mmPerDot);
+            const int y = int((export_::sheetMargin + tile.top - p.y) / mmPerDot);
+            int value = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    value = std::min(value, raster.at(x + dx, y + dy));
+            return value;
+        };
+        const QString where = QStringLiteral("page %1, row %2, column %3").arg(pages[i]).arg(row + 1).arg(column + 1);
+        for (const calc::Outline &piece : pattern.pieces) {
+            for (const calc::ContourRun &run : piece.contour) {
+                const std::vector<export_::Point2> points = export_::runPoints(piece, run);
+                const std::vector<export_::Point2> line = run.kind == calc::ContourRun::Kind::Curved
+                    ? export_::flatten(export_::smoothCurve(points), 0.01)
+                    : points;
+                for (std::size_t k = 1; k < line.size(); ++k) {
+                    const export_::Point2 a = line[k - 1], b = line[k];
+                    const int steps = std::max(1, int(std::hypot(b.x - a.x, b.y - a.y) / 2));
+                    for (int t = 0; t <= steps; ++t) {
+                        const export_::Point2 p { a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps };
+                        if (!inside(p))
+                            continue;
+                        ++contourSamples;
+                        QVERIFY2(darkest(p) < 100,
+                            qPrintable(where + QStringLiteral(": contour at %1, %2").arg(p.x).arg(p.y)));
+                    }
+                }
+            }
+            for (const calc::Fan &fan : piece.fans) {
+                const export_::Point2 a { piece.points[fan.corner].x, piece.points[fan.corner].y };
+                for (const std::size_t k : fan.arcPoints) {
+                    const export_::Point2 b { piece.points[k].x, piece.points[k].y };
+                    const int steps = int(std::hypot(b.x - a.x, b.y - a.y) / 0.25);
+                    int within = 0, dark = 0;
+                    for (int t = 0; t <= steps; ++t) {
+                        const export_::Point2 p { a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps };
+                        if (!inside(p))
+                            continue;
+                        ++within;
+                        dark += darkest(p) < 200 ? 1 : 0;
+                    }
+                    if (within < 120) // 30 mm at least, for a fair share of dashes
+                        continue;
+                    ++bendParts;
+                    QVERIFY2(dark > within / 2,
+                        qPrintable(where + QStringLiteral(": bend line to %1, %2 of %3 samples dark")
+                                       .arg(piece.points[k].name.c_str())
+                                       .arg(dark)
+                                       .arg(within)));
+                }
+            }
+        }
+    }
+    QVERIFY(contourSamples > 100);
+    QVERIFY(bendParts > 5);
 }
 
 // The pages against a limit: the smallest paper, by its area, on which the template keeps to it.
