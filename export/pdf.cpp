@@ -534,7 +534,9 @@ void drawTileSheet(cairo_t *cr, const Pattern &pattern, const std::vector<PieceS
         report::columnLabel(column + 1, grid.columns));
 }
 
-// The grid over the scaled pattern: each cell bounded by the middles of its overlaps, with its number.
+// The grid over the scaled pattern: each cell bounded by the middles of its overlaps, with its number
+// where the number fits the cell, grey for a sheet left out. A cell too small for its number is
+// filled grey instead, so that the sheets left out show at any scale.
 void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
 {
     const SheetGrid &grid = tiling.grid;
@@ -550,21 +552,37 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
                              : tiling.top - r * rise - sheetOverlap / 2;
     };
     cairo_save(cr);
+    const double size = std::clamp(0.3 * std::min(step, rise) * place.scale, 1.5, 12.0);
+    const bool numbered = textWidth(cr, std::to_string(grid.sheets()), size, true) <= step * place.scale;
+    if (!numbered) {
+        cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+        for (int r = 0; r < grid.rows; ++r)
+            for (int c = 0; c < grid.columns; ++c) {
+                if (!tiling.isBlank(r, c))
+                    continue;
+                const Point2 a = place({ edgeX(c), edgeY(r) }), b = place({ edgeX(c + 1), edgeY(r + 1) });
+                cairo_rectangle(cr, a.x, a.y, b.x - a.x, b.y - a.y);
+            }
+        cairo_fill(cr);
+    }
     cairo_set_source_rgba(cr, 0.8, 0, 0, 0.75);
-    cairo_set_line_width(cr, markWidth);
-    for (int c = 0; c <= grid.columns; ++c) {
+    // Thinner where the cells are small, so that they stay apart; cells under a millimetre show by
+    // their grey alone, within the grid's frame.
+    const double cell = std::min(step, rise) * place.scale;
+    const bool lined = cell >= 1;
+    cairo_set_line_width(cr, std::min(markWidth, 0.2 * cell));
+    for (int c = 0; c <= grid.columns; c += lined ? 1 : grid.columns) {
         const Point2 a = place({ edgeX(c), edgeY(0) }), b = place({ edgeX(c), edgeY(grid.rows) });
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
     }
-    for (int r = 0; r <= grid.rows; ++r) {
+    for (int r = 0; r <= grid.rows; r += lined ? 1 : grid.rows) {
         const Point2 a = place({ edgeX(0), edgeY(r) }), b = place({ edgeX(grid.columns), edgeY(r) });
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
     }
     cairo_stroke(cr);
-    const double size = std::clamp(0.3 * std::min(step, rise) * place.scale, 1.5, 12.0);
-    for (int r = 0; r < grid.rows; ++r)
+    for (int r = 0; r < grid.rows && numbered; ++r)
         for (int c = 0; c < grid.columns; ++c) {
             if (tiling.isBlank(r, c))
                 cairo_set_source_rgb(cr, 0.7, 0.7, 0.7);
@@ -577,34 +595,84 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
     cairo_restore(cr);
 }
 
-// The list of pages in lines that fit `width` at `size`, each broken after a run's "; ".
-std::vector<std::string> pageListLines(cairo_t *cr, const std::vector<std::string> &runs, double size, double width)
+// The pages by row, for a first sheet without room for every run: the tiles a row prints are pages one
+// after another.
+std::vector<std::string> rowPageList(const Tiling &tiling)
 {
-    std::vector<std::string> lines { report::pageListHeading() };
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const std::string item = runs[i] + (i + 1 < runs.size() ? ";" : "");
-        const std::string joined = lines.back() + " " + item;
-        if (textWidth(cr, joined, size) <= width)
-            lines.back() = joined;
-        else
-            lines.push_back(item);
+    const std::vector<int> pages = pageNumbers(tiling);
+    std::vector<std::string> rows;
+    for (int row = 0; row < tiling.grid.rows; ++row) {
+        int first = 0, last = 0;
+        for (int column = 0; column < tiling.grid.columns; ++column) {
+            const int page = pages[std::size_t(row * tiling.grid.columns + column)];
+            if (page == 0)
+                continue;
+            first = first == 0 ? page : first;
+            last = page;
+        }
+        if (first > 0)
+            rows.push_back(report::rowPages(row + 1, first, last));
     }
-    return lines;
+    return rows;
+}
+
+// A list under its heading in lines that fit `width` at `size`, each broken after an item's "; ". The
+// items are measured once, at unit size: the width of a text grows with its size.
+struct ListLayout
+{
+    std::vector<std::string> lines;
+    double size = 0;
+};
+ListLayout listLines(cairo_t *cr, const std::string &heading, const std::vector<std::string> &items,
+    double width, double room)
+{
+    std::vector<std::string> texts { heading };
+    for (std::size_t i = 0; i < items.size(); ++i)
+        texts.push_back(items[i] + (i + 1 < items.size() ? ";" : ""));
+    std::vector<double> widths;
+    for (const std::string &text : texts)
+        widths.push_back(textWidth(cr, text, 1));
+    const double space = textWidth(cr, "a a", 1) - textWidth(cr, "aa", 1);
+    constexpr double largest = 3, smallest = 1.2; // mm
+    ListLayout layout;
+    for (double size = largest;; size = std::max(smallest, size * 0.9)) {
+        layout = { { texts.front() }, size };
+        double used = widths.front() * size;
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            const double joined = used + (space + widths[i]) * size;
+            if (joined <= width * 0.98) {
+                layout.lines.back() += " " + texts[i];
+                used = joined;
+            } else {
+                layout.lines.push_back(texts[i]);
+                used = widths[i] * size;
+            }
+        }
+        if (double(layout.lines.size()) * size * 1.3 <= room || size == smallest)
+            return layout;
+    }
 }
 
 // The list of the pages under the header, as small as it must be to leave the drawing of the grid at
-// least half of the margin box. Returns the baseline of its last line.
+// least half of the margin box: the runs of sheets, else the rows, else as many lines of the rows as
+// there is room for. Returns the baseline of its last line.
 double drawPageList(cairo_t *cr, const Tiling &tiling, double baseline)
 {
     const SheetGrid &grid = tiling.grid;
-    const std::vector<std::string> runs = pageList(tiling);
     const double room = grid.tileHeight / 2 - (baseline - sheetMargin);
-    double size = 3;
-    std::vector<std::string> lines = pageListLines(cr, runs, size, grid.tileWidth);
-    while (size > 1.2 && double(lines.size()) * size * 1.3 > room) {
-        size *= 0.9;
-        lines = pageListLines(cr, runs, size, grid.tileWidth);
+    const auto fits = [&](const ListLayout &layout) {
+        return double(layout.lines.size()) * layout.size * 1.3 <= room;
+    };
+    ListLayout layout = listLines(cr, report::pageListHeading(), pageList(tiling), grid.tileWidth, room);
+    if (!fits(layout))
+        layout = listLines(cr, report::rowPagesHeading(), rowPageList(tiling), grid.tileWidth, room);
+    const std::size_t most = std::max<std::size_t>(1, std::size_t(room / (layout.size * 1.3)));
+    if (layout.lines.size() > most) {
+        layout.lines.resize(most);
+        layout.lines.back() += " …";
     }
+    const std::vector<std::string> &lines = layout.lines;
+    const double size = layout.size;
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (const std::string &line : lines) {

@@ -371,6 +371,17 @@ std::string pageRun(int firstSheet, int lastSheet, int firstPage)
         + whole(firstPage + lastSheet - firstSheet);
 }
 
+std::string rowPagesHeading()
+{
+    return "Ряды на страницах файла:";
+}
+
+std::string rowPages(int row, int firstPage, int lastPage)
+{
+    return "ряд " + whole(row) + " — стр. " + whole(firstPage)
+        + (lastPage > firstPage ? "–" + whole(lastPage) : std::string());
+}
+
 std::string overviewScale(int n)
 {
     return "масштаб 1:" + whole(n);

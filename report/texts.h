@@ -108,6 +108,10 @@ std::string pageNote(int page);
 // "лист 9 — стр. 6".
 std::string pageListHeading();
 std::string pageRun(int firstSheet, int lastSheet, int firstPage);
+// The same by row, where the runs are too many for the first sheet: "Ряды на страницах файла:",
+// "ряд 3 — стр. 6–11", "ряд 4 — стр. 12".
+std::string rowPagesHeading();
+std::string rowPages(int row, int firstPage, int lastPage);
 // The scale of the first sheet's drawing, 1:n, in its footer: "масштаб 1:12".
 std::string overviewScale(int n);
 // The sheet limit of a template, a number of pages. `paper` names the paper the template was asked

@@ -173,6 +173,7 @@ private slots:
     void overviewTexts();
     void pageList_data();
     void pageList();
+    void pageListByRows();
     void tilesDrawTheirLines_data();
     void tilesDrawTheirLines();
     void sheetLimit();
@@ -411,6 +412,41 @@ void TestPdf::pageList()
         QVERIFY2(text.contains(QStringLiteral("столбец %1 из %2").arg(column).arg(grid.columns)),
             qPrintable(text.left(300)));
     }
+}
+
+// A template of so many runs of sheets that the first sheet has no room for them lists the pages by
+// row: each row that prints a sheet, from its first page to its last, in order.
+void TestPdf::pageListByRows()
+{
+    const export_::Pattern huge = patterncases::build({ "6", "20000", "30000", "30000", "30000" }).pattern;
+    const export_::SheetGrid grid = export_::templateGrid(huge, export_::Paper::A4);
+    const std::vector<int> pages = export_::templatePages(huge, export_::Paper::A4);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath("template.pdf");
+    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(huge, export_::Paper::A4)));
+    const QString overview = pageText(pdf, 1);
+    QVERIFY2(overview.contains(QStringLiteral("Ряды на страницах файла:")), qPrintable(overview.left(600)));
+    QVERIFY2(!overview.contains(QStringLiteral("Листы на страницах файла:")), qPrintable(overview.left(600)));
+
+    QStringList expected;
+    for (int row = 0; row < grid.rows; ++row) {
+        const auto begin = pages.begin() + row * grid.columns, end = begin + grid.columns;
+        const auto first = std::find_if(begin, end, [](int page) { return page > 0; });
+        if (first == end)
+            continue;
+        const int last = *std::max_element(begin, end);
+        expected.append(last > *first ? QStringLiteral("ряд %1 — стр. %2–%3").arg(row + 1).arg(*first).arg(last)
+                                      : QStringLiteral("ряд %1 — стр. %2").arg(row + 1).arg(*first));
+    }
+    static const QRegularExpression entry(QStringLiteral("ряд \\d+ — стр\\. \\d+(?:–\\d+)?"));
+    QStringList listed;
+    for (const QRegularExpressionMatch &m : entry.globalMatch(overview))
+        listed.append(m.captured());
+    QVERIFY(listed.size() > 10);
+    // All of them, or as many as there is room for and the mark of the rest.
+    QCOMPARE(listed, expected.mid(0, listed.size()));
+    QCOMPARE(overview.contains(QStringLiteral("…")), listed.size() < expected.size());
 }
 
 void TestPdf::tilesDrawTheirLines_data()
