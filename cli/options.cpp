@@ -95,8 +95,8 @@ std::variant<Options, int> parseOptions(
         ->check(CLI::IsMember({ "A4", "A3", "A2", "A1", "A0", "Letter" }))
         ->capture_default_str();
     app.add_option("--max-sheets", maxSheets,
-           "write a PDF template of up to N pages; one of more is refused [" + std::to_string(options.maxSheets)
-               + "]")
+           "write a PDF template of up to N pages; one of more is refused ["
+               + std::to_string(options.maxSheets) + "]")
         ->type_name("N");
     app.add_option("--dxf-version", dxfVersion, "DXF version: 2000, or R12 for old CAM")
         ->check(CLI::IsMember({ "2000", "R12" }))
@@ -182,7 +182,8 @@ std::variant<Options, int> parseOptions(
         return usage("--divisions takes a whole number: " + divisions);
     if (app.count("--pieces") > 0 && !readInteger(pieces, general.pieces))
         return usage("--pieces takes a whole number: " + pieces);
-    if (app.count("--max-sheets") > 0 && (!readInteger(maxSheets, options.maxSheets) || options.maxSheets < 1))
+    if (app.count("--max-sheets") > 0
+        && (!readInteger(maxSheets, options.maxSheets) || options.maxSheets < 1))
         return usage("--max-sheets takes a whole number of pages from 1: " + maxSheets);
     try {
         if (app.count("--offset-x") > 0)

@@ -76,13 +76,14 @@ std::vector<bool> blankTiles(const Pattern &pattern, const Tiling &tiling)
     // The tiles whose span along one axis meets [low, high]: tile k spans [origin + k · pitch,
     // origin + k · pitch + size].
     const auto range = [](double low, double high, double origin, double pitch, double size, int count) {
-        const double first = std::ceil((low - origin - size) / pitch), last = std::floor((high - origin) / pitch);
+        const double first = std::ceil((low - origin - size) / pitch),
+                     last = std::floor((high - origin) / pitch);
         return std::pair { int(std::clamp(first, 0.0, double(count))),
             int(std::clamp(last, -1.0, double(count - 1))) };
     };
     const auto mark = [&](Point2 a, Point2 b) {
-        const auto [firstColumn, lastColumn] = range(std::min(a.x, b.x), std::max(a.x, b.x), tiling.left, step,
-            grid.tileWidth, grid.columns);
+        const auto [firstColumn, lastColumn]
+            = range(std::min(a.x, b.x), std::max(a.x, b.x), tiling.left, step, grid.tileWidth, grid.columns);
         for (int column = firstColumn; column <= lastColumn; ++column) {
             // The part of the segment within the column's span.
             const double left = tiling.tileLeft(column), right = left + grid.tileWidth;
@@ -96,8 +97,8 @@ std::vector<bool> blankTiles(const Pattern &pattern, const Tiling &tiling)
             }
             const double y0 = a.y + enter * (b.y - a.y), y1 = a.y + leave * (b.y - a.y);
             // Rows run downwards: row k spans [top − k · rise − tileHeight, top − k · rise].
-            const auto [firstRow, lastRow] = range(-std::max(y0, y1), -std::min(y0, y1), -tiling.top, rise,
-                grid.tileHeight, grid.rows);
+            const auto [firstRow, lastRow]
+                = range(-std::max(y0, y1), -std::min(y0, y1), -tiling.top, rise, grid.tileHeight, grid.rows);
             for (int row = firstRow; row <= lastRow; ++row)
                 blank[std::size_t(row * grid.columns + column)] = false;
         }
@@ -105,9 +106,8 @@ std::vector<bool> blankTiles(const Pattern &pattern, const Tiling &tiling)
     for (const calc::Outline &piece : pattern.pieces) {
         for (const calc::ContourRun &run : piece.contour) {
             const std::vector<Point2> points = runPoints(piece, run);
-            const std::vector<Point2> line = run.kind == calc::ContourRun::Kind::Curved
-                ? flatten(smoothCurve(points), 0.05)
-                : points;
+            const std::vector<Point2> line
+                = run.kind == calc::ContourRun::Kind::Curved ? flatten(smoothCurve(points), 0.05) : points;
             for (std::size_t i = 1; i < line.size(); ++i)
                 mark(line[i - 1], line[i]);
         }
@@ -290,7 +290,8 @@ Bounds cullBox(const Tiling &tiling, int row, int column)
 {
     constexpr double room = 1; // mm, more than half of any line's width
     const double left = tiling.tileLeft(column), top = tiling.tileTop(row);
-    return { left - room, top - tiling.grid.tileHeight - room, left + tiling.grid.tileWidth + room, top + room };
+    return { left - room, top - tiling.grid.tileHeight - room, left + tiling.grid.tileWidth + room,
+        top + room };
 }
 
 void drawStroke(cairo_t *cr, const Stroke &s, const Placement &place)
@@ -374,7 +375,8 @@ void drawBend(cairo_t *cr, const Stroke &bend, const Placement &place, const Bou
     if (!part)
         return;
     const auto along = [&](double t) {
-        return Point2 { bend.from.x + t * (bend.to.x - bend.from.x), bend.from.y + t * (bend.to.y - bend.from.y) };
+        return Point2 { bend.from.x + t * (bend.to.x - bend.from.x),
+            bend.from.y + t * (bend.to.y - bend.from.y) };
     };
     const double length = std::hypot(bend.to.x - bend.from.x, bend.to.y - bend.from.y) * place.scale;
     const double dashes[] = { 3, 1.5 };
@@ -660,9 +662,8 @@ double drawPageList(cairo_t *cr, const Tiling &tiling, double baseline)
 {
     const SheetGrid &grid = tiling.grid;
     const double room = grid.tileHeight / 2 - (baseline - sheetMargin);
-    const auto fits = [&](const ListLayout &layout) {
-        return double(layout.lines.size()) * layout.size * 1.3 <= room;
-    };
+    const auto fits
+        = [&](const ListLayout &layout) { return double(layout.lines.size()) * layout.size * 1.3 <= room; };
     ListLayout layout = listLines(cr, report::pageListHeading(), pageList(tiling), grid.tileWidth, room);
     if (!fits(layout))
         layout = listLines(cr, report::rowPagesHeading(), rowPageList(tiling), grid.tileWidth, room);
@@ -723,7 +724,8 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     const Placement place { scale, tiling.left - offsetX / scale, tiling.top + offsetY / scale };
     // The grid first, so that the pattern's lines and names stay on top of it.
     drawGrid(cr, tiling, place);
-    drawPattern(cr, strokesOf(pattern, scale, overviewNameSize), place, overviewNameSize, { 0, 0, grid.sheetWidth, grid.sheetHeight }, everywhere);
+    drawPattern(cr, strokesOf(pattern, scale, overviewNameSize), place, overviewNameSize,
+        { 0, 0, grid.sheetWidth, grid.sheetHeight }, everywhere);
     drawFooter(cr, pattern, grid, report::overviewLabel(), report::overviewScale(denominator));
 }
 

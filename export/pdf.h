@@ -27,7 +27,8 @@ using TemplateProgress = std::function<bool(int done, int total)>;
 // The bytes of the PDF file; sheets of `paper`, portrait or landscape as the fewest sheets take.
 // Empty when `progress` stopped it. Throws std::runtime_error when the drawing library fails, which
 // only a lack of memory can cause.
-std::string pdfTemplate(const Pattern &pattern, Paper paper = Paper::A4, const TemplateProgress &progress = {});
+std::string pdfTemplate(
+    const Pattern &pattern, Paper paper = Paper::A4, const TemplateProgress &progress = {});
 
 // The grid pdfTemplate tiles the pattern over: the drawing of the pattern with room for its names.
 SheetGrid templateGrid(const Pattern &pattern, Paper paper);

@@ -15,11 +15,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
-#include <QEventLoop>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -158,7 +158,8 @@ bool templateAgreed(QWidget *parent, const export_::Pattern &pattern, export_::P
 
 // The bytes of the template, drawn on a thread of its own while the window shows its progress; none
 // when the user cancels. The window stays responsive and repaints; its progress box is modal.
-std::optional<std::string> drawTemplate(QWidget *parent, const export_::Pattern &pattern, export_::Paper paper)
+std::optional<std::string> drawTemplate(
+    QWidget *parent, const export_::Pattern &pattern, export_::Paper paper)
 {
     const int total = export_::templatePageCount(pattern, paper);
     std::atomic<int> done { 0 };

@@ -12,11 +12,11 @@
 #include "tests/pdfbytes.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -201,8 +201,10 @@ void PatternsTest::sheetLimit_data()
         << large << 3 << 0
         << "Шаблон \"p.pdf\" не записан: 731 стр. на бумаге A4, больше предела 500; на бумаге A3 — 417 "
            "стр. Укажите --paper A3 или поднимите предел: --max-sheets 731.\n";
-    QTest::newRow("9.6 m pattern, limit raised") << large + QStringList { "--max-sheets", "731" } << 0 << 731 << "";
-    QTest::newRow("9.6 m pattern on the paper named") << large + QStringList { "--paper=A3" } << 0 << 417 << "";
+    QTest::newRow("9.6 m pattern, limit raised")
+        << large + QStringList { "--max-sheets", "731" } << 0 << 731 << "";
+    QTest::newRow("9.6 m pattern on the paper named")
+        << large + QStringList { "--paper=A3" } << 0 << 417 << "";
     QTest::newRow("exactly at the limit") << allFive + QStringList { "--max-sheets=13" } << 0 << 13 << "";
     QTest::newRow("one over the limit")
         << allFive + QStringList { "--max-sheets=12" } << 3 << 0

@@ -340,7 +340,8 @@ void TestPdf::pageList_data()
     using export_::Paper;
     using namespace patterncases;
     const auto pattern = [](const calc::DimensionTexts &texts) { return build(texts).pattern; };
-    QTest::newRow("window's initial texts, every sheet printed") << pattern(initialTexts()) << Paper::A4 << false;
+    QTest::newRow("window's initial texts, every sheet printed")
+        << pattern(initialTexts()) << Paper::A4 << false;
     QTest::newRow("large pattern, sheets left out") << pattern(largeTexts()) << Paper::A4 << true;
     QTest::newRow("large pattern across A3") << pattern(largeTexts()) << Paper::A3 << true;
     QTest::newRow("off-centre, two pieces, Letter") << twoPieces(initialTexts()) << Paper::Letter << false;
@@ -364,7 +365,8 @@ void TestPdf::pageList()
             const bool crossed = export_::linesCross(pattern, tileOf(pattern, grid, row, column));
             const int page = pages[std::size_t(row * grid.columns + column)];
             QVERIFY2(page == (crossed ? ++expectedPage : 0),
-                qPrintable(QStringLiteral("row %1, column %2: page %3").arg(row + 1).arg(column + 1).arg(page)));
+                qPrintable(
+                    QStringLiteral("row %1, column %2: page %3").arg(row + 1).arg(column + 1).arg(page)));
             leftOut += crossed ? 0 : 1;
         }
     QCOMPARE(leftOut > 0, leavesOut);
@@ -380,10 +382,12 @@ void TestPdf::pageList()
     const QString &overview = texts.front();
     QVERIFY2(overview.contains(QStringLiteral("(рядов: %1, столбцов: %2)").arg(grid.rows).arg(grid.columns)),
         qPrintable(overview.left(600)));
-    QCOMPARE(overview.contains(QStringLiteral("Листы без линий (серые номера) в файл не вошли: %1").arg(leftOut)),
+    QCOMPARE(
+        overview.contains(QStringLiteral("Листы без линий (серые номера) в файл не вошли: %1").arg(leftOut)),
         leavesOut);
     std::vector<int> listed(pages.size(), 0);
-    static const QRegularExpression run(QStringLiteral("лист(?:ы)? (\\d+)(?:–(\\d+))? — стр\\. (\\d+)(?:–(\\d+))?"));
+    static const QRegularExpression run(
+        QStringLiteral("лист(?:ы)? (\\d+)(?:–(\\d+))? — стр\\. (\\d+)(?:–(\\d+))?"));
     for (const QRegularExpressionMatch &m : run.globalMatch(overview)) {
         const int firstSheet = m.captured(1).toInt(), firstPage = m.captured(3).toInt();
         const int lastSheet = m.captured(2).isEmpty() ? firstSheet : m.captured(2).toInt();
@@ -427,7 +431,8 @@ void TestPdf::pageListByRows()
     testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(huge, export_::Paper::A4)));
     const QString overview = pageText(pdf, 1);
     QVERIFY2(overview.contains(QStringLiteral("Ряды на страницах файла:")), qPrintable(overview.left(600)));
-    QVERIFY2(!overview.contains(QStringLiteral("Листы на страницах файла:")), qPrintable(overview.left(600)));
+    QVERIFY2(
+        !overview.contains(QStringLiteral("Листы на страницах файла:")), qPrintable(overview.left(600)));
 
     QStringList expected;
     for (int row = 0; row < grid.rows; ++row) {
@@ -436,8 +441,9 @@ void TestPdf::pageListByRows()
         if (first == end)
             continue;
         const int last = *std::max_element(begin, end);
-        expected.append(last > *first ? QStringLiteral("ряд %1 — стр. %2–%3").arg(row + 1).arg(*first).arg(last)
-                                      : QStringLiteral("ряд %1 — стр. %2").arg(row + 1).arg(*first));
+        expected.append(last > *first
+                ? QStringLiteral("ряд %1 — стр. %2–%3").arg(row + 1).arg(*first).arg(last)
+                : QStringLiteral("ряд %1 — стр. %2").arg(row + 1).arg(*first));
     }
     static const QRegularExpression entry(QStringLiteral("ряд \\d+ — стр\\. \\d+(?:–\\d+)?"));
     QStringList listed;
@@ -485,7 +491,8 @@ void TestPdf::tilesDrawTheirLines()
         const Raster &raster = rasters[std::size_t(pages[i] - 1)];
         QVERIFY2(raster.width > 0, "pdftoppm (Debian poppler-utils) did not render the page");
         const auto inside = [&](export_::Point2 p) {
-            return p.x > tile.left + 1 && p.x < tile.right - 1 && p.y > tile.bottom + 1 && p.y < tile.top - 1;
+            return p.x > tile.left + 1 && p.x < tile.right - 1 && p.y > tile.bottom + 1
+                && p.y < tile.top - 1;
         };
         // The darkest pixel within 0.2 mm of a point of the pattern.
         const auto darkest = [&](export_::Point2 p) {
@@ -497,7 +504,8 @@ void TestPdf::tilesDrawTheirLines()
                     value = std::min(value, raster.at(x + dx, y + dy));
             return value;
         };
-        const QString where = QStringLiteral("page %1, row %2, column %3").arg(pages[i]).arg(row + 1).arg(column + 1);
+        const QString where
+            = QStringLiteral("page %1, row %2, column %3").arg(pages[i]).arg(row + 1).arg(column + 1);
         for (const calc::Outline &piece : pattern.pieces) {
             for (const calc::ContourRun &run : piece.contour) {
                 const std::vector<export_::Point2> points = export_::runPoints(piece, run);
@@ -508,7 +516,8 @@ void TestPdf::tilesDrawTheirLines()
                     const export_::Point2 a = line[k - 1], b = line[k];
                     const int steps = std::max(1, int(std::hypot(b.x - a.x, b.y - a.y) / 2));
                     for (int t = 0; t <= steps; ++t) {
-                        const export_::Point2 p { a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps };
+                        const export_::Point2 p { a.x + (b.x - a.x) * t / steps,
+                            a.y + (b.y - a.y) * t / steps };
                         if (!inside(p))
                             continue;
                         ++contourSamples;
@@ -524,7 +533,8 @@ void TestPdf::tilesDrawTheirLines()
                     const int steps = int(std::hypot(b.x - a.x, b.y - a.y) / 0.25);
                     int within = 0, dark = 0;
                     for (int t = 0; t <= steps; ++t) {
-                        const export_::Point2 p { a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps };
+                        const export_::Point2 p { a.x + (b.x - a.x) * t / steps,
+                            a.y + (b.y - a.y) * t / steps };
                         if (!inside(p))
                             continue;
                         ++within;
@@ -534,10 +544,11 @@ void TestPdf::tilesDrawTheirLines()
                         continue;
                     ++bendParts;
                     QVERIFY2(dark > within / 2,
-                        qPrintable(where + QStringLiteral(": bend line to %1, %2 of %3 samples dark")
-                                       .arg(piece.points[k].name.c_str())
-                                       .arg(dark)
-                                       .arg(within)));
+                        qPrintable(where
+                            + QStringLiteral(": bend line to %1, %2 of %3 samples dark")
+                                  .arg(piece.points[k].name.c_str())
+                                  .arg(dark)
+                                  .arg(within)));
                 }
             }
         }

@@ -416,14 +416,16 @@ void PatternFilesWindowTest::largeTemplate_data()
     // 5507 pages on A4 and more than 500 even on A0; the 9.6 m transition 731 on A4, 417 on A3.
     const calc::DimensionTexts huge { "6", "20000", "30000", "30000", "30000" };
     const calc::DimensionTexts large { "6", "1097", "6292", "4237.37", "9605.5" };
-    const QString hugeQuestion = QStringLiteral(
-        "Шаблон займет 5507 стр. на бумаге A4, больше предела 500 и будет записываться долго. Записать его?");
+    const QString hugeQuestion = QStringLiteral("Шаблон займет 5507 стр. на бумаге A4, больше предела 500 и "
+                                                "будет записываться долго. Записать его?");
     QTest::newRow("question cancelled") << huge << LargeAnswer::CancelQuestion << hugeQuestion;
-    QTest::newRow("written anyway, cancelled while drawn") << huge << LargeAnswer::CancelProgress << hugeQuestion;
+    QTest::newRow("written anyway, cancelled while drawn")
+        << huge << LargeAnswer::CancelProgress << hugeQuestion;
     QTest::newRow("written anyway to the end")
         << large << LargeAnswer::WriteAll
-        << QStringLiteral("Шаблон займет 731 стр. на бумаге A4, больше предела 500 (на бумаге A3 — 417 стр.) "
-                          "и будет записываться долго. Записать его?");
+        << QStringLiteral(
+               "Шаблон займет 731 стр. на бумаге A4, больше предела 500 (на бумаге A3 — 417 стр.) "
+               "и будет записываться долго. Записать его?");
 }
 
 // A template over the sheet limit is written only once the user agrees; it is drawn while a progress
@@ -439,7 +441,8 @@ void PatternFilesWindowTest::largeTemplate()
     const QString name = QString::fromStdString(export_::patternFileName(texts, PatternFile::Pdf));
     const QByteArray earlier = "an earlier file\n";
     putFile(m_window->path(name), earlier);
-    Answer asked { 2, {}, false, {}, answer == LargeAnswer::CancelQuestion, answer == LargeAnswer::CancelProgress };
+    Answer asked { 2, {}, false, {}, answer == LargeAnswer::CancelQuestion,
+        answer == LargeAnswer::CancelProgress };
     pictures::PictureBox *picture = form().ImageRazv1->isVisible() ? form().ImageRazv1 : form().ImageRazv2;
     const Seen seen = rightClickPicture(picture, asked);
 
@@ -449,7 +452,8 @@ void PatternFilesWindowTest::largeTemplate()
     // In the order the desktop's style puts them.
     QStringList buttons = seen.questionButtons;
     buttons.sort();
-    QCOMPARE(buttons, QStringList({ QStringLiteral("Записать / Записать"), QStringLiteral("Отмена / Отмена") }));
+    QCOMPARE(
+        buttons, QStringList({ QStringLiteral("Записать / Записать"), QStringLiteral("Отмена / Отмена") }));
     QCOMPARE(seen.messages, QStringList());
     QCOMPARE(entriesOf(folder()), QStringList({ name, settingsFile }));
     QTRY_VERIFY(form().isActiveWindow());
