@@ -76,6 +76,8 @@ std::vector<bool> blankTiles(const Pattern &pattern, const Tiling &tiling)
     // The tiles whose span along one axis meets [low, high]: tile k spans [origin + k · pitch,
     // origin + k · pitch + size].
     const auto range = [](double low, double high, double origin, double pitch, double size, int count) {
+        if (!std::isfinite(low) || !std::isfinite(high))
+            return std::pair { 0, -1 };
         const double first = std::ceil((low - origin - size) / pitch),
                      last = std::floor((high - origin) / pitch);
         return std::pair { int(std::clamp(first, 0.0, double(count))),
