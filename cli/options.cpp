@@ -119,6 +119,7 @@ struct Typed
     std::string divisions, offsetX, offsetY, pieces;
     std::string seam = keyOf(calc::seamKeys, calc::GeneralInput().seam);
     std::string batch, outDir;
+    std::string maxSheets;
 };
 
 // Declares every option to CLI11: the dimensions straight into their texts, everything else as typed.
@@ -136,6 +137,10 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
     app.add_option("--paper", typed.paper, "paper of the PDF template: " + keyList(export_::paperKeys))
         ->check(CLI::IsMember(keysOf(export_::paperKeys)))
         ->capture_default_str();
+    app.add_option("--max-sheets", typed.maxSheets,
+           "write a PDF template of up to N pages; one of more is refused ["
+               + std::to_string(export_::templatePageLimit) + "]")
+        ->type_name("N");
     app.add_option("--dxf-version", typed.dxfVersion,
            "DXF version: " + keyOf(dxfVersionKeys, export_::DxfVersion::R2000) + ", or "
                + keyOf(dxfVersionKeys, export_::DxfVersion::R12) + " for old CAM")
@@ -168,6 +173,8 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
                "With --batch and --out-dir, --script, --dxf, --svg, --pdf and --csv (with any value, e.g.\n"
                "--dxf=each) ask for that file of every row that calculates, named by the row's name or as\n"
                "the window names the script.\n"
+               "A PDF template of more pages than --max-sheets is not written: fyr-razv names its pages\n"
+               "and the smallest paper that keeps to the limit.\n"
                "Exit status: 0 calculated, 1 a dimension or the construction's input rejected (in a batch:\n"
                "any row failed), 2 a number unreadable or an arithmetic error, 3 a file not written,\n"
                "64 a usage error.");
@@ -199,6 +206,8 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
         return "--divisions takes a whole number: " + typed.divisions;
     if (given("--pieces") && !readInteger(typed.pieces, general.pieces))
         return "--pieces takes a whole number: " + typed.pieces;
+    if (given("--max-sheets") && (!readInteger(typed.maxSheets, options.maxSheets) || options.maxSheets < 1))
+        return "--max-sheets takes a whole number of pages from 1: " + typed.maxSheets;
     try {
         if (given("--offset-x"))
             general.offsetX = calc::textToNumber(typed.offsetX);

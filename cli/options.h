@@ -5,6 +5,7 @@
 #include "calc/dimensions.h"
 #include "calc/general.h"
 #include "export/patternfiles.h"
+#include "export/pdf.h"
 
 #include <iosfwd>
 #include <map>
@@ -36,6 +37,7 @@ struct Options
     bool osmodeUnreadable = false; // --osmode given, but no snap-mode number
     std::map<export_::PatternFile, std::string> files; // the pattern files asked for, by name
     export_::PatternFileOptions fileOptions;
+    int maxSheets = export_::templatePageLimit; // the most pages of a PDF template written
     calc::GeneralInput general; // divisions, offsets, seam and pieces; its dimensions unused
     bool isGeneral = false; // the general construction was asked for by any of its options
     std::optional<std::string> batch; // a file, or "-" for the standard input

@@ -4,6 +4,7 @@
 #include "cli/json.h"
 #include "cli/keys.h"
 #include "export/filereplace.h"
+#include "export/pdf.h"
 #include "export/script.h"
 #include "export/settings.h"
 #include "report/general.h"
@@ -131,6 +132,20 @@ std::string generalJson(const Transition &t, const Options &options)
     return object.text();
 }
 
+// The message that refuses a PDF template of more pages than the options allow; none for one within.
+std::optional<std::string> sheetLimitRefusal(
+    const export_::Pattern &pattern, const Options &options, const std::filesystem::path &file)
+{
+    const export_::Paper paper = options.fileOptions.paper;
+    const int pages = export_::templatePageCount(pattern, paper);
+    if (pages <= options.maxSheets)
+        return std::nullopt;
+    const std::optional<export_::Paper> smaller = export_::smallestPaperWithin(pattern, options.maxSheets);
+    return report::sheetLimitRefusal(file.string(), pages, export_::paperName(paper), options.maxSheets,
+        smaller ? export_::paperName(*smaller) : std::string(),
+        smaller ? export_::templatePageCount(pattern, *smaller) : 0);
+}
+
 } // namespace
 
 std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options)
@@ -212,8 +227,16 @@ int writeFiles(const Transition &t, const Options &options, const FileNames &nam
     }
     if (!names.patternFiles.empty()) {
         const export_::Pattern pattern = patternOf(t, options);
-        for (const auto &[kind, file] : names.patternFiles)
+        for (const auto &[kind, file] : names.patternFiles) {
+            if (kind == export_::PatternFile::Pdf) {
+                if (const std::optional<std::string> refusal = sheetLimitRefusal(pattern, options, file)) {
+                    failures += *refusal + "\n";
+                    status = FileNotWritten;
+                    continue;
+                }
+            }
             write(file, export_::patternFileText(kind, pattern, options.fileOptions));
+        }
     }
     return status;
 }

@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -25,6 +26,7 @@ constexpr double checkBarLength = 100; // mm
 constexpr double checkBarThickness = 2; // mm
 constexpr double capitalHeight = 0.73; // of the font size, for Liberation Sans
 constexpr double headerHeight = 36; // mm at the top of the first sheet's margin box: the title
+const char *const fontFamily = "Liberation Sans";
 // The footer, mm from its top: the label's baseline leaves its 4.5 mm bold capitals clear of the tile
 // above; the check bar's top leaves room for the bar's 1.5 mm ticks below the label.
 constexpr double footerLabelBaseline = 6.5;
@@ -34,7 +36,6 @@ constexpr double headerLineStep = 1.45;
 // The header's sizes, mm, line by line, the last for every line after: the title's two lines first
 // and largest, then the areas, then the tiling and the blank sheets, which only the printer needs.
 constexpr double headerSizes[] = { 5, 5, 4, 3.5, 3.5 };
-const char *const fontFamily = "Liberation Sans";
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
@@ -59,6 +60,36 @@ struct Box
 
     bool contains(Point p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
+
+// The page of the file that prints each tile, row by row: the tiles printed in their order from page
+// 2, after the first sheet; 0 for a tile left out.
+std::vector<int> pageNumbers(const Tiling &tiling)
+{
+    std::vector<int> pages;
+    int page = 1;
+    for (const bool blank : tiling.blank)
+        pages.push_back(blank ? 0 : ++page);
+    return pages;
+}
+
+// The runs of tiles printed on pages one after another, for the first sheet's list of pages.
+std::vector<std::string> pageList(const Tiling &tiling)
+{
+    const std::vector<int> pages = pageNumbers(tiling);
+    std::vector<std::string> runs;
+    for (std::size_t first = 0; first < pages.size();) {
+        if (pages[first] == 0) {
+            ++first;
+            continue;
+        }
+        std::size_t last = first;
+        while (last + 1 < pages.size() && pages[last + 1] != 0)
+            ++last;
+        runs.push_back(report::pageRun(int(first) + 1, int(last) + 1, pages[first]));
+        first = last + 1;
+    }
+    return runs;
+}
 
 Box tileBox(const SheetGrid &grid)
 {
@@ -100,66 +131,231 @@ double fittedSize(cairo_t *cr, const std::string &text, double size, double widt
     return natural > width ? size * width / natural : size;
 }
 
-// The primitives on a sheet, through the pattern's placement on it.
-class CairoPath final : public PathSink
+// One line of the pattern as a sheet draws it, straight or a cubic segment, with the box that holds it
+// (a cubic segment stays within its control points), in the pattern's coordinates.
+struct Stroke
+{
+    Point from, c1, c2, to;
+    bool curved = false;
+    calc::Extent box;
+};
+
+Stroke straightStroke(Point from, Point to)
+{
+    return { from, from, to, to, false,
+        { std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y) } };
+}
+
+Stroke curvedStroke(const Bezier &s)
+{
+    const auto [left, right] = std::minmax({ s.p0.x, s.p1.x, s.p2.x, s.p3.x });
+    const auto [bottom, top] = std::minmax({ s.p0.y, s.p1.y, s.p2.y, s.p3.y });
+    return { s.p0, s.p1, s.p2, s.p3, true, { left, bottom, right, top } };
+}
+
+// What a sheet draws of one piece, worked out once for all the sheets drawn at one scale: the bend
+// lines, the cut contour from its start round to it, and where the point names stand.
+struct PieceStrokes
+{
+    std::vector<Stroke> bends;
+    Point start;
+    std::vector<Stroke> contour;
+    struct Name
+    {
+        Point baseline; // the pattern's coordinates
+        Anchor anchor = Anchor::Start;
+        std::string text;
+    };
+    std::vector<Name> names;
+};
+
+// The strokes of the primitives, in the order they come.
+class StrokeRecorder final : public PathSink
 {
 public:
-    CairoPath(cairo_t *cr, const Placement &place)
-        : m_cr(cr)
-        , m_place(place)
+    explicit StrokeRecorder(std::vector<Stroke> &strokes)
+        : m_strokes(strokes)
     { }
-    void moveTo(Point p) override
-    {
-        const Point at = m_place(p);
-        cairo_move_to(m_cr, at.x, at.y);
-    }
+    Point start() const { return m_start; }
+    void moveTo(Point p) override { m_start = m_at = p; }
     void lineTo(Point p) override
     {
-        const Point at = m_place(p);
-        cairo_line_to(m_cr, at.x, at.y);
+        m_strokes.push_back(straightStroke(m_at, p));
+        m_at = p;
     }
     void curveTo(const Bezier &s) override
     {
-        const Point p1 = m_place(s.p1), p2 = m_place(s.p2), p3 = m_place(s.p3);
-        cairo_curve_to(m_cr, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
+        m_strokes.push_back(curvedStroke(s));
+        m_at = s.p3;
     }
-    void close() override { cairo_close_path(m_cr); }
+    // The way back is drawn apart: a sheet that shows part of the contour draws it as its own stroke.
+    void close() override { }
 
 private:
-    cairo_t *m_cr;
-    const Placement &m_place;
+    std::vector<Stroke> &m_strokes;
+    Point m_start, m_at;
 };
 
-// The cut contour, the bend lines and the names of the points that fall within `visible`.
-void drawPattern(
-    cairo_t *cr, const Pattern &pattern, const Placement &place, double nameSize, const Box &visible)
+std::vector<PieceStrokes> strokesOf(const Pattern &pattern, double scale, double nameSize)
 {
-    cairo_save(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    std::vector<PieceStrokes> pieces;
     for (const calc::Outline &piece : pattern.pieces) {
-        const double dashes[] = { 3, 1.5 };
-        cairo_set_dash(cr, dashes, 2, 0);
-        cairo_set_line_width(cr, bendWidth);
-        cairo_set_source_rgb(cr, 0, 0, 0.6);
-        CairoPath path(cr, place);
-        walkFans(piece, path);
-        cairo_stroke(cr);
-
-        cairo_set_dash(cr, nullptr, 0, 0);
-        cairo_set_line_width(cr, cutWidth);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        walkContour(piece, path);
-        cairo_stroke(cr);
-
+        PieceStrokes strokes;
+        StrokeRecorder bends(strokes.bends);
+        walkFans(piece, bends);
+        StrokeRecorder contour(strokes.contour);
+        walkContour(piece, contour);
+        strokes.start = contour.start();
         for (std::size_t i = 0; i < piece.points.size(); ++i) {
-            const LabelPlace label = labelPlace(piece, i, 1.5 / place.scale);
-            const Point at = place(label.baseline(capitalHeight * nameSize / place.scale));
-            if (!visible.contains(at))
-                continue;
+            const LabelPlace label = labelPlace(piece, i, 1.5 / scale);
             const Anchor anchor = label.anchor == LabelPlace::Anchor::Start ? Anchor::Start
                 : label.anchor == LabelPlace::Anchor::End                   ? Anchor::End
                                                                             : Anchor::Middle;
-            showText(cr, at, piece.points[i].name, nameSize, anchor);
+            strokes.names.push_back(
+                { label.baseline(capitalHeight * nameSize / scale), anchor, piece.points[i].name });
+        }
+        pieces.push_back(std::move(strokes));
+    }
+    return pieces;
+}
+
+bool meets(const calc::Extent &a, const calc::Extent &b)
+{
+    return a.left <= b.right && a.right >= b.left && a.bottom <= b.top && a.top >= b.bottom;
+}
+
+// Everything: the first sheet draws the whole pattern.
+const calc::Extent everywhere { -HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL };
+
+// The part of the pattern that a tile sheet may show, with room for the width of the lines: what lies
+// outside it is not drawn at all. The drawing library would take every line of the pattern on every
+// sheet, and the file would carry them, clipped away.
+calc::Extent cullBox(const Tiling &tiling, int row, int column)
+{
+    constexpr double room = 1; // mm, more than half of any line's width
+    const double left = tiling.tileLeft(column), top = tiling.tileTop(row);
+    return { left - room, top - tiling.grid.tileHeight - room, left + tiling.grid.tileWidth + room,
+        top + room };
+}
+
+void drawStroke(cairo_t *cr, const Stroke &s, const Placement &place)
+{
+    const Point to = place(s.to);
+    if (s.curved) {
+        const Point c1 = place(s.c1), c2 = place(s.c2);
+        cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, to.x, to.y);
+    } else {
+        cairo_line_to(cr, to.x, to.y);
+    }
+}
+
+// The contour as one closed path where all of it is drawn; otherwise the strokes that meet `cull`, the
+// path taken up again after each gap, and its way back to the start. Round caps make the start look
+// as the round join of a closed path does.
+void drawContour(cairo_t *cr, const PieceStrokes &piece, const Placement &place, const calc::Extent &cull)
+{
+    if (piece.contour.empty())
+        return;
+    const Point first = place(piece.start);
+    cairo_move_to(cr, first.x, first.y);
+    bool whole = true, penAtFrom = true;
+    for (const Stroke &s : piece.contour) {
+        if (!meets(s.box, cull)) {
+            whole = penAtFrom = false;
+            continue;
+        }
+        if (!penAtFrom) {
+            const Point from = place(s.from);
+            cairo_move_to(cr, from.x, from.y);
+        }
+        drawStroke(cr, s, place);
+        penAtFrom = true;
+    }
+    if (whole) {
+        cairo_close_path(cr);
+        return;
+    }
+    const Stroke back = straightStroke(piece.contour.back().to, piece.start);
+    if (meets(back.box, cull)) {
+        if (!penAtFrom) {
+            const Point from = place(back.from);
+            cairo_move_to(cr, from.x, from.y);
+        }
+        drawStroke(cr, back, place);
+    }
+}
+
+// The part of a straight line within the box, as the parameters of its ends along it, 0 at `from` and 1
+// at `to`; empty where the line misses the box (Liang–Barsky).
+std::optional<std::pair<double, double>> clippedPart(Point from, Point to, const calc::Extent &box)
+{
+    double enter = 0, leave = 1;
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double p[] = { -dx, dx, -dy, dy };
+    const double q[] = { from.x - box.left, box.right - from.x, from.y - box.bottom, box.top - from.y };
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return std::nullopt;
+    }
+    return std::pair { enter, leave };
+}
+
+// A dashed bend line, drawn only within `cull`: a bend line may cross a whole pattern of many metres,
+// and the drawing library lays out every dash of what it is given. The dashes keep their places along
+// the whole line, so that neighbouring sheets print them alike in their overlap.
+void drawBend(cairo_t *cr, const Stroke &bend, const Placement &place, const calc::Extent &cull)
+{
+    const std::optional<std::pair<double, double>> part = clippedPart(bend.from, bend.to, cull);
+    if (!part)
+        return;
+    const auto along = [&](double t) {
+        return Point { bend.from.x + t * (bend.to.x - bend.from.x),
+            bend.from.y + t * (bend.to.y - bend.from.y) };
+    };
+    const double length = std::hypot(bend.to.x - bend.from.x, bend.to.y - bend.from.y) * place.scale;
+    const double dashes[] = { 3, 1.5 };
+    cairo_set_dash(cr, dashes, 2, part->first * length);
+    const Point from = place(along(part->first)), to = place(along(part->second));
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    cairo_stroke(cr);
+}
+
+// The cut contour and the bend lines that meet `cull`, and the names of the points that fall within
+// `visible`.
+void drawPattern(cairo_t *cr, const std::vector<PieceStrokes> &pieces, const Placement &place,
+    double nameSize, const Box &visible, const calc::Extent &cull)
+{
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (const PieceStrokes &piece : pieces) {
+        cairo_set_line_width(cr, bendWidth);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_set_source_rgb(cr, 0, 0, 0.6);
+        for (const Stroke &bend : piece.bends)
+            drawBend(cr, bend, place, cull);
+
+        cairo_set_dash(cr, nullptr, 0, 0);
+        cairo_set_line_width(cr, cutWidth);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        drawContour(cr, piece, place, cull);
+        cairo_stroke(cr);
+
+        for (const PieceStrokes::Name &name : piece.names) {
+            const Point at = place(name.baseline);
+            if (visible.contains(at))
+                showText(cr, at, name.text, nameSize, name.anchor);
         }
     }
     cairo_restore(cr);
@@ -263,7 +459,11 @@ void drawTileMarks(cairo_t *cr, const SheetGrid &grid, int row, int column)
     cairo_restore(cr);
 }
 
-void drawTileSheet(cairo_t *cr, const Pattern &pattern, const Tiling &tiling, int row, int column)
+constexpr double tileNameSize = 3.5; // mm, the point names on a tile sheet
+constexpr double overviewNameSize = 2.5; // mm, on the first sheet
+
+void drawTileSheet(cairo_t *cr, const Pattern &pattern, const std::vector<PieceStrokes> &strokes,
+    const Tiling &tiling, int row, int column, int page)
 {
     const SheetGrid &grid = tiling.grid;
     const Box tile = tileBox(grid);
@@ -271,17 +471,18 @@ void drawTileSheet(cairo_t *cr, const Pattern &pattern, const Tiling &tiling, in
     cairo_save(cr);
     cairo_rectangle(cr, tile.x, tile.y, tile.width, tile.height);
     cairo_clip(cr);
-    drawPattern(cr, pattern, place, 3.5, tile);
+    drawPattern(cr, strokes, place, tileNameSize, tile, cullBox(tiling, row, column));
     cairo_restore(cr);
     drawTileMarks(cr, grid, row, column);
     const int sheet = row * grid.columns + column + 1;
-    std::string detail = report::columnLabel(column + 1, grid.columns);
-    if (tiling.isBlank(row, column))
-        detail += ", " + report::blankSheetNote();
-    drawFooter(cr, pattern, grid, report::sheetLabel(row + 1, sheet, grid.sheets()), detail);
+    drawFooter(cr, pattern, grid,
+        report::sheetLabel(row + 1, sheet, grid.sheets()) + ", " + report::pageNote(page),
+        report::columnLabel(column + 1, grid.columns));
 }
 
-// The grid over the scaled pattern: each cell bounded by the middles of its overlaps, with its number.
+// The grid over the scaled pattern: each cell bounded by the middles of its overlaps, with its number
+// where the number fits the cell, grey for a sheet left out. A cell too small for its number is
+// filled grey instead, so that the sheets left out show at any scale.
 void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
 {
     const SheetGrid &grid = tiling.grid;
@@ -297,21 +498,37 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
                              : tiling.top - r * rise - sheetOverlap / 2;
     };
     cairo_save(cr);
+    const double size = std::clamp(0.3 * std::min(step, rise) * place.scale, 1.5, 12.0);
+    const bool numbered = textWidth(cr, std::to_string(grid.sheets()), size, true) <= step * place.scale;
+    if (!numbered) {
+        cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+        for (int r = 0; r < grid.rows; ++r)
+            for (int c = 0; c < grid.columns; ++c) {
+                if (!tiling.isBlank(r, c))
+                    continue;
+                const Point a = place({ edgeX(c), edgeY(r) }), b = place({ edgeX(c + 1), edgeY(r + 1) });
+                cairo_rectangle(cr, a.x, a.y, b.x - a.x, b.y - a.y);
+            }
+        cairo_fill(cr);
+    }
     cairo_set_source_rgba(cr, 0.8, 0, 0, 0.75);
-    cairo_set_line_width(cr, markWidth);
-    for (int c = 0; c <= grid.columns; ++c) {
+    // Thinner where the cells are small, so that they stay apart; cells under a millimetre show by
+    // their grey alone, within the grid's frame.
+    const double cell = std::min(step, rise) * place.scale;
+    const bool lined = cell >= 1;
+    cairo_set_line_width(cr, std::min(markWidth, 0.2 * cell));
+    for (int c = 0; c <= grid.columns; c += lined ? 1 : grid.columns) {
         const Point a = place({ edgeX(c), edgeY(0) }), b = place({ edgeX(c), edgeY(grid.rows) });
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
     }
-    for (int r = 0; r <= grid.rows; ++r) {
+    for (int r = 0; r <= grid.rows; r += lined ? 1 : grid.rows) {
         const Point a = place({ edgeX(0), edgeY(r) }), b = place({ edgeX(grid.columns), edgeY(r) });
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
     }
     cairo_stroke(cr);
-    const double size = std::clamp(0.3 * std::min(step, rise) * place.scale, 1.5, 12.0);
-    for (int r = 0; r < grid.rows; ++r)
+    for (int r = 0; r < grid.rows && numbered; ++r)
         for (int c = 0; c < grid.columns; ++c) {
             if (tiling.isBlank(r, c))
                 cairo_set_source_rgb(cr, 0.7, 0.7, 0.7);
@@ -322,6 +539,101 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
                 Anchor::Middle, true);
         }
     cairo_restore(cr);
+}
+
+// The pages by row, for a first sheet without room for every run: the tiles a row prints are pages one
+// after another.
+std::vector<std::string> rowPageList(const Tiling &tiling)
+{
+    const std::vector<int> pages = pageNumbers(tiling);
+    std::vector<std::string> rows;
+    for (int row = 0; row < tiling.grid.rows; ++row) {
+        int first = 0, last = 0;
+        for (int column = 0; column < tiling.grid.columns; ++column) {
+            const int page = pages[std::size_t(row * tiling.grid.columns + column)];
+            if (page == 0)
+                continue;
+            first = first == 0 ? page : first;
+            last = page;
+        }
+        if (first > 0)
+            rows.push_back(report::rowPages(row + 1, first, last));
+    }
+    return rows;
+}
+
+// A list under its heading in lines that fit `width` at `size`, each broken after an item's "; ". The
+// items are measured once, at unit size: the width of a text grows with its size.
+struct ListLayout
+{
+    std::vector<std::string> lines;
+    double size = 0;
+};
+ListLayout listLines(cairo_t *cr, const std::string &heading, const std::vector<std::string> &items,
+    double width, double room)
+{
+    std::vector<std::string> texts { heading };
+    for (std::size_t i = 0; i < items.size(); ++i)
+        texts.push_back(items[i] + (i + 1 < items.size() ? ";" : ""));
+    std::vector<double> widths;
+    for (const std::string &text : texts)
+        widths.push_back(textWidth(cr, text, 1));
+    const double space = textWidth(cr, "a a", 1) - textWidth(cr, "aa", 1);
+    constexpr double largest = 3, smallest = 1.2; // mm
+    ListLayout layout;
+    for (double size = largest;; size = std::max(smallest, size * 0.9)) {
+        layout = { { texts.front() }, size };
+        double used = widths.front() * size;
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            const double joined = used + (space + widths[i]) * size;
+            if (joined <= width * 0.98) {
+                layout.lines.back() += " " + texts[i];
+                used = joined;
+            } else {
+                layout.lines.push_back(texts[i]);
+                used = widths[i] * size;
+            }
+        }
+        if (double(layout.lines.size()) * size * 1.3 <= room || size == smallest)
+            return layout;
+    }
+}
+
+// The list of the pages under the header, as small as it must be to leave the drawing of the grid at
+// least half of the margin box: the runs of sheets, else the rows, else as many lines of the rows as
+// there is room for. Returns the baseline of its last line.
+double drawPageList(cairo_t *cr, const Tiling &tiling, double baseline)
+{
+    const SheetGrid &grid = tiling.grid;
+    const double room = grid.tileHeight / 2 - (baseline - sheetMargin);
+    const auto fits
+        = [&](const ListLayout &layout) { return double(layout.lines.size()) * layout.size * 1.3 <= room; };
+    ListLayout layout = listLines(cr, report::pageListHeading(), pageList(tiling), grid.tileWidth, room);
+    if (!fits(layout))
+        layout = listLines(cr, report::rowPagesHeading(), rowPageList(tiling), grid.tileWidth, room);
+    const std::size_t most = std::max<std::size_t>(1, std::size_t(room / (layout.size * 1.3)));
+    if (layout.lines.size() > most) {
+        layout.lines.resize(most);
+        layout.lines.back() += " …";
+    }
+    const std::vector<std::string> &lines = layout.lines;
+    const double size = layout.size;
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const std::string &line : lines) {
+        baseline += size * 1.3;
+        showText(cr, { sheetMargin, baseline }, line, size);
+    }
+    cairo_restore(cr);
+    return baseline;
+}
+
+// The scale of the first sheet's drawing, 1:n: the whole n that fits `fit`, the largest scale at which
+// the grid fits its place, so that the scale the sheet states is the one it draws at. Never enlarged.
+int overviewDenominator(double fit)
+{
+    constexpr double slack = 1e-9;
+    return std::max(1, int(std::ceil(1 / fit - slack)));
 }
 
 void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
@@ -336,33 +648,74 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const double size = fittedSize(
-            cr, header[i], headerSizes[std::min(i, std::size(headerSizes) - 1)], grid.tileWidth, i < 2);
+        const double size
+            = fittedSize(cr, header[i], headerSizes[std::min(i, std::size(headerSizes) - 1)], grid.tileWidth, i < 2);
         baseline += size * headerLineStep;
         showText(cr, { sheetMargin, baseline }, header[i], size, Anchor::Start, i < 2);
     }
     cairo_restore(cr);
+    baseline = drawPageList(cr, tiling, baseline);
 
     // The covered area scaled to fit the rest of the margin box, never enlarged, centred in it.
-    const Box area { sheetMargin, sheetMargin + headerHeight, grid.tileWidth,
-        grid.tileHeight - headerHeight - 2 };
-    const double scale
-        = std::min({ 1.0, area.width / grid.coveredWidth(), area.height / grid.coveredHeight() });
+    const double areaTop = std::max(sheetMargin + headerHeight, baseline + 3);
+    const Box area { sheetMargin, areaTop, grid.tileWidth, grid.tileHeight + sheetMargin - areaTop - 2 };
+    const int denominator = overviewDenominator(
+        std::min({ 1.0, area.width / grid.coveredWidth(), area.height / grid.coveredHeight() }));
+    const double scale = 1.0 / denominator;
     const double offsetX = area.x + (area.width - scale * grid.coveredWidth()) / 2;
     const double offsetY = area.y + (area.height - scale * grid.coveredHeight()) / 2;
     const Placement place { scale, tiling.left - offsetX / scale, tiling.top + offsetY / scale };
     // The grid first, so that the pattern's lines and names stay on top of it.
     drawGrid(cr, tiling, place);
-    drawPattern(cr, pattern, place, 2.5, { 0, 0, grid.sheetWidth, grid.sheetHeight });
-    drawFooter(cr, pattern, grid, report::overviewLabel(), std::string());
+    drawPattern(cr, strokesOf(pattern, scale, overviewNameSize), place, overviewNameSize,
+        { 0, 0, grid.sheetWidth, grid.sheetHeight }, everywhere);
+    drawFooter(cr, pattern, grid, report::overviewLabel(), report::overviewScale(denominator));
 }
 
 } // namespace
 
-std::string pdfTemplate(const Pattern &pattern, Paper paper)
+SheetGrid templateGrid(const Pattern &pattern, Paper paper)
+{
+    return tilingOf(pattern, paper).grid;
+}
+
+std::vector<int> templatePages(const Pattern &pattern, Paper paper)
+{
+    return pageNumbers(tilingOf(pattern, paper));
+}
+
+int templatePageCount(const Pattern &pattern, Paper paper)
+{
+    const Tiling tiling = tilingOf(pattern, paper);
+    return 1 + tiling.grid.sheets() - tiling.blankCount();
+}
+
+std::optional<Paper> smallestPaperWithin(const Pattern &pattern, int limit)
+{
+    std::vector<Paper> papers { Paper::A4, Paper::A3, Paper::A2, Paper::A1, Paper::A0, Paper::Letter };
+    const auto area = [](Paper paper) { return paperSize(paper).width * paperSize(paper).height; };
+    std::sort(papers.begin(), papers.end(), [&](Paper a, Paper b) { return area(a) < area(b); });
+    for (const Paper paper : papers)
+        if (templatePageCount(pattern, paper) <= limit)
+            return paper;
+    return std::nullopt;
+}
+
+std::string paperName(Paper paper)
+{
+    for (const auto &[key, value] : paperKeys) {
+        if (value == paper)
+            return std::string(key);
+    }
+    return {};
+}
+
+std::string pdfTemplate(const Pattern &pattern, Paper paper, const TemplateProgress &progress)
 {
     const Tiling tiling = tilingOf(pattern, paper);
     const SheetGrid &grid = tiling.grid;
+    const std::vector<int> pages = pageNumbers(tiling);
+    const int pageCount = 1 + grid.sheets() - tiling.blankCount();
     std::string bytes;
     Surface surface(cairo_pdf_surface_create_for_stream(
                         append, &bytes, grid.sheetWidth * pointsPerMm, grid.sheetHeight * pointsPerMm),
@@ -373,13 +726,24 @@ std::string pdfTemplate(const Pattern &pattern, Paper paper)
     Context cr(cairo_create(surface.get()), cairo_destroy);
     cairo_scale(cr.get(), pointsPerMm, pointsPerMm);
 
+    bool stopped = false;
+    const auto pageDone = [&](int page) {
+        stopped = progress && !progress(page, pageCount);
+        return !stopped;
+    };
     drawOverview(cr.get(), pattern, tiling);
     cairo_show_page(cr.get());
-    for (int row = 0; row < grid.rows; ++row)
-        for (int column = 0; column < grid.columns; ++column) {
-            drawTileSheet(cr.get(), pattern, tiling, row, column);
-            cairo_show_page(cr.get());
-        }
+    const std::vector<PieceStrokes> strokes = strokesOf(pattern, 1, tileNameSize);
+    if (pageDone(1))
+        for (int row = 0; row < grid.rows && !stopped; ++row)
+            for (int column = 0; column < grid.columns && !stopped; ++column) {
+                const int page = pages[std::size_t(row * grid.columns + column)];
+                if (page == 0)
+                    continue;
+                drawTileSheet(cr.get(), pattern, strokes, tiling, row, column, page);
+                cairo_show_page(cr.get());
+                pageDone(page);
+            }
 
     const cairo_status_t status = cairo_status(cr.get());
     cr.reset();
@@ -387,7 +751,7 @@ std::string pdfTemplate(const Pattern &pattern, Paper paper)
     const cairo_status_t finished = cairo_surface_status(surface.get());
     if (status != CAIRO_STATUS_SUCCESS || finished != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error(cairo_status_to_string(status != CAIRO_STATUS_SUCCESS ? status : finished));
-    return bytes;
+    return stopped ? std::string() : bytes;
 }
 
 } // namespace export_

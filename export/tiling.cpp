@@ -1,8 +1,11 @@
 #include "export/tiling.h"
 
 #include "export/drawing.h"
+#include "export/path.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace export_ {
 
@@ -32,15 +35,96 @@ int Tiling::blankCount() const
     return int(std::count(blank.begin(), blank.end(), true));
 }
 
+namespace {
+
+// Marks the tiles a line of the pattern passes through, following the curves within 0.05 mm: a segment
+// marks, in each column of tiles it passes through, the rows that its part there spans.
+class TileMarker final : public PathSink
+{
+public:
+    TileMarker(const Tiling &tiling, std::vector<bool> &blank)
+        : m_tiling(tiling)
+        , m_blank(blank)
+    { }
+    void moveTo(Point p) override { m_start = m_at = p; }
+    void lineTo(Point p) override
+    {
+        mark(m_at, p);
+        m_at = p;
+    }
+    void curveTo(const Bezier &s) override
+    {
+        const std::vector<Point> line = flatten({ s }, 0.05);
+        for (std::size_t i = 1; i < line.size(); ++i)
+            mark(line[i - 1], line[i]);
+        m_at = s.p3;
+    }
+    void close() override { lineTo(m_start); }
+
+private:
+    // The tiles whose span along one axis meets [low, high]: tile k spans [origin + k · pitch, origin +
+    // k · pitch + size].
+    static std::pair<int, int> range(double low, double high, double origin, double pitch, double size, int count)
+    {
+        if (!std::isfinite(low) || !std::isfinite(high))
+            return { 0, -1 };
+        const double first = std::ceil((low - origin - size) / pitch), last = std::floor((high - origin) / pitch);
+        return { int(std::clamp(first, 0.0, double(count))), int(std::clamp(last, -1.0, double(count - 1))) };
+    }
+
+    void mark(Point a, Point b)
+    {
+        const SheetGrid &grid = m_tiling.grid;
+        const double step = grid.tileWidth - sheetOverlap, rise = grid.tileHeight - sheetOverlap;
+        const auto [firstColumn, lastColumn]
+            = range(std::min(a.x, b.x), std::max(a.x, b.x), m_tiling.left, step, grid.tileWidth, grid.columns);
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            // The part of the segment within the column's span.
+            const double left = m_tiling.tileLeft(column), right = left + grid.tileWidth;
+            double enter = 0, leave = 1;
+            if (b.x != a.x) {
+                const double t0 = (left - a.x) / (b.x - a.x), t1 = (right - a.x) / (b.x - a.x);
+                enter = std::max(0.0, std::min(t0, t1));
+                leave = std::min(1.0, std::max(t0, t1));
+                if (enter > leave)
+                    continue;
+            }
+            const double y0 = a.y + enter * (b.y - a.y), y1 = a.y + leave * (b.y - a.y);
+            // Rows run downwards: row k spans [top − k · rise − tileHeight, top − k · rise].
+            const auto [firstRow, lastRow]
+                = range(-std::max(y0, y1), -std::min(y0, y1), -m_tiling.top, rise, grid.tileHeight, grid.rows);
+            for (int row = firstRow; row <= lastRow; ++row)
+                m_blank[std::size_t(row * grid.columns + column)] = false;
+        }
+    }
+
+    const Tiling &m_tiling;
+    std::vector<bool> &m_blank;
+    Point m_start, m_at;
+};
+
+// The tiles that no line of the pattern crosses, as linesCross tells them, found by following each line
+// once: testing every tile against the whole pattern would take as long as drawing it on every sheet.
+std::vector<bool> blankTiles(const Pattern &pattern, const Tiling &tiling)
+{
+    std::vector<bool> blank(std::size_t(tiling.grid.sheets()), true);
+    TileMarker marker(tiling, blank);
+    for (const calc::Outline &piece : pattern.pieces) {
+        walkContour(piece, marker);
+        walkFans(piece, marker);
+    }
+    return blank;
+}
+
+} // namespace
+
 Tiling tilingOf(const Pattern &pattern, Paper paper)
 {
     const calc::Extent drawing = drawingBounds(pattern, templateNameRoom);
     Tiling tiling { sheetGrid(drawing.width(), drawing.height(), paper), 0, 0, {} };
     tiling.left = (drawing.left + drawing.right - tiling.grid.coveredWidth()) / 2;
     tiling.top = (drawing.bottom + drawing.top + tiling.grid.coveredHeight()) / 2;
-    for (int row = 0; row < tiling.grid.rows; ++row)
-        for (int column = 0; column < tiling.grid.columns; ++column)
-            tiling.blank.push_back(!linesCross(pattern, tiling.tile(row, column)));
+    tiling.blank = blankTiles(pattern, tiling);
     return tiling;
 }
 

@@ -432,12 +432,82 @@ std::string tilingLine(int rows, int columns, int overlap)
 
 std::string blankSheetsLine(int blankSheets)
 {
-    return "Листы без линий (серые номера) можно не печатать: " + whole(blankSheets);
+    return "Листы без линий (серые номера) в файл не вошли: " + whole(blankSheets);
 }
 
-std::string blankSheetNote()
+std::string pageNote(int page)
 {
-    return "линий нет";
+    return "стр. " + whole(page);
+}
+
+std::string pageListHeading()
+{
+    return "Листы на страницах файла:";
+}
+
+std::string pageRun(int firstSheet, int lastSheet, int firstPage)
+{
+    if (firstSheet == lastSheet)
+        return "лист " + whole(firstSheet) + " — стр. " + whole(firstPage);
+    return "листы " + whole(firstSheet) + "–" + whole(lastSheet) + " — стр. " + whole(firstPage) + "–"
+        + whole(firstPage + lastSheet - firstSheet);
+}
+
+std::string rowPagesHeading()
+{
+    return "Ряды на страницах файла:";
+}
+
+std::string rowPages(int row, int firstPage, int lastPage)
+{
+    return "ряд " + whole(row) + " — стр. " + whole(firstPage)
+        + (lastPage > firstPage ? "–" + whole(lastPage) : std::string());
+}
+
+std::string overviewScale(int n)
+{
+    return "масштаб 1:" + whole(n);
+}
+
+namespace {
+
+// "2753 стр. на бумаге A4, больше предела 500"
+std::string overLimit(int pages, const std::string &paper, int limit)
+{
+    return whole(pages) + " стр. на бумаге " + paper + ", больше предела " + whole(limit);
+}
+
+} // namespace
+
+std::string sheetLimitRefusal(const std::string &fileName, int pages, const std::string &paper, int limit,
+    const std::string &smaller, int smallerPages)
+{
+    std::string text = "Шаблон \"" + fileName + "\" не записан: " + overLimit(pages, paper, limit);
+    if (!smaller.empty())
+        text += "; на бумаге " + smaller + " — " + whole(smallerPages) + " стр. Укажите --paper " + smaller
+            + " или поднимите предел: --max-sheets " + whole(pages) + ".";
+    else
+        text += ". Поднимите предел: --max-sheets " + whole(pages) + ".";
+    return text;
+}
+
+std::string sheetLimitQuestion(
+    int pages, const std::string &paper, int limit, const std::string &smaller, int smallerPages)
+{
+    std::string text = "Шаблон займет " + overLimit(pages, paper, limit);
+    if (!smaller.empty())
+        text += " (на бумаге " + smaller + " — " + whole(smallerPages) + " стр.)";
+    return text + " и будет записываться долго. Записать его?";
+}
+
+std::string writeAnywayButton()
+{
+    return "Записать";
+}
+
+std::string templateProgressText()
+{
+    return "Запись шаблона 1:1 в PDF…";
 }
 
 } // namespace report

@@ -122,10 +122,36 @@ std::string overviewLabel();
 // Under the title of the first sheet: how the template is tiled.
 // "Шаблон 1:1 — листов: 6 (рядов: 2, столбцов: 3), перекрытие соседних листов 10 мм"
 std::string tilingLine(int rows, int columns, int overlapMm);
-// Below it, where some tile sheets carry no line of the pattern: "Листы без линий (серые номера) можно
-// не печатать: 150".
+// Below it, where some tile sheets carry no line of the pattern and are left out of the file: "Листы
+// без линий (серые номера) в файл не вошли: 150".
 std::string blankSheetsLine(int blankSheets);
-// Beside the column of a tile sheet that carries no line of the pattern: "линий нет".
-std::string blankSheetNote();
+// The page of the file that prints a tile sheet, after its label: "стр. 4".
+std::string pageNote(int page);
+// The list of the pages that print the tile sheets, its heading and one run of sheets numbered one
+// after another, on pages one after another: "Листы на страницах файла:", "листы 2–5 — стр. 2–5",
+// "лист 9 — стр. 6".
+std::string pageListHeading();
+std::string pageRun(int firstSheet, int lastSheet, int firstPage);
+// The same by row, where the runs are too many for the first sheet: "Ряды на страницах файла:",
+// "ряд 3 — стр. 6–11", "ряд 4 — стр. 12".
+std::string rowPagesHeading();
+std::string rowPages(int row, int firstPage, int lastPage);
+// The scale of the first sheet's drawing, 1:n, in its footer: "масштаб 1:12".
+std::string overviewScale(int n);
+// The sheet limit of a template, a number of pages. `paper` names the paper the template was asked
+// on; `smaller` the smallest paper on which it keeps to the limit, with its pages, or is empty where
+// none does.
+//   fyr-razv, refusing: "Шаблон "x.pdf" не записан: 2753 стр. на бумаге A4, больше предела 500; на
+//   бумаге A1 — 190 стр. Укажите --paper A1 или поднимите предел: --max-sheets 2753."
+//   the window, asking: "Шаблон займет 2753 стр. на бумаге A4, больше предела 500 (на бумаге A1 —
+//   190 стр.) и будет записываться долго. Записать его?", with "Записать" and "Отмена".
+std::string sheetLimitRefusal(const std::string &fileName, int pages, const std::string &paper, int limit,
+    const std::string &smaller, int smallerPages);
+std::string sheetLimitQuestion(
+    int pages, const std::string &paper, int limit, const std::string &smaller, int smallerPages);
+std::string writeAnywayButton();
+// The progress of a template being written, cancelled by the save dialog's "Отмена": "Запись шаблона
+// 1:1 в PDF…".
+std::string templateProgressText();
 
 } // namespace report

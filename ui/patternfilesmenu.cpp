@@ -1,26 +1,39 @@
 // The context menu of the development picture: the pattern files of the present development, each
-// saved where the user chooses in the save dialog and written whole, as the script is.
+// saved where the user chooses in the save dialog and written whole, as the script is. The printed
+// template is drawn off the window's thread, with a progress box that can cancel it, and one of more
+// pages than a ream is written only once the user agrees.
 
 #include "ui/U_QORVELTANS.h"
 
 #include "export/filereplace.h"
 #include "export/patternfiles.h"
+#include "export/pdf.h"
 #include "report/texts.h"
 #include "ui/boxes.h"
 #include "ui/pictures/picturebox.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -113,6 +126,93 @@ std::string shownName(const QString &file)
         .toStdString();
 }
 
+// Whether to write a template of more pages than the limit: the user is told its pages and the
+// smallest paper within the limit, and agrees or cancels; Enter and Esc cancel.
+bool templateAgreed(QWidget *parent, const export_::Pattern &pattern, export_::Paper paper)
+{
+    const int pages = export_::templatePageCount(pattern, paper);
+    if (pages <= export_::templatePageLimit)
+        return true;
+    const std::optional<export_::Paper> smaller
+        = export_::smallestPaperWithin(pattern, export_::templatePageLimit);
+    const std::string question = report::sheetLimitQuestion(pages, export_::paperName(paper),
+        export_::templatePageLimit, smaller ? export_::paperName(*smaller) : std::string(),
+        smaller ? export_::templatePageCount(pattern, *smaller) : 0);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
+        QString::fromStdString(question), QMessageBox::NoButton, parent);
+    box.setAccessibleName(box.windowTitle());
+    // Buttons of its own: the toolkit would put its own words back on standard ones once the save
+    // dialog's translation goes.
+    QPushButton *write
+        = box.addButton(QString::fromStdString(report::writeAnywayButton()), QMessageBox::AcceptRole);
+    write->setAccessibleName(write->text());
+    QPushButton *cancel
+        = box.addButton(QString::fromStdString(report::saveDialogLabels().cancel), QMessageBox::RejectRole);
+    cancel->setAccessibleName(cancel->text());
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    parent->activateWindow();
+    return box.clickedButton() == write;
+}
+
+// The bytes of the template, drawn on a thread of its own while the window shows its progress; none
+// when the user cancels. The window stays responsive and repaints; its progress box is modal.
+std::optional<std::string> drawTemplate(
+    QWidget *parent, const export_::Pattern &pattern, export_::Paper paper)
+{
+    const int total = export_::templatePageCount(pattern, paper);
+    std::atomic<int> done { 0 };
+    std::atomic<bool> cancelled { false };
+    std::string bytes;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            bytes = export_::pdfTemplate(pattern, paper, [&](int page, int) {
+                done.store(page);
+                return !cancelled.load();
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+
+    QProgressDialog progress(parent);
+    progress.setWindowTitle(QApplication::applicationDisplayName());
+    progress.setLabelText(QString::fromStdString(report::templateProgressText()));
+    progress.setAccessibleName(progress.labelText());
+    auto *cancel = new QPushButton(QString::fromStdString(report::saveDialogLabels().cancel), &progress);
+    cancel->setAccessibleName(cancel->text());
+    progress.setCancelButton(cancel);
+    progress.setRange(0, total);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(300); // ms: a template of a few pages is written without it
+    QObject::connect(&progress, &QProgressDialog::canceled, [&] { cancelled.store(true); });
+
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &progress, [&] {
+        if (!cancelled.load())
+            progress.setValue(done.load());
+    });
+    tick.start(50);
+    progress.setValue(0);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    tick.stop();
+    progress.hide();
+    parent->activateWindow();
+    if (failure)
+        std::rethrow_exception(failure);
+    if (cancelled.load() || bytes.empty())
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
 
 void TForm1::ImageRazv1ContextPopup(const QPoint &MousePos)
@@ -138,7 +238,7 @@ void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint 
 }
 
 // A file that cannot be written is told with its name and the cause; an earlier file of that name
-// keeps its content.
+// keeps its content, as it does when the user cancels the template.
 void TForm1::SavePatternFile(export_::PatternFile kind)
 {
     const calc::DimensionTexts texts = dimensionTexts();
@@ -146,7 +246,19 @@ void TForm1::SavePatternFile(export_::PatternFile kind)
         = chooseFile(this, kind, QString::fromStdString(export_::patternFileName(texts, kind)));
     if (file.isEmpty())
         return;
-    const std::string bytes = export_::patternFileText(kind, export_::patternOf(Raschet, texts));
+    const export_::Pattern pattern = export_::patternOf(Raschet, texts);
+    const export_::PatternFileOptions options;
+    std::string bytes;
+    if (kind == export_::PatternFile::Pdf) {
+        if (!templateAgreed(this, pattern, options.paper))
+            return;
+        std::optional<std::string> drawn = drawTemplate(this, pattern, options.paper);
+        if (!drawn)
+            return;
+        bytes = std::move(*drawn);
+    } else {
+        bytes = export_::patternFileText(kind, pattern, options);
+    }
     const int error = export_::replaceFile(QFile::encodeName(file).toStdString(), bytes);
     if (error != 0)
         ui::showMessage(QString::fromStdString(report::writeFailure(shownName(file), error)));

@@ -78,6 +78,9 @@ void OptionsTest::valuesGoWithTheirOptions_data()
     QTest::newRow("--osmode= is the empty value")
         << QStringList { "--osmode=", "--script", "--json" } + allFive << 0 << "";
     QTest::newRow("divisions not a number") << QStringList { "--divisions", "16.5" } << 64 << QString();
+    QTest::newRow("sheet limit not a number") << QStringList { "--max-sheets", "5e2" } << 64 << QString();
+    QTest::newRow("sheet limit of no page") << QStringList { "--max-sheets=0" } << 64 << QString();
+    QTest::newRow("sheet limit without a template") << QStringList { "--max-sheets=9" } + allFive << 0 << "";
     QTest::newRow("script of the general construction")
         << QStringList { "--script", "--pieces", "2" } << 64 << QString();
 }

@@ -15,6 +15,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +59,8 @@ private slots:
     void generalRejected_data();
     void generalRejected();
     void fileThatCannotBeWritten();
+    void sheetLimit_data();
+    void sheetLimit();
 };
 
 void PatternsTest::filesHoldThePattern_data()
@@ -171,6 +175,64 @@ void PatternsTest::fileThatCannotBeWritten()
     QCOMPARE(run.status, 3);
     QCOMPARE(run.err, QStringLiteral("Не удалось записать файл \"missing/p.csv\": папка не найдена.\n"));
     QVERIFY2(QFile::exists(folder.filePath("p.svg")), "the other files are written");
+}
+
+// The pages of a PDF file as poppler's pdfinfo reads them; 0 where it cannot.
+int pdfPages(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), { pdf });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return 0;
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1).toInt();
+}
+
+void PatternsTest::sheetLimit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("pages"); // of the PDF written; 0: none written
+    QTest::addColumn<QString>("message");
+
+    // The window's pattern takes 13 pages on A4 (the first sheet and 12 tiles), 7 on A3; the 9.6 m
+    // transition 731 on A4, 417 on A3, of its 2752 tiles on A4.
+    const QStringList large { "--S=6", "--Dv=1097", "--H=6292", "--L1=4237.37", "--L2=9605.5" };
+    QTest::newRow("9.6 m pattern over the default limit")
+        << large << 3 << 0
+        << "Шаблон \"p.pdf\" не записан: 731 стр. на бумаге A4, больше предела 500; на бумаге A3 — 417 "
+           "стр. Укажите --paper A3 или поднимите предел: --max-sheets 731.\n";
+    QTest::newRow("9.6 m pattern, limit raised")
+        << large + QStringList { "--max-sheets", "731" } << 0 << 731 << "";
+    QTest::newRow("9.6 m pattern on the paper named")
+        << large + QStringList { "--paper=A3" } << 0 << 417 << "";
+    QTest::newRow("exactly at the limit") << allFive + QStringList { "--max-sheets=13" } << 0 << 13 << "";
+    QTest::newRow("one over the limit")
+        << allFive + QStringList { "--max-sheets=12" } << 3 << 0
+        << "Шаблон \"p.pdf\" не записан: 13 стр. на бумаге A4, больше предела 12; на бумаге A3 — 7 стр. "
+           "Укажите --paper A3 или поднимите предел: --max-sheets 13.\n";
+    QTest::newRow("no paper keeps to the limit")
+        << allFive + QStringList { "--max-sheets=1" } << 3 << 0
+        << "Шаблон \"p.pdf\" не записан: 13 стр. на бумаге A4, больше предела 1. Поднимите предел: "
+           "--max-sheets 13.\n";
+}
+
+// A template of more pages than the limit is not written and is told with its pages and a paper that
+// would do; the other files are written all the same.
+void PatternsTest::sheetLimit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(int, pages);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const Run run = runTool(arguments + QStringList { "--pdf=p.pdf", "--svg=p.svg" }, folder.path());
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err, message);
+    QVERIFY2(QFile::exists(folder.filePath("p.svg")), "the other files are written");
+    QCOMPARE(QFile::exists(folder.filePath("p.pdf")), pages > 0);
+    if (pages > 0)
+        QCOMPARE(pdfPages(folder.filePath("p.pdf")), pages);
 }
 
 QTEST_GUILESS_MAIN(PatternsTest)

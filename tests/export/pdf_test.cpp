@@ -1,10 +1,12 @@
 // The printed template: the tiling rule by a table, then the PDF file read back by poppler's tools as
-// a printer sees it: the paper and the page count, the labels of the sheets, and the check bar and the
-// pattern measured in the pixels of a 300 dpi rendering, which must be 1:1.
+// a printer sees it: the paper and the page count, the labels of the sheets, the list of pages against
+// the grid, and the check bar and the pattern measured in the pixels of a 300 dpi rendering, which
+// must be 1:1.
 
 #include "patterncases.h"
 #include "tests/files.h"
 
+#include "export/drawing.h"
 #include "export/pdf.h"
 #include "export/sheetgrid.h"
 #include "export/tiling.h"
@@ -17,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 Q_DECLARE_METATYPE(calc::DimensionTexts)
 Q_DECLARE_METATYPE(export_::Pattern)
@@ -45,6 +49,17 @@ QString pageText(const QString &pdf, int page)
     return text.simplified();
 }
 
+// Every page's text, one string a page: pdftotext ends each page with a form feed.
+QStringList pageTexts(const QString &pdf)
+{
+    QStringList pages = run("pdftotext", { "-enc", "UTF-8", pdf, "-" }).split(QChar('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &page : pages)
+        page = page.simplified();
+    return pages;
+}
+
 // One page rendered in grey at 300 dpi: a PGM file, read as rows of bytes.
 struct Raster
 {
@@ -55,13 +70,9 @@ struct Raster
     int at(int x, int y) const { return quint8(pixels[qsizetype(y) * width + x]); }
 };
 
-Raster render(const QString &pdf, int page, const QString &folder)
+Raster readRaster(const QString &pgm)
 {
-    const QString prefix = folder + "/page";
-    run("pdftoppm",
-        { "-r", QString::number(dpi), "-gray", "-singlefile", "-f", QString::number(page), "-l",
-            QString::number(page), pdf, prefix });
-    QFile file(prefix + ".pgm");
+    QFile file(pgm);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray data = file.readAll();
@@ -74,6 +85,28 @@ Raster render(const QString &pdf, int page, const QString &folder)
     if (raster.pixels.size() != qsizetype(raster.width) * raster.height)
         return {};
     return raster;
+}
+
+Raster render(const QString &pdf, int page, const QString &folder, int resolution = dpi)
+{
+    const QString prefix = folder + "/page";
+    run("pdftoppm",
+        { "-r", QString::number(resolution), "-gray", "-singlefile", "-f", QString::number(page), "-l",
+            QString::number(page), pdf, prefix });
+    return readRaster(prefix + ".pgm");
+}
+
+// Every page, by one run of pdftoppm: it numbers its files with as many digits as the last page has.
+std::vector<Raster> renderAll(const QString &pdf, int pages, const QString &folder, int resolution)
+{
+    const QString prefix = folder + "/all";
+    run("pdftoppm", { "-r", QString::number(resolution), "-gray", pdf, prefix });
+    std::vector<Raster> rasters;
+    const int digits = int(QString::number(pages).size());
+    for (int page = 1; page <= pages; ++page)
+        rasters.push_back(
+            readRaster(QStringLiteral("%1-%2.pgm").arg(prefix).arg(page, digits, 10, QChar('0'))));
+    return rasters;
 }
 
 // The longest horizontal run of pixels darker than `threshold` within rows [top, bottom), measured
@@ -115,6 +148,18 @@ double checkBarLength(const Raster &r, const export_::SheetGrid &grid)
     return longestRun(r, top, bottom, 64);
 }
 
+// A tile of the grid in the pattern's coordinates, as the template lays them: the covered area centred
+// on the drawing, which leaves 8 mm beside the pattern for the names.
+calc::Extent tileOf(const export_::Pattern &pattern, const export_::SheetGrid &grid, int row, int column)
+{
+    const calc::Extent drawing = export_::drawingBounds(pattern, 8);
+    const double left = (drawing.left + drawing.right - grid.coveredWidth()) / 2
+        + column * (grid.tileWidth - export_::sheetOverlap);
+    const double top = (drawing.bottom + drawing.top + grid.coveredHeight()) / 2
+        - row * (grid.tileHeight - export_::sheetOverlap);
+    return { left, top - grid.tileHeight, left + grid.tileWidth, top };
+}
+
 } // namespace
 
 class TestPdf : public QObject
@@ -127,6 +172,13 @@ private slots:
     void templateFile_data();
     void templateFile();
     void overviewTexts();
+    void pageList_data();
+    void pageList();
+    void pageListByRows();
+    void tilesDrawTheirLines_data();
+    void tilesDrawTheirLines();
+    void sheetLimit();
+    void progressAndStop();
     void patternAtFullSize();
 };
 
@@ -204,7 +256,12 @@ void TestPdf::templateFile()
     const export_::SheetGrid grid = export_::tilingOf(pattern, paper).grid;
     if (sheets > 0)
         QCOMPARE(grid.sheets(), sheets);
-    const int count = grid.sheets();
+    // The tile sheets printed: those left out carry no line (pageList).
+    const std::vector<int> pages = export_::templatePages(pattern, paper);
+    const int count = int(std::count_if(pages.begin(), pages.end(), [](int page) { return page > 0; }));
+    QCOMPARE(export_::templatePageCount(pattern, paper), 1 + count);
+    const int firstSheet = int(std::find(pages.begin(), pages.end(), 2) - pages.begin()) + 1;
+    const int lastSheet = int(std::find(pages.begin(), pages.end(), 1 + count) - pages.begin()) + 1;
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -230,11 +287,19 @@ void TestPdf::templateFile()
 
     // The first and the last tile sheet by their labels.
     const QString first = pageText(pdf, 2);
-    QVERIFY2(first.contains(QStringLiteral("ряд 1, лист 1 из %1").arg(count)), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("ряд %1, лист %2 из %3, стр. 2")
+                                .arg((firstSheet - 1) / grid.columns + 1)
+                                .arg(firstSheet)
+                                .arg(grid.sheets())),
+        qPrintable(first));
     QVERIFY2(first.contains(QStringLiteral("Проверьте масштаб: 100 мм")), qPrintable(first));
     const QString last = pageText(pdf, 1 + count);
-    QVERIFY2(
-        last.contains(QStringLiteral("ряд %1, лист %2 из %2").arg(grid.rows).arg(count)), qPrintable(last));
+    QVERIFY2(last.contains(QStringLiteral("ряд %1, лист %2 из %3, стр. %4")
+                               .arg((lastSheet - 1) / grid.columns + 1)
+                               .arg(lastSheet)
+                               .arg(grid.sheets())
+                               .arg(1 + count)),
+        qPrintable(last));
     QVERIFY2(pageText(pdf, 1).contains(QStringLiteral("Проверьте масштаб: 100 мм")), "first sheet");
 
     // The check bar of a tile sheet and of the first sheet prints 100 mm long.
@@ -263,8 +328,279 @@ void TestPdf::overviewTexts()
         { "Dv 200, H 290, L1 300, L2 400 мм; толщина S 0.5 мм", "Габариты B1 × B2 = 1028.13 × 460.46 мм",
             "Площадь заготовки 0.473 кв. м; площадь развертки 0.308 кв. м",
             "Шаблон 1:1 — листов: 12 (рядов: 2, столбцов: 6), перекрытие соседних листов 10 мм",
-            "Общий вид" })
+            "Листы на страницах файла: листы 1–12 — стр. 2–13", "Общий вид масштаб 1:6" })
         QVERIFY2(overview.contains(QString::fromUtf8(line)), line);
+    QVERIFY2(!overview.contains(QStringLiteral("не вошли")), qPrintable(overview));
+}
+
+void TestPdf::pageList_data()
+{
+    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<export_::Paper>("paper");
+    QTest::addColumn<bool>("leavesOut");
+    using export_::Paper;
+    using namespace patterncases;
+    const auto pattern = [](const calc::DimensionTexts &texts) { return build(texts).pattern; };
+    QTest::newRow("window's initial texts, every sheet printed")
+        << pattern(initialTexts()) << Paper::A4 << false;
+    QTest::newRow("large pattern, sheets left out") << pattern(largeTexts()) << Paper::A4 << true;
+    QTest::newRow("large pattern across A3") << pattern(largeTexts()) << Paper::A3 << true;
+    QTest::newRow("off-centre, two pieces, Letter") << twoPieces(initialTexts()) << Paper::Letter << false;
+}
+
+// The sheets left out are exactly those that no line crosses; the first sheet lists the page of every
+// printed sheet, and each printed sheet's label names its place in the grid and its own page.
+void TestPdf::pageList()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(export_::Paper, paper);
+    QFETCH(bool, leavesOut);
+    const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
+    const std::vector<int> pages = export_::templatePages(pattern, paper);
+    QCOMPARE(int(pages.size()), grid.sheets());
+
+    // Each tile told by linesCross, which follows every line.
+    int expectedPage = 1, leftOut = 0;
+    for (int row = 0; row < grid.rows; ++row)
+        for (int column = 0; column < grid.columns; ++column) {
+            const bool crossed = export_::linesCross(pattern, tileOf(pattern, grid, row, column));
+            const int page = pages[std::size_t(row * grid.columns + column)];
+            QVERIFY2(page == (crossed ? ++expectedPage : 0),
+                qPrintable(
+                    QStringLiteral("row %1, column %2: page %3").arg(row + 1).arg(column + 1).arg(page)));
+            leftOut += crossed ? 0 : 1;
+        }
+    QCOMPARE(leftOut > 0, leavesOut);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath("template.pdf");
+    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(pattern, paper)));
+    const QStringList texts = pageTexts(pdf);
+    QCOMPARE(texts.size(), expectedPage);
+
+    // The first sheet: the grid, the number left out, and the list of runs of sheets and their pages.
+    const QString &overview = texts.front();
+    QVERIFY2(overview.contains(QStringLiteral("(рядов: %1, столбцов: %2)").arg(grid.rows).arg(grid.columns)),
+        qPrintable(overview.left(600)));
+    QCOMPARE(
+        overview.contains(QStringLiteral("Листы без линий (серые номера) в файл не вошли: %1").arg(leftOut)),
+        leavesOut);
+    std::vector<int> listed(pages.size(), 0);
+    static const QRegularExpression run(
+        QStringLiteral("лист(?:ы)? (\\d+)(?:–(\\d+))? — стр\\. (\\d+)(?:–(\\d+))?"));
+    for (const QRegularExpressionMatch &m : run.globalMatch(overview)) {
+        const int firstSheet = m.captured(1).toInt(), firstPage = m.captured(3).toInt();
+        const int lastSheet = m.captured(2).isEmpty() ? firstSheet : m.captured(2).toInt();
+        const int lastPage = m.captured(4).isEmpty() ? firstPage : m.captured(4).toInt();
+        QVERIFY2(lastSheet - firstSheet == lastPage - firstPage, qPrintable(m.captured()));
+        QVERIFY2(firstSheet >= 1 && lastSheet <= grid.sheets(), qPrintable(m.captured()));
+        for (int sheet = firstSheet; sheet <= lastSheet; ++sheet) {
+            QVERIFY2(listed[std::size_t(sheet - 1)] == 0, qPrintable(m.captured()));
+            listed[std::size_t(sheet - 1)] = firstPage + sheet - firstSheet;
+        }
+    }
+    QVERIFY(listed == pages);
+
+    // Each tile sheet's label: its row, its number in the grid and the page it is.
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i] == 0)
+            continue;
+        const int row = int(i) / grid.columns + 1, column = int(i) % grid.columns + 1;
+        const QString &text = texts[pages[i] - 1];
+        QVERIFY2(text.contains(QStringLiteral("ряд %1, лист %2 из %3, стр. %4")
+                                   .arg(row)
+                                   .arg(i + 1)
+                                   .arg(grid.sheets())
+                                   .arg(pages[i])),
+            qPrintable(text.left(300)));
+        QVERIFY2(text.contains(QStringLiteral("столбец %1 из %2").arg(column).arg(grid.columns)),
+            qPrintable(text.left(300)));
+    }
+}
+
+// A template of so many runs of sheets that the first sheet has no room for them lists the pages by
+// row: each row that prints a sheet, from its first page to its last, in order.
+void TestPdf::pageListByRows()
+{
+    const export_::Pattern huge = patterncases::build({ "6", "20000", "30000", "30000", "30000" }).pattern;
+    const export_::SheetGrid grid = export_::templateGrid(huge, export_::Paper::A4);
+    const std::vector<int> pages = export_::templatePages(huge, export_::Paper::A4);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath("template.pdf");
+    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(huge, export_::Paper::A4)));
+    const QString overview = pageText(pdf, 1);
+    QVERIFY2(overview.contains(QStringLiteral("Ряды на страницах файла:")), qPrintable(overview.left(600)));
+    QVERIFY2(
+        !overview.contains(QStringLiteral("Листы на страницах файла:")), qPrintable(overview.left(600)));
+
+    QStringList expected;
+    for (int row = 0; row < grid.rows; ++row) {
+        const auto begin = pages.begin() + row * grid.columns, end = begin + grid.columns;
+        const auto first = std::find_if(begin, end, [](int page) { return page > 0; });
+        if (first == end)
+            continue;
+        const int last = *std::max_element(begin, end);
+        expected.append(last > *first
+                ? QStringLiteral("ряд %1 — стр. %2–%3").arg(row + 1).arg(*first).arg(last)
+                : QStringLiteral("ряд %1 — стр. %2").arg(row + 1).arg(*first));
+    }
+    static const QRegularExpression entry(QStringLiteral("ряд \\d+ — стр\\. \\d+(?:–\\d+)?"));
+    QStringList listed;
+    for (const QRegularExpressionMatch &m : entry.globalMatch(overview))
+        listed.append(m.captured());
+    QVERIFY(listed.size() > 10);
+    // All of them, or as many as there is room for and the mark of the rest.
+    QCOMPARE(listed, expected.mid(0, listed.size()));
+    QCOMPARE(overview.contains(QStringLiteral("…")), listed.size() < expected.size());
+}
+
+void TestPdf::tilesDrawTheirLines_data()
+{
+    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<export_::Paper>("paper");
+    using namespace patterncases;
+    QTest::newRow("large pattern, A4") << build(largeTexts()).pattern << export_::Paper::A4;
+    QTest::newRow("off-centre, two pieces, Letter") << twoPieces(initialTexts()) << export_::Paper::Letter;
+}
+
+// Each tile sheet draws only what lies on it, and all of that: rendered at 150 dpi, its tile is dark
+// wherever the cut contour passes (sampled every 2 mm, a millimetre and more inside the tile), and
+// along each bend line's part in it the dashes cover about two thirds (3 mm dash, 1.5 mm gap).
+void TestPdf::tilesDrawTheirLines()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(export_::Paper, paper);
+    const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
+    const std::vector<int> pages = export_::templatePages(pattern, paper);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString pdf = folder.filePath("template.pdf");
+    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(pattern, paper)));
+
+    constexpr int resolution = 150;
+    constexpr double mmPerDot = 25.4 / resolution;
+    const std::vector<Raster> rasters
+        = renderAll(pdf, export_::templatePageCount(pattern, paper), folder.path(), resolution);
+    int contourSamples = 0, bendParts = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i] == 0)
+            continue;
+        const int row = int(i) / grid.columns, column = int(i) % grid.columns;
+        const calc::Extent tile = tileOf(pattern, grid, row, column);
+        const Raster &raster = rasters[std::size_t(pages[i] - 1)];
+        QVERIFY2(raster.width > 0, "pdftoppm (Debian poppler-utils) did not render the page");
+        const auto inside = [&](calc::Point p) {
+            return p.x > tile.left + 1 && p.x < tile.right - 1 && p.y > tile.bottom + 1
+                && p.y < tile.top - 1;
+        };
+        // The darkest pixel within 0.2 mm of a point of the pattern.
+        const auto darkest = [&](calc::Point p) {
+            const int x = int((export_::sheetMargin + p.x - tile.left) / mmPerDot);
+            const int y = int((export_::sheetMargin + tile.top - p.y) / mmPerDot);
+            int value = 255;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    value = std::min(value, raster.at(x + dx, y + dy));
+            return value;
+        };
+        const QString where
+            = QStringLiteral("page %1, row %2, column %3").arg(pages[i]).arg(row + 1).arg(column + 1);
+        for (const calc::Outline &piece : pattern.pieces) {
+            for (const calc::ContourRun &run : piece.contour) {
+                const std::vector<calc::Point> points = calc::runPoints(piece, run);
+                const std::vector<calc::Point> line = run.kind == calc::ContourRun::Kind::Curved
+                    ? export_::flatten(export_::smoothCurve(points), 0.01)
+                    : points;
+                for (std::size_t k = 1; k < line.size(); ++k) {
+                    const calc::Point a = line[k - 1], b = line[k];
+                    const int steps = std::max(1, int(std::hypot(b.x - a.x, b.y - a.y) / 2));
+                    for (int t = 0; t <= steps; ++t) {
+                        const calc::Point p { a.x + (b.x - a.x) * t / steps,
+                            a.y + (b.y - a.y) * t / steps };
+                        if (!inside(p))
+                            continue;
+                        ++contourSamples;
+                        QVERIFY2(darkest(p) < 100,
+                            qPrintable(where + QStringLiteral(": contour at %1, %2").arg(p.x).arg(p.y)));
+                    }
+                }
+            }
+            for (const calc::Fan &fan : piece.fans) {
+                const calc::Point a { piece.points[fan.corner].x, piece.points[fan.corner].y };
+                for (const std::size_t k : fan.arcPoints) {
+                    const calc::Point b { piece.points[k].x, piece.points[k].y };
+                    const int steps = int(std::hypot(b.x - a.x, b.y - a.y) / 0.25);
+                    int within = 0, dark = 0;
+                    for (int t = 0; t <= steps; ++t) {
+                        const calc::Point p { a.x + (b.x - a.x) * t / steps,
+                            a.y + (b.y - a.y) * t / steps };
+                        if (!inside(p))
+                            continue;
+                        ++within;
+                        dark += darkest(p) < 200 ? 1 : 0;
+                    }
+                    if (within < 120) // 30 mm at least, for a fair share of dashes
+                        continue;
+                    ++bendParts;
+                    QVERIFY2(dark > within / 2,
+                        qPrintable(where
+                            + QStringLiteral(": bend line to %1, %2 of %3 samples dark")
+                                  .arg(piece.points[k].name.c_str())
+                                  .arg(dark)
+                                  .arg(within)));
+                }
+            }
+        }
+    }
+    QVERIFY(contourSamples > 100);
+    QVERIFY(bendParts > 5);
+}
+
+// The pages against a limit: the smallest paper, by its area, on which the template keeps to it.
+void TestPdf::sheetLimit()
+{
+    using export_::Paper;
+    const export_::Pattern large = patterncases::build(patterncases::largeTexts()).pattern;
+    std::map<Paper, int> pages;
+    for (const Paper paper : { Paper::Letter, Paper::A4, Paper::A3, Paper::A2, Paper::A1, Paper::A0 })
+        pages[paper] = export_::templatePageCount(large, paper);
+    QVERIFY(pages[Paper::A4] > pages[Paper::A3]);
+    QVERIFY(pages[Paper::A1] > pages[Paper::A0]);
+    QCOMPARE(export_::smallestPaperWithin(large, 10000), std::optional(Paper::Letter));
+    QCOMPARE(export_::smallestPaperWithin(large, pages[Paper::A4]),
+        std::optional(pages[Paper::Letter] <= pages[Paper::A4] ? Paper::Letter : Paper::A4));
+    QCOMPARE(export_::smallestPaperWithin(large, pages[Paper::A3]), std::optional(Paper::A3));
+    QCOMPARE(export_::smallestPaperWithin(large, pages[Paper::A3] - 1), std::optional(Paper::A2));
+    QCOMPARE(export_::smallestPaperWithin(large, pages[Paper::A0]), std::optional(Paper::A0));
+    QCOMPARE(export_::smallestPaperWithin(large, pages[Paper::A0] - 1), std::nullopt);
+    QCOMPARE(export_::paperName(Paper::A1), std::string("A1"));
+    QCOMPARE(export_::paperName(Paper::Letter), std::string("Letter"));
+}
+
+// The progress is told once a page, in order, up to the page count; a stop ends the work at once and
+// gives no file.
+void TestPdf::progressAndStop()
+{
+    const export_::Pattern large = patterncases::build(patterncases::largeTexts()).pattern;
+    const int total = export_::templatePageCount(large, export_::Paper::A4);
+    QVERIFY(total > 10);
+    std::vector<int> told;
+    const std::string whole = export_::pdfTemplate(large, export_::Paper::A4, [&](int done, int all) {
+        told.push_back(done);
+        return all == total;
+    });
+    QVERIFY(whole.starts_with("%PDF-"));
+    QCOMPARE(int(told.size()), total);
+    for (std::size_t i = 0; i < told.size(); ++i)
+        QCOMPARE(told[i], int(i) + 1);
+
+    int calls = 0;
+    const std::string stopped
+        = export_::pdfTemplate(large, export_::Paper::A4, [&](int done, int) { return ++calls, done < 5; });
+    QVERIFY(stopped.empty());
+    QCOMPARE(calls, 5);
 }
 
 void TestPdf::patternAtFullSize()

@@ -1,6 +1,6 @@
 // The pattern files saved through the context menu of the development picture: where the menu opens
-// and where it does not, the save dialog it leads to, the bytes of each file, and the files that
-// cannot be written.
+// and where it does not, the save dialog it leads to, the bytes of each file, the files that cannot
+// be written, and a large template: the question over the sheet limit, its progress and its cancel.
 
 #include "tests/files.h"
 #include "tests/filesizelimit.h"
@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -32,6 +33,7 @@
 using export_::PatternFile;
 Q_DECLARE_METATYPE(PatternFile)
 Q_DECLARE_METATYPE(const worked::Example *)
+Q_DECLARE_METATYPE(calc::DimensionTexts)
 
 using testfiles::contentOf;
 using testfiles::entriesOf;
@@ -46,13 +48,16 @@ constexpr PatternFile kinds[] = { PatternFile::Dxf, PatternFile::Svg, PatternFil
 
 // How the test answers what opens: the menu entry to choose (-1 closes the menu with Esc), the name to
 // type into the save dialog (empty keeps the proposed one), whether to cancel the dialog, and what to
-// do once the dialog is accepted, before the window writes.
+// do once the dialog is accepted, before the window writes; whether to cancel a question that can be
+// cancelled (else it is answered Yes), and the progress of the template once it has drawn two pages.
 struct Answer
 {
     int entry = -1;
     QString typedName;
     bool cancel = false;
     std::function<void()> accepted;
+    bool cancelQuestion = false;
+    bool cancelProgress = false;
 };
 
 // What the user saw.
@@ -62,6 +67,10 @@ struct Seen
     QString dialogTitle, dialogFolder, proposedName, saveButton;
     QStringList questions; // the save dialog's questions, answered Yes
     QStringList messages; // the program's boxes, answered with Enter
+    QStringList questionButtons; // the buttons of the last question, with their accessible names
+    QString progressLabel, progressCancel; // the progress box of a template, if it showed
+    int progressMaximum = 0;
+    int progressValue = 0; // the most it showed
 };
 
 // Answers the menu, the save dialog, its question and the program's boxes from inside their own event
@@ -85,14 +94,29 @@ private:
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()); menu && menu != m_menu)
             answerMenu(m_menu = menu);
         QWidget *modal = QApplication::activeModalWidget();
+        if (auto *progress = qobject_cast<QProgressDialog *>(modal); progress && progress->isVisible())
+            watchProgress(progress);
         if (!modal || !modal->isVisible() || modal == m_modal)
             return;
         m_modal = modal;
         if (auto *dialog = qobject_cast<QFileDialog *>(modal))
             answerDialog(dialog);
         else if (auto *question = qobject_cast<QMessageBox *>(modal)) {
+            // The events still to come, such as the change of language when the save dialog's
+            // translation goes, reach the question before the user reads it.
+            QCoreApplication::sendPostedEvents();
             seen.questions.append(question->text());
-            question->button(QMessageBox::Yes)->click();
+            seen.questionButtons.clear();
+            QAbstractButton *yes = question->button(QMessageBox::Yes), *cancel = nullptr;
+            for (QAbstractButton *button : question->buttons()) {
+                seen.questionButtons.append(button->text() + " / " + button->accessibleName());
+                const QMessageBox::ButtonRole role = question->buttonRole(button);
+                if (role == QMessageBox::RejectRole)
+                    cancel = button;
+                else if (!yes && role == QMessageBox::AcceptRole)
+                    yes = button;
+            }
+            (m_answer.cancelQuestion && cancel ? cancel : yes)->click();
         } else if (auto *box = qobject_cast<ui::MessageBox *>(modal)) {
             seen.messages.append(box->text());
             QTest::keyClick(box, Qt::Key_Return);
@@ -126,7 +150,21 @@ private:
             m_answer.accepted();
     }
 
+    void watchProgress(QProgressDialog *progress)
+    {
+        seen.progressLabel = progress->labelText();
+        seen.progressMaximum = progress->maximum();
+        seen.progressValue = std::max(seen.progressValue, progress->value());
+        QPushButton *cancel = progress->findChild<QPushButton *>();
+        seen.progressCancel = cancel ? cancel->text() + " / " + cancel->accessibleName() : QString();
+        if (m_answer.cancelProgress && !m_progressCancelled && cancel && progress->value() >= 2) {
+            m_progressCancelled = true;
+            cancel->click();
+        }
+    }
+
     Answer m_answer;
+    bool m_progressCancelled = false;
     QMenu *m_menu = nullptr;
     QWidget *m_modal = nullptr;
 };
@@ -156,6 +194,8 @@ private slots:
     void savesNothing();
     void failure_data();
     void failure();
+    void largeTemplate_data();
+    void largeTemplate();
 
 private:
     TForm1 &form() { return *m_window->form; }
@@ -397,6 +437,81 @@ void PatternFilesWindowTest::failure()
     if (!earlierFile.isEmpty())
         QCOMPARE(contentOf(earlierFile), earlier);
     QCOMPARE(entriesOf(folder()), entriesAfter);
+}
+
+enum class LargeAnswer { CancelQuestion, CancelProgress, WriteAll };
+Q_DECLARE_METATYPE(LargeAnswer)
+
+void PatternFilesWindowTest::largeTemplate_data()
+{
+    QTest::addColumn<calc::DimensionTexts>("texts");
+    QTest::addColumn<LargeAnswer>("answer");
+    QTest::addColumn<QString>("question");
+
+    // 5507 pages on A4 and more than 500 even on A0; the 9.6 m transition 731 on A4, 417 on A3.
+    const calc::DimensionTexts huge { "6", "20000", "30000", "30000", "30000" };
+    const calc::DimensionTexts large { "6", "1097", "6292", "4237.37", "9605.5" };
+    const QString hugeQuestion = QStringLiteral("Шаблон займет 5507 стр. на бумаге A4, больше предела 500 и "
+                                                "будет записываться долго. Записать его?");
+    QTest::newRow("question cancelled") << huge << LargeAnswer::CancelQuestion << hugeQuestion;
+    QTest::newRow("written anyway, cancelled while drawn")
+        << huge << LargeAnswer::CancelProgress << hugeQuestion;
+    QTest::newRow("written anyway to the end")
+        << large << LargeAnswer::WriteAll
+        << QStringLiteral(
+               "Шаблон займет 731 стр. на бумаге A4, больше предела 500 (на бумаге A3 — 417 стр.) "
+               "и будет записываться долго. Записать его?");
+}
+
+// A template over the sheet limit is written only once the user agrees; it is drawn while a progress
+// box shows its pages, and cancelling either leaves the earlier file as it was.
+void PatternFilesWindowTest::largeTemplate()
+{
+    QFETCH(calc::DimensionTexts, texts);
+    QFETCH(LargeAnswer, answer);
+    QFETCH(QString, question);
+
+    setTexts(form(), texts);
+    QCOMPARE(calculate(form()).size(), 0);
+    const QString name = QString::fromStdString(export_::patternFileName(texts, PatternFile::Pdf));
+    const QByteArray earlier = "an earlier file\n";
+    putFile(m_window->path(name), earlier);
+    Answer asked { 2, {}, false, {}, answer == LargeAnswer::CancelQuestion,
+        answer == LargeAnswer::CancelProgress };
+    pictures::PictureBox *picture = form().ImageRazv1->isVisible() ? form().ImageRazv1 : form().ImageRazv2;
+    const Seen seen = rightClickPicture(picture, asked);
+
+    // Whether to replace the earlier file, then whether to write so many pages.
+    QCOMPARE(seen.questions.size(), 2);
+    QCOMPARE(seen.questions.last(), question);
+    // In the order the desktop's style puts them.
+    QStringList buttons = seen.questionButtons;
+    buttons.sort();
+    QCOMPARE(
+        buttons, QStringList({ QStringLiteral("Записать / Записать"), QStringLiteral("Отмена / Отмена") }));
+    QCOMPARE(seen.messages, QStringList());
+    QCOMPARE(entriesOf(folder()), QStringList({ name, settingsFile }));
+    QTRY_VERIFY(form().isActiveWindow());
+    switch (answer) {
+    case LargeAnswer::CancelQuestion:
+        QCOMPARE(seen.progressLabel, QString());
+        QCOMPARE(contentOf(m_window->path(name)), earlier);
+        break;
+    case LargeAnswer::CancelProgress:
+        QCOMPARE(seen.progressLabel, QStringLiteral("Запись шаблона 1:1 в PDF…"));
+        QCOMPARE(seen.progressCancel, QStringLiteral("Отмена / Отмена"));
+        QCOMPARE(seen.progressMaximum, 5507);
+        QVERIFY(seen.progressValue >= 2 && seen.progressValue < 5507);
+        QCOMPARE(contentOf(m_window->path(name)), earlier);
+        break;
+    case LargeAnswer::WriteAll: {
+        const QByteArray expected = QByteArray::fromStdString(
+            export_::patternFileText(PatternFile::Pdf, export_::patternOf(form().Raschet, texts)));
+        QCOMPARE(withoutCreationDate(contentOf(m_window->path(name))), withoutCreationDate(expected));
+        QVERIFY(seen.progressValue <= 731);
+        break;
+    }
+    }
 }
 
 #include "pattern_files_window_test.moc"
