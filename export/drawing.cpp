@@ -7,6 +7,29 @@
 
 namespace export_ {
 
+std::optional<std::pair<double, double>> clippedPart(Point from, Point to, const calc::Extent &box)
+{
+    double enter = 0, leave = 1;
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double p[] = { -dx, dx, -dy, dy };
+    const double q[] = { from.x - box.left, box.right - from.x, from.y - box.bottom, box.top - from.y };
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return std::nullopt;
+    }
+    return std::pair { enter, leave };
+}
+
 namespace {
 
 // Takes in every point a file draws of the contour, the curves' control points among them: a Bézier
@@ -53,29 +76,6 @@ calc::Extent drawingBounds(const Pattern &pattern, double room)
 
 namespace {
 
-// Liang–Barsky: the part of the segment within the box is not empty.
-bool segmentCrosses(Point a, Point b, const calc::Extent &box)
-{
-    double enter = 0, leave = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double p[] = { -dx, dx, -dy, dy };
-    const double q[] = { a.x - box.left, box.right - a.x, a.y - box.bottom, box.top - a.y };
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        if (enter > leave)
-            return false;
-    }
-    return true;
-}
 
 // Whether any line drawn crosses the box; the curves followed within 0.05 mm.
 class CrossingSink final : public PathSink
@@ -87,7 +87,7 @@ public:
     void moveTo(Point p) override { m_start = m_pen = p; }
     void lineTo(Point p) override
     {
-        m_crosses = m_crosses || segmentCrosses(m_pen, p, m_box);
+        m_crosses = m_crosses || clippedPart(m_pen, p, m_box).has_value();
         m_pen = p;
     }
     void curveTo(const Bezier &s) override

@@ -8,6 +8,8 @@
 #include "export/pattern.h"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace export_ {
@@ -15,6 +17,10 @@ namespace export_ {
 // The rectangle that holds every piece, its extent, its points and the control points of its curved
 // edges (a Bézier segment stays within its control points), widened by `room` on every side.
 calc::Extent drawingBounds(const Pattern &pattern, double room);
+
+// The part of the straight line from `from` to `to` within the box, as the parameters of its ends along
+// it, 0 at `from` and 1 at `to`; empty where the line misses the box (Liang–Barsky).
+std::optional<std::pair<double, double>> clippedPart(Point from, Point to, const calc::Extent &box);
 
 // Whether any cut or bend line of the pattern passes through the box: a tile sheet without one has
 // nothing to trace. The curved edges are followed within 0.05 mm.

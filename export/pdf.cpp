@@ -285,30 +285,6 @@ void drawContour(cairo_t *cr, const PieceStrokes &piece, const Placement &place,
     }
 }
 
-// The part of a straight line within the box, as the parameters of its ends along it, 0 at `from` and 1
-// at `to`; empty where the line misses the box (Liang–Barsky).
-std::optional<std::pair<double, double>> clippedPart(Point from, Point to, const calc::Extent &box)
-{
-    double enter = 0, leave = 1;
-    const double dx = to.x - from.x, dy = to.y - from.y;
-    const double p[] = { -dx, dx, -dy, dy };
-    const double q[] = { from.x - box.left, box.right - from.x, from.y - box.bottom, box.top - from.y };
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        if (enter > leave)
-            return std::nullopt;
-    }
-    return std::pair { enter, leave };
-}
 
 // A dashed bend line, drawn only within `cull`: a bend line may cross a whole pattern of many metres,
 // and the drawing library lays out every dash of what it is given. The dashes keep their places along

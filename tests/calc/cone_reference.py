@@ -8,52 +8,10 @@ to infinity is found by Richardson extrapolation over m, 2m, 4m, 8m (the error r
 1/m), all in 60-digit decimal arithmetic.
 """
 
-from decimal import Decimal as D, getcontext
+from decimal import Decimal as D
 
-getcontext().prec = 60
-
-
-def compute_pi():
-    getcontext().prec += 10
-    a, b, t, p = D(1), D(1) / D(2).sqrt(), D(1) / 4, D(1)
-    for _ in range(12):
-        an = (a + b) / 2
-        b = (a * b).sqrt()
-        t -= p * (a - an) ** 2
-        a, p = an, p * 2
-    getcontext().prec -= 10
-    return (a + b) ** 2 / (4 * t)
-
-
-PI = compute_pi()
-
-
-def sin(x):
-    x = x % (2 * PI)
-    total, term, n = D(0), x, 1
-    while abs(term) > D(10) ** -70:
-        total += term
-        term = -term * x * x / ((n + 1) * (n + 2))
-        n += 2
-    return total
-
-
-def cos(x):
-    return sin(x + PI / 2)
-
-
-def atan(x):
-    """Arctangent of a non-negative x: halve the argument until small, then the series."""
-    halvings = 0
-    while x > D("0.01"):
-        x = x / (1 + (1 + x * x).sqrt())
-        halvings += 1
-    total, term, n = D(0), x, 1
-    while abs(term) > D(10) ** -70:
-        total += term / n
-        term = -term * x * x
-        n += 2
-    return total * 2 ** halvings
+# The 60-digit constants and functions of the construction's reference, beside this file.
+from general_reference import PI, atan, cos, sin
 
 
 def angle_between(u, v):

@@ -278,7 +278,7 @@ def angle_of(s, c):
 
 
 def atan(x):
-    """The arctangent of x in [−1, 1]: the argument halved until small, then the series."""
+    """The arctangent of x: the argument halved until small, then the series."""
     if x < 0:
         return -atan(-x)
     halvings = 0
