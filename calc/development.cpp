@@ -6,8 +6,11 @@ std::vector<Point> runPoints(const Outline &outline, const ContourRun &run)
 {
     std::vector<Point> points;
     points.reserve(run.points.size());
-    for (const std::size_t i : run.points)
-        points.push_back(outline.points[i].point());
+    for (std::size_t n = 0; n < run.points.size(); ++n) {
+        points.push_back(outline.points[run.points[n]].point());
+        if (n < run.between.size() && n + 1 < run.points.size())
+            points.insert(points.end(), run.between[n].begin(), run.between[n].end());
+    }
     return points;
 }
 

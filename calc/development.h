@@ -12,6 +12,7 @@
 #include "calc/geometry.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct ContourRun
     };
     Kind kind = Kind::Straight;
     std::vector<std::size_t> points;
+    // For a Curved run: the points of the curve strictly between each two neighbouring points of the
+    // run, in the run's order, that the smooth curve is drawn through as well; empty where the curve
+    // passes through the run's points alone. They carry no name: the points marked are the run's.
+    std::vector<std::vector<Point>> between;
 };
 
 // One edge of a piece, between two of its points, with the true 3-D length the flat pattern keeps.
@@ -50,15 +55,21 @@ struct Edge
     std::size_t from = 0;
     std::size_t to = 0;
     double trueLength = 0;
+    // For a generator line the piece is bent along: the angle, in degrees, between the normals of the
+    // two faces meeting along it (0 inside a flat face). None for a line that is a cut edge of the piece.
+    std::optional<double> bendAngle;
 };
 
-// The generator lines of one corner: from the corner to each arc point of its fan, in drawing order,
-// with the true length of each, which the flat pattern keeps.
+// The generator lines of one corner that the piece is bent along: from the corner to each arc point of
+// its fan, in drawing order, with the true length of each, which the flat pattern keeps, and, where the
+// construction gives them, their bend angles in degrees (as Edge::bendAngle). A line that is a cut edge
+// of the piece (a seam or a split at the corner) is no bend line and is not among them.
 struct Fan
 {
     std::size_t corner = 0;
     std::vector<std::size_t> arcPoints;
     std::vector<double> trueLengths;
+    std::vector<double> bendAngles; // one for each arc point, or none
 };
 
 // One piece of a pattern.
@@ -72,7 +83,7 @@ struct Outline
     Extent extent; // the rectangle the piece is drawn in, as its construction gives it
 };
 
-// The points of one run of the contour, in its order.
+// The points of one run of the contour, in its order, the unnamed ones between included.
 std::vector<Point> runPoints(const Outline &outline, const ContourRun &run);
 
 // The rectangle of the extents of all pieces; empty (all 0) for none.

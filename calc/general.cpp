@@ -91,17 +91,18 @@ void addFans(Outline &o, const LaidHalf &h, const HalfIndices &at, bool fromSeam
     for (std::size_t n = 0; n < count; ++n) {
         const std::size_t i = fromSeam ? count - 1 - n : n;
         const Generator &g = h.chain[i];
-        if (g.node >= cornerCount)
+        if (g.node >= cornerCount || isCutLine(m, h, i))
             continue;
         const std::size_t corner = at.node[g.node];
         const std::size_t point = at.division[placeOf(m, g.k)];
         if (o.fans.empty() || o.fans.back().corner != corner)
-            o.fans.push_back({ corner, {}, {} });
+            o.fans.push_back({ corner, {}, {}, {} });
         Fan &fan = o.fans.back();
         if (!fan.arcPoints.empty() && fan.arcPoints.back() == point)
             continue;
         fan.arcPoints.push_back(point);
         fan.trueLengths.push_back(h.chainLengths[i]);
+        fan.bendAngles.push_back(*h.bendAngles[i]);
     }
 }
 
@@ -136,6 +137,15 @@ void fitExtent(Outline &o)
         o.extent.include(p.x, p.y);
 }
 
+// The points between division points for a curve run the other way.
+std::vector<std::vector<Point>> reversedBetween(std::vector<std::vector<Point>> between)
+{
+    std::reverse(between.begin(), between.end());
+    for (std::vector<Point> &points : between)
+        std::reverse(points.begin(), points.end());
+    return between;
+}
+
 // The whole pattern: the right round edge up from 1, the cut edges from the right seam end along the
 // rectangle's edge through 0 to the left one, the left round edge back down to 1.
 Outline wholeOutline(const Model &m, const LaidHalf &right, const LaidHalf &left)
@@ -155,15 +165,16 @@ Outline wholeOutline(const Model &m, const LaidHalf &right, const LaidHalf &left
         l.division[j] = addPoint(o, leftNames.division[j], left.divisionAt[j]);
 
     using Kind = ContourRun::Kind;
-    ContourRun rightCurve { Kind::Curved, r.division };
-    ContourRun straight { Kind::Straight, {} };
+    ContourRun rightCurve { Kind::Curved, r.division, right.between };
+    ContourRun straight { Kind::Straight, {}, {} };
     straight.points.push_back(r.division.back());
     for (auto n = right.nodes.rbegin(); n != right.nodes.rend(); ++n)
         straight.points.push_back(r.node[*n]);
     for (std::size_t n = 1; n < left.nodes.size(); ++n)
         straight.points.push_back(l.node[left.nodes[n]]);
     straight.points.push_back(l.division.back());
-    ContourRun leftCurve { Kind::Curved, std::vector<std::size_t>(l.division.rbegin(), l.division.rend()) };
+    ContourRun leftCurve { Kind::Curved, std::vector<std::size_t>(l.division.rbegin(), l.division.rend()),
+        reversedBetween(left.between) };
     o.contour = { rightCurve, straight, leftCurve };
 
     addFans(o, right, r, true, m);
@@ -184,11 +195,11 @@ Outline halfOutline(const Model &m, const LaidHalf &h, bool left)
     addDivisions(o, h, names, at, true);
     addNodes(o, h, names, at, true);
     using Kind = ContourRun::Kind;
-    ContourRun straight { Kind::Straight, { at.division.back() } };
+    ContourRun straight { Kind::Straight, { at.division.back() }, {} };
     for (auto n = h.nodes.rbegin(); n != h.nodes.rend(); ++n)
         straight.points.push_back(at.node[*n]);
     straight.points.push_back(at.division.front());
-    o.contour = { { Kind::Curved, at.division }, straight };
+    o.contour = { { Kind::Curved, at.division, h.between }, straight };
     addFans(o, h, at, true, m);
     addEdges(o, h, at, false, m);
     fitExtent(o);
@@ -199,6 +210,10 @@ void shiftRight(Outline &o, long double by)
 {
     for (NamedPoint &p : o.points)
         p.x = store(p.x + by);
+    for (ContourRun &run : o.contour)
+        for (std::vector<Point> &points : run.between)
+            for (Point &p : points)
+                p.x = store(p.x + by);
     o.extent.left = store(o.extent.left + by);
     o.extent.right = store(o.extent.right + by);
 }
@@ -248,10 +263,13 @@ Development buildGeneral(const GeneralInput &input)
     result.corrected.L1 = correctedSide(input.dimensions.L1, input.dimensions.S);
     result.corrected.L2 = correctedSide(input.dimensions.L2, input.dimensions.S);
     result.neutralDiameter = DiamNeitr(input.dimensions.Dv, input.dimensions.S);
-    const Model m = modelOf(input, result.corrected, result.neutralDiameter);
+    Model m = modelOf(input, result.corrected, result.neutralDiameter);
+    m.exact = input.exact;
+    m.pieces = input.pieces > 1;
 
-    const LaidHalf right = layHalf(m, +1, nullptr);
-    const LaidHalf left = layHalf(m, -1, &right);
+    LaidHalf right = layHalf(m, +1, nullptr);
+    LaidHalf left = layHalf(m, -1, &right);
+    addBendAngles(m, right, left);
     if (input.pieces == 1) {
         result.pieces.push_back(wholeOutline(m, right, left));
     } else {

@@ -24,6 +24,7 @@ struct GeneralInput
     double offsetY = 0; // ey, mm: along L1, toward the L2 side of the middle-of-L2 seam
     Seam seam = Seam::L2Middle;
     int pieces = 1; // 1, or 2 halves split at point 0 along the line 0–1
+    bool exact = false; // each corner's fan developed exactly as its oblique cone, not as chords
 };
 
 // Whether the input asks for just what the window's construction makes: concentric, 16 divisions, the

@@ -1,5 +1,6 @@
 #include "calc/generalmodel.h"
 
+#include "calc/cone.h"
 #include "calc/floating.h"
 
 #include <algorithm>
@@ -51,6 +52,59 @@ double triangleArea(const Point3 &a, const Point3 &b, const Point3 &c)
                       vz = static_cast<long double>(c.z) - a.z;
     const long double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
     return store(std::sqrt(nx * nx + ny * ny + nz * nz) / 2);
+}
+
+// The fan of a corner as the oblique cone it is part of: the corner as its apex, less the circle's centre.
+cone::Cone coneOf(const Model &m, int node)
+{
+    const Point3 &apex = m.node[node];
+    return { store(static_cast<long double>(apex.x) - m.ex), store(static_cast<long double>(apex.y) - m.ey),
+        store(-static_cast<long double>(m.H)), m.radius };
+}
+
+double angleOf(const Model &m, long double k)
+{
+    return store(2.0L * pi * k / m.N);
+}
+
+// The flat point of the developed cone at the circle's angle a: at the ruling's true length from the
+// corner, the ruling through `from` (at the angle aFrom) turned by the developed angle between them.
+Point developedPoint(const cone::Cone &c, Point corner, Point from, double aFrom, double a, bool onTheLeft)
+{
+    const long double turn = std::fabs(static_cast<long double>(cone::developedAngle(c, aFrom, a)));
+    const long double signedTurn = onTheLeft ? turn : -turn;
+    const long double ux = static_cast<long double>(from.x) - corner.x;
+    const long double uy = static_cast<long double>(from.y) - corner.y;
+    const long double scale = cone::rulingLength(c, a) / std::sqrt(ux * ux + uy * uy);
+    const long double cs = std::cos(signedTurn), sn = std::sin(signedTurn);
+    return { store(corner.x + (ux * cs - uy * sn) * scale), store(corner.y + (ux * sn + uy * cs) * scale) };
+}
+
+// The bend angle along the line p–q between its two faces, whose third points are `before` and `after`:
+// 180° less the angle between the two half-planes, each measured square to the line.
+double bendBetween(const Point3 &p, const Point3 &q, const Point3 &before, const Point3 &after)
+{
+    const long double ex = static_cast<long double>(q.x) - p.x, ey = static_cast<long double>(q.y) - p.y,
+                      ez = static_cast<long double>(q.z) - p.z;
+    const long double length = std::sqrt(ex * ex + ey * ey + ez * ez);
+    const auto across = [&](const Point3 &x) {
+        const long double vx = static_cast<long double>(x.x) - p.x, vy = static_cast<long double>(x.y) - p.y,
+                          vz = static_cast<long double>(x.z) - p.z;
+        const long double along = (vx * ex + vy * ey + vz * ez) / (length * length);
+        return std::array<long double, 3> { vx - along * ex, vy - along * ey, vz - along * ez };
+    };
+    const auto a = across(before), b = across(after);
+    const long double cx = a[1] * b[2] - a[2] * b[1], cy = a[2] * b[0] - a[0] * b[2],
+                      cz = a[0] * b[1] - a[1] * b[0];
+    const long double between
+        = std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
+    return store(180.0L - between * 180.0L / pi);
+}
+
+// The 3-D point of the face of neighbouring lines g and h that is not on g.
+Point3 thirdPoint(const Model &m, const Generator &g, const Generator &h)
+{
+    return h.node != g.node ? m.node[h.node] : m.division(h.k);
 }
 
 } // namespace
@@ -127,9 +181,39 @@ int placeOf(const Model &m, int k)
     return std::abs(k - m.zeroIndex);
 }
 
+namespace {
+
+// Extra points of the developed round edge between two division points, so that the smooth curve drawn
+// through them follows the developed cone and not merely its marked points.
+constexpr int pointsBetweenDivisions = 8;
+
+// One step of a corner's fan laid as its developed cone: the next division point at its true ruling
+// length, the ruling turned from the last one by the developed angle, and the points between them.
+void layDevelopedFan(const Model &m, LaidHalf &h, const Generator &now, const Generator &next, bool onTheLeft)
+{
+    const cone::Cone c = coneOf(m, now.node);
+    const Point corner = h.nodeAt[now.node];
+    const int j = placeOf(m, now.k), nextJ = placeOf(m, next.k);
+    const Point from = h.divisionAt[j];
+    const double aFrom = angleOf(m, now.k);
+    std::vector<Point> &between = h.between[std::min(j, nextJ)];
+    between.clear();
+    for (int t = 1; t <= pointsBetweenDivisions; ++t) {
+        const long double k = now.k + static_cast<long double>(next.k - now.k) * t / (pointsBetweenDivisions + 1);
+        between.push_back(developedPoint(c, corner, from, aFrom, angleOf(m, k), onTheLeft));
+    }
+    if (nextJ < j)
+        std::reverse(between.begin(), between.end());
+    h.divisionAt[nextJ] = developedPoint(c, corner, from, aFrom, angleOf(m, next.k), onTheLeft);
+}
+
+} // namespace
+
 LaidHalf layHalf(const Model &m, int step, const LaidHalf *right)
 {
     LaidHalf h;
+    if (m.exact)
+        h.between.resize(2 * m.quarter);
     h.chain = halfChain(m, step);
     h.divisionAt.resize(2 * m.quarter + 1);
     std::vector<Point3> divisionModel(2 * m.quarter + 1);
@@ -153,7 +237,7 @@ LaidHalf layHalf(const Model &m, int step, const LaidHalf *right)
         const int corner = h.chain[1].node;
         const double side = distance(m.node[m.zeroNode], m.node[corner]);
         h.nodeAt[corner] = { store(static_cast<long double>(step) * side), 0 };
-        h.edges.push_back({ Edge::Kind::Side, std::size_t(m.zeroNode), std::size_t(corner), side });
+        h.edges.push_back({ Edge::Kind::Side, std::size_t(m.zeroNode), std::size_t(corner), side, {} });
         h.divisionAt[0] = right ? right->divisionAt[0]
                                 : layPoint(h.nodeAt[m.zeroNode], h.nodeAt[corner], h.chainLengths[0],
                                     h.chainLengths[1], !newPointsOnTheLeft);
@@ -172,19 +256,47 @@ LaidHalf layHalf(const Model &m, int step, const LaidHalf *right)
         if (next.node == now.node) {
             const int nextJ = placeOf(m, next.k);
             const double chord = distance(divisionModel[j], divisionModel[nextJ]);
-            h.divisionAt[nextJ] = layPoint(base, top, h.chainLengths[i + 1], chord, newPointsOnTheLeft);
-            h.edges.push_back({ Edge::Kind::Chord, std::size_t(j), std::size_t(nextJ), chord });
+            if (m.exact)
+                layDevelopedFan(m, h, now, next, newPointsOnTheLeft);
+            else
+                h.divisionAt[nextJ] = layPoint(base, top, h.chainLengths[i + 1], chord, newPointsOnTheLeft);
+            h.edges.push_back({ Edge::Kind::Chord, std::size_t(j), std::size_t(nextJ), chord, {} });
             addArea(m.node[now.node], divisionModel[j], divisionModel[nextJ]);
         } else {
             const double side = distance(m.node[now.node], m.node[next.node]);
             h.nodeAt[next.node] = layPoint(base, top, side, h.chainLengths[i + 1], newPointsOnTheLeft);
-            h.edges.push_back({ Edge::Kind::Side, std::size_t(now.node), std::size_t(next.node), side });
+            h.edges.push_back({ Edge::Kind::Side, std::size_t(now.node), std::size_t(next.node), side, {} });
             addArea(m.node[now.node], m.node[next.node], divisionModel[j]);
         }
     }
     for (std::size_t i = 0; i < h.chain.size(); ++i)
-        h.edges.push_back({ Edge::Kind::Generator, i, i, h.chainLengths[i] });
+        h.edges.push_back({ Edge::Kind::Generator, i, i, h.chainLengths[i], {} });
     return h;
+}
+
+bool isCutLine(const Model &m, const LaidHalf &h, std::size_t i)
+{
+    return i + 1 == h.chain.size() || (i == 0 && m.pieces);
+}
+
+void addBendAngles(const Model &m, LaidHalf &right, LaidHalf &left)
+{
+    for (LaidHalf *h : { &right, &left }) {
+        const LaidHalf &other = h == &right ? left : right;
+        const std::vector<Generator> &chain = h->chain;
+        h->bendAngles.assign(chain.size(), std::nullopt);
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            if (isCutLine(m, *h, i))
+                continue;
+            const Generator &g = chain[i];
+            const Point3 before = thirdPoint(m, g, i > 0 ? chain[i - 1] : other.chain[1]);
+            h->bendAngles[i] = bendBetween(m.node[g.node], m.division(g.k), before, thirdPoint(m, g, chain[i + 1]));
+        }
+    }
+    for (LaidHalf *h : { &right, &left })
+        for (Edge &e : h->edges)
+            if (e.kind == Edge::Kind::Generator)
+                e.bendAngle = h->bendAngles[e.from];
 }
 
 } // namespace calc

@@ -9,6 +9,7 @@
 #include "calc/geometry.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace calc {
@@ -33,6 +34,8 @@ struct Model
     std::array<Point3, nodeCount> node {};
     int zeroNode = 0, seamNode = 0;
     int zeroIndex = 0; // the division point facing point 0
+    bool exact = false; // each corner's fan laid as its developed cone rather than as chords
+    bool pieces = false; // the halves cut apart along the line at point 0
 
     Point3 division(int k) const;
 };
@@ -61,6 +64,10 @@ struct LaidHalf
     std::array<Point, nodeCount> nodeAt {};
     std::vector<Point> divisionAt;
     std::vector<Edge> edges; // from/to: node for Side, j for Chord, chain position for Generator
+    std::vector<std::optional<double>> bendAngles; // by chain position; none for a cut edge
+    // With the exact development, the points of the developed round edge between division points j
+    // and j + 1, from j on; else empty.
+    std::vector<std::vector<Point>> between;
     double area = 0; // of the half's 3-D triangles
 };
 
@@ -71,5 +78,12 @@ int placeOf(const Model &m, int k);
 // point facing 0 from the right one, so that the two halves share it exactly. A triangle that cannot
 // be laid raises the calculation's arithmetic error.
 LaidHalf layHalf(const Model &m, int step, const LaidHalf *right);
+
+// The bend angles of the lines of both halves, by chain position: the line at 0 between the first
+// faces of the two halves (a cut edge if the halves are pieces of their own), the seam's line a cut edge.
+void addBendAngles(const Model &m, LaidHalf &right, LaidHalf &left);
+
+// Whether the line at chain position i of a half is a cut edge of its piece.
+bool isCutLine(const Model &m, const LaidHalf &h, std::size_t i);
 
 } // namespace calc

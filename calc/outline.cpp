@@ -33,20 +33,20 @@ void addEdges(Outline &o, const PointSet &p, double L1, const std::size_t (&arc)
 {
     using Kind = Edge::Kind;
     const std::size_t A = corners[0], B = corners[1], C = corners[2];
-    o.edges.push_back({ Kind::Side, zero, A, p.XA });
+    o.edges.push_back({ Kind::Side, zero, A, p.XA, {} });
     for (int k = 1; k < 5; ++k)
-        o.edges.push_back({ Kind::Chord, arc[k], arc[k + 1], p.Hord });
-    o.edges.push_back({ Kind::Side, A, B, L1 });
+        o.edges.push_back({ Kind::Chord, arc[k], arc[k + 1], p.Hord, {} });
+    o.edges.push_back({ Kind::Side, A, B, L1, {} });
     for (int k = 5; k < 9; ++k)
-        o.edges.push_back({ Kind::Chord, arc[k], arc[k + 1], p.Hord });
-    o.edges.push_back({ Kind::Side, B, C, p.XA });
+        o.edges.push_back({ Kind::Chord, arc[k], arc[k + 1], p.Hord, {} });
+    o.edges.push_back({ Kind::Side, B, C, p.XA, {} });
     if (!skipFirstLine)
-        o.edges.push_back({ Kind::Generator, zero, arc[1], p.Y[1] });
+        o.edges.push_back({ Kind::Generator, zero, arc[1], p.Y[1], {} });
     for (int k = 1; k <= 5; ++k)
-        o.edges.push_back({ Kind::Generator, A, arc[k], p.Lg[k] });
+        o.edges.push_back({ Kind::Generator, A, arc[k], p.Lg[k], {} });
     for (int k = 5; k <= 9; ++k)
-        o.edges.push_back({ Kind::Generator, B, arc[k], p.Lg[10 - k] });
-    o.edges.push_back({ Kind::Generator, C, arc[9], p.Y[1] });
+        o.edges.push_back({ Kind::Generator, B, arc[k], p.Lg[10 - k], {} });
+    o.edges.push_back({ Kind::Generator, C, arc[9], p.Y[1], {} });
 }
 
 Outline outlineOf(const PointSet &p, const double *L1)
@@ -70,15 +70,15 @@ Outline outlineOf(const PointSet &p, const double *L1)
 
     Outline &outline = b.outline();
     using Kind = ContourRun::Kind;
-    ContourRun rightCurve { Kind::Curved, {} };
+    ContourRun rightCurve { Kind::Curved, {}, {} };
     for (int k = 1; k <= 9; ++k)
         rightCurve.points.push_back(arc[k]);
-    ContourRun leftCurve { Kind::Curved, {} };
+    ContourRun leftCurve { Kind::Curved, {}, {} };
     for (int k = 9; k >= 1; --k)
         leftCurve.points.push_back(mirroredArc[k]);
     outline.contour = {
         rightCurve,
-        { Kind::Straight, { arc[9], C, B, A, zero, A1, B1, C1, mirroredArc[9] } },
+        { Kind::Straight, { arc[9], C, B, A, zero, A1, B1, C1, mirroredArc[9] }, {} },
         leftCurve,
     };
 
@@ -86,7 +86,7 @@ Outline outlineOf(const PointSet &p, const double *L1)
     // generator from B to arc point k is Lg[10 - k].
     const auto fan
         = [](std::size_t corner, const std::size_t(&points)[10], int first, int last, auto lengthIndex) {
-              Fan f { corner, {}, {} };
+              Fan f { corner, {}, {}, {} };
               const int step = first < last ? 1 : -1;
               for (int k = first; k != last + step; k += step) {
                   f.arcPoints.push_back(points[k]);

@@ -120,6 +120,7 @@ struct Typed
     std::string seam = keyOf(calc::seamKeys, calc::GeneralInput().seam);
     std::string batch, outDir;
     std::string maxSheets;
+    bool exact = false;
 };
 
 // Declares every option to CLI11: the dimensions straight into their texts, everything else as typed.
@@ -160,6 +161,8 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
         ->check(CLI::IsMember(keysOf(calc::seamKeys)))
         ->capture_default_str();
     app.add_option("--pieces", typed.pieces, "the pattern in 1 piece or in 2 halves [1]")->type_name("1|2");
+    app.add_flag("--exact", typed.exact,
+        "develop each corner's fan exactly as its cone: the round edge as long as the circle");
     app.add_option("--batch", typed.batch,
            "CSV rows S,Dv,H,L1,L2[,name] from a file or - for stdin; one result row each on stdout")
         ->type_name("FILE");
@@ -167,7 +170,7 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
            "--out-dir", typed.outDir, "with --batch: write the files asked for of each row into this folder")
         ->type_name("DIR");
     app.set_version_flag("--version", "fyr-razv " FYR_VERSION);
-    app.footer("The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces) is\n"
+    app.footer("The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces, --exact) is\n"
                "followed by the text and JSON output and by --dxf, --svg, --pdf and --csv; the AutoCAD\n"
                "script keeps the window's 57-line form and is written for the window's construction only.\n"
                "With --batch and --out-dir, --script, --dxf, --svg, --pdf and --csv (with any value, e.g.\n"
@@ -202,6 +205,7 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
 
     calc::GeneralInput &general = options.general;
     general.seam = valueOf(calc::seamKeys, typed.seam).value();
+    general.exact = typed.exact;
     if (given("--divisions") && !readInteger(typed.divisions, general.divisions))
         return "--divisions takes a whole number: " + typed.divisions;
     if (given("--pieces") && !readInteger(typed.pieces, general.pieces))

@@ -3,6 +3,7 @@
 #include "calc/conversion.h"
 #include "cli/json.h"
 #include "cli/keys.h"
+#include "export/curve.h"
 #include "export/filereplace.h"
 #include "export/pdf.h"
 #include "export/script.h"
@@ -12,6 +13,7 @@
 #include "report/texts.h"
 
 #include <algorithm>
+#include <numbers>
 
 namespace cli {
 
@@ -102,14 +104,36 @@ std::string pieceJson(const calc::Outline &piece, const std::vector<calc::Genera
         points.push_back(
             json::Object().string("name", point.name).number("x", point.x).number("y", point.y).text());
     for (const calc::GeneralEdge &edge : edges) {
-        lines.push_back(json::Object()
-                            .string("kind", edgeKind(edge.kind))
-                            .string("from", piece.points[edge.from].name)
-                            .string("to", piece.points[edge.to].name)
-                            .number("trueLength", edge.trueLength)
-                            .text());
+        json::Object line;
+        line.string("kind", edgeKind(edge.kind))
+            .string("from", piece.points[edge.from].name)
+            .string("to", piece.points[edge.to].name)
+            .number("trueLength", edge.trueLength);
+        if (edge.kind == calc::GeneralEdge::Kind::Generator) {
+            if (edge.bendAngle)
+                line.number("bendAngle", *edge.bendAngle);
+            else
+                line.raw("bendAngle", "null"); // a cut edge, no bend line
+        }
+        lines.push_back(line.text());
     }
     return json::Object().raw("points", json::array(points)).raw("edges", json::array(lines)).text();
+}
+
+// The stretch-out check: the round edge as the files draw it, all pieces together, and the circle.
+struct StretchOut
+{
+    double curvedEdge = 0;
+    double circle = 0;
+};
+
+StretchOut stretchOutOf(const calc::Development &g)
+{
+    long double curvedEdge = 0;
+    for (const calc::Outline &piece : g.pieces)
+        curvedEdge += export_::curvedEdgeLength(piece);
+    return { static_cast<double>(curvedEdge),
+        static_cast<double>(std::numbers::pi_v<long double> * g.neutralDiameter) };
 }
 
 std::string generalJson(const Transition &t, const Options &options)
@@ -125,6 +149,13 @@ std::string generalJson(const Transition &t, const Options &options)
     for (std::size_t i = 0; i < g.pieces.size(); ++i)
         pieces.push_back(pieceJson(g.pieces[i], g.pieces[i].edges));
     object.raw("pieces", json::array(pieces));
+    const StretchOut check = stretchOutOf(g);
+    object.raw("stretchOut",
+        json::Object()
+            .number("curvedEdge", check.curvedEdge)
+            .number("circle", check.circle)
+            .number("difference", static_cast<double>(static_cast<long double>(check.curvedEdge) - check.circle))
+            .text());
     object.number("B1", g.size.B1).number("B2", g.size.B2);
     object.number("blankArea", g.areas.blankArea).number("developmentArea", g.areas.developmentArea);
     object.numbers("blankMass", { g.areas.blankMass.begin(), g.areas.blankMass.end() });
@@ -176,7 +207,11 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
 
 std::string transitionText(const Transition &t, const Options &options)
 {
-    return t.general ? printed(report::generalReport(options.general, *t.general)) : windowText(t);
+    if (!t.general)
+        return windowText(t);
+    const StretchOut check = stretchOutOf(*t.general);
+    return printed(report::generalReport(options.general, *t.general) + "\r"
+        + report::stretchOutLine(check.curvedEdge, check.circle));
 }
 
 std::string transitionJson(const Transition &t, const Options &options)

@@ -1,5 +1,7 @@
 #include "export/curve.h"
 
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,6 +126,38 @@ std::vector<Point> flatten(const std::vector<Bezier> &segments, double tolerance
     for (const Bezier &s : segments)
         flattenInto(s, tolerance, 0, points);
     return points;
+}
+
+double curveLength(const std::vector<Bezier> &segments)
+{
+    using Rule = boost::math::quadrature::gauss_kronrod<long double, 31>;
+    constexpr unsigned maxHalvings = 10;
+    const long double tolerance = 1e-14L;
+    long double total = 0;
+    for (const Bezier &s : segments) {
+        // The speed |B′(t)| of the cubic from its derivative's Bernstein form.
+        const auto speed = [&s](long double t) {
+            const long double u = 1 - t;
+            const auto component = [&](double p0, double p1, double p2, double p3) {
+                return 3 * (u * u * (static_cast<long double>(p1) - p0) + 2 * u * t * (static_cast<long double>(p2) - p1)
+                    + t * t * (static_cast<long double>(p3) - p2));
+            };
+            const long double dx = component(s.p0.x, s.p1.x, s.p2.x, s.p3.x);
+            const long double dy = component(s.p0.y, s.p1.y, s.p2.y, s.p3.y);
+            return std::sqrt(dx * dx + dy * dy);
+        };
+        total += Rule::integrate(speed, 0.0L, 1.0L, maxHalvings, tolerance);
+    }
+    return static_cast<double>(total);
+}
+
+double curvedEdgeLength(const calc::Outline &piece)
+{
+    long double total = 0;
+    for (const calc::ContourRun &run : piece.contour)
+        if (run.kind == calc::ContourRun::Kind::Curved)
+            total += curveLength(smoothCurve(calc::runPoints(piece, run)));
+    return static_cast<double>(total);
 }
 
 } // namespace export_

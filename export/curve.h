@@ -6,6 +6,7 @@
 // curves, and a polyline for old readers follows them within a chordal tolerance, so every file draws
 // the same curve through every arc point.
 
+#include "calc/development.h"
 #include "calc/geometry.h"
 
 #include <utility>
@@ -34,5 +35,13 @@ Point pointAt(const Bezier &segment, double t);
 // A polyline along the segments, the curve within `tolerance` of each chord that stands for it: the first
 // point of the first segment, then the points at which each chord ends; every segment's end is among them.
 std::vector<Point> flatten(const std::vector<Bezier> &segments, double tolerance);
+
+// The length of the segments, as drawn: each segment's arc length by adaptive Gauss–Kronrod, to far
+// below a thousandth of a millimetre.
+double curveLength(const std::vector<Bezier> &segments);
+
+// The length of a piece's curved edge as every file draws it: the smooth curve of each Curved run
+// through its points and the points between them.
+double curvedEdgeLength(const calc::Outline &piece);
 
 } // namespace export_

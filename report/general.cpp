@@ -19,6 +19,18 @@ std::string edgeLengths(
     return text;
 }
 
+std::string bendTable(const calc::Outline &piece)
+{
+    std::string text = bendTableHeading() + "\r";
+    for (const calc::GeneralEdge &edge : piece.edges) {
+        if (edge.kind == calc::GeneralEdge::Kind::Generator)
+            text += bendTableRow(piece.points[edge.from].name + "-" + piece.points[edge.to].name,
+                        edge.trueLength, edge.bendAngle)
+                + "\r";
+    }
+    return text;
+}
+
 std::string generalReport(const calc::GeneralInput &input, const calc::Development &g)
 {
     std::string text = generalHeading(input) + "\r" + generalSize(g.size.B1, g.size.B2) + "\r";
@@ -28,6 +40,7 @@ std::string generalReport(const calc::GeneralInput &input, const calc::Developme
         for (const auto kind : { calc::GeneralEdge::Kind::Generator, calc::GeneralEdge::Kind::Side,
                  calc::GeneralEdge::Kind::Chord })
             text += edgeListLabel(kind) + ": " + edgeLengths(g.pieces[i], g.pieces[i].edges, kind) + "\r";
+        text += bendTable(g.pieces[i]);
     }
     return text + areasAndMasses(g.areas);
 }

@@ -16,6 +16,7 @@ namespace report {
 //   "габариты B1 x B2 = 1028.13 x 460.46 мм"
 //   "Часть 1:"                                   (only for a pattern of two pieces, before each)
 //   "образующие: 0-1= 327.28; A-1= 341.43; …"    (then the sides and the chords, the same way)
+//   the piece's table of bend lines (bendTable)
 //   the six lines of areas and masses of the reference text.
 std::string generalReport(const calc::GeneralInput &input, const calc::Development &result);
 
@@ -23,5 +24,9 @@ std::string generalReport(const calc::GeneralInput &input, const calc::Developme
 // points: "A-1= 355.74; A-2= 336.99; …"; empty where the piece has none of that kind.
 std::string edgeLengths(
     const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges, calc::GeneralEdge::Kind kind);
+
+// The table of a piece's generator lines in the order of its edges: heading, then each line's true
+// length and bend angle (or that it is a cut edge), each row ended by a carriage return.
+std::string bendTable(const calc::Outline &piece);
 
 } // namespace report

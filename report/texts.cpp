@@ -2,6 +2,7 @@
 
 #include "report/numbertext.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <initializer_list>
 #include <system_error>
@@ -166,6 +167,32 @@ std::string edgeListLabel(calc::GeneralEdge::Kind kind)
         break;
     }
     return "хорды";
+}
+
+std::string bendTableHeading()
+{
+    return "линии гиба: длина, мм; угол гиба, град.";
+}
+
+std::string bendTableRow(const std::string &line, double length, std::optional<double> angle)
+{
+    // Columns: the line's name from the third character, the length ending at the 20th, the angle at
+    // the 30th; a longer text pushes the rest on by a space.
+    const auto padded = [](std::string text, std::size_t width, bool right) {
+        const std::size_t characters = std::size_t(std::count_if(
+            text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        const std::string spaces(characters < width ? width - characters : 1, ' ');
+        return right ? spaces + text : text + spaces;
+    };
+    std::string row = padded("  " + line, 10, false) + padded(numberText(length, 9, 2), 10, true);
+    return row + padded(angle ? numberText(*angle, 9, 2) : std::string("рез"), 10, true);
+}
+
+std::string stretchOutLine(double curvedEdge, double circle)
+{
+    return "Проверка развертки: кромка круга на развертке " + numberText(curvedEdge, 9, 2) + " мм, π·Dn = "
+        + numberText(circle, 9, 2) + " мм, разница "
+        + numberText(static_cast<long double>(curvedEdge) - circle, 9, 2) + " мм";
 }
 
 std::string batchFieldCount(std::size_t fields)

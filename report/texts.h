@@ -7,6 +7,7 @@
 #include "calc/dimensions.h"
 #include "calc/general.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,16 @@ std::string constructionTitle(const calc::GeneralInput &input);
 std::string generalSize(double B1, double B2);
 std::string pieceHeading(std::size_t piece);
 std::string edgeListLabel(calc::GeneralEdge::Kind kind);
+
+// The table of a piece's generator lines: its heading, "линии гиба: длина, мм; угол гиба, град.", and
+// one row a line, "  A-1      341.43    12.35", or "рез" in place of the angle for a line that is a cut
+// edge and no bend line.
+std::string bendTableHeading();
+std::string bendTableRow(const std::string &line, double length, std::optional<double> angle);
+
+// The stretch-out check of the round edge: its length on the pattern as the files draw it against the
+// circle's π·Dn, and the difference.
+std::string stretchOutLine(double curvedEdge, double circle);
 
 // fyr-razv's messages of a batch row that cannot be read, and its progress line.
 std::string batchFieldCount(std::size_t fields);

@@ -41,8 +41,8 @@ calc::Outline piece()
     o.points = { { "a", 0, 0 }, { "b", 10, 0 }, { "c", 10, 10 }, { "d", 7, 14 }, { "e", 0, 10 } };
     using Kind = calc::ContourRun::Kind;
     o.contour
-        = { { Kind::Curved, { 2, 3, 4 } }, { Kind::Straight, { 4 } }, { Kind::Straight, { 4, 0, 1, 2 } } };
-    o.fans = { { 0, { 4, 3 }, { 10, 14.866 } } };
+        = { { Kind::Curved, { 2, 3, 4 }, {} }, { Kind::Straight, { 4 }, {} }, { Kind::Straight, { 4, 0, 1, 2 }, {} } };
+    o.fans = { { 0, { 4, 3 }, { 10, 14.866 }, {} } };
     o.extent = { 0, 0, 10, 14 };
     return o;
 }
@@ -81,7 +81,7 @@ void TestPath::noContourNoPrimitive()
     Recorder r;
     export_::walkContour(o, r);
     QVERIFY(r.steps.isEmpty());
-    o.contour = { { calc::ContourRun::Kind::Straight, {} } };
+    o.contour = { { calc::ContourRun::Kind::Straight, {}, {} } };
     export_::walkContour(o, r);
     QVERIFY(r.steps.isEmpty());
 }
@@ -89,7 +89,7 @@ void TestPath::noContourNoPrimitive()
 void TestPath::fansAsSeparateLines()
 {
     calc::Outline o = piece();
-    o.fans.push_back({ 1, { 2 }, { 10 } });
+    o.fans.push_back({ 1, { 2 }, { 10 }, {} });
     Recorder r;
     export_::walkFans(o, r);
     QCOMPARE(r.steps, (QStringList { "M 0,0", "L 0,10", "M 0,0", "L 7,14", "M 10,0", "L 10,10" }));

@@ -14,7 +14,7 @@ calc::Outline square(double x, double y, double side)
 {
     calc::Outline o;
     o.points = { { "0", x, y }, { "A", x + side, y }, { "B", x + side, y + side }, { "C", x, y + side } };
-    o.contour = { { calc::ContourRun::Kind::Straight, { 0, 1, 2, 3, 0 } } };
+    o.contour = { { calc::ContourRun::Kind::Straight, { 0, 1, 2, 3, 0 }, {} } };
     o.extent = { x, y, x + side, y + side };
     return o;
 }

@@ -1,5 +1,5 @@
 // The text of the general construction: each edge listed once, under its own kind, in the order of the
-// piece; a heading before each piece only where there are two.
+// piece; a heading before each piece only where there are two; the table of bend lines after the lists.
 
 #include "report/general.h"
 #include "report/report.h"
@@ -21,11 +21,11 @@ calc::Outline piece()
 }
 
 const std::vector<calc::GeneralEdge> edges {
-    { Kind::Chord, 2, 3, 38.920519 },
-    { Kind::Generator, 0, 2, 306.789039 },
-    { Kind::Side, 0, 1, 149.847525 },
-    { Kind::Generator, 1, 2, 1000.25 },
-    { Kind::Generator, 1, 3, 8.5 },
+    { Kind::Chord, 2, 3, 38.920519, {} },
+    { Kind::Generator, 0, 2, 306.789039, std::nullopt },
+    { Kind::Side, 0, 1, 149.847525, {} },
+    { Kind::Generator, 1, 2, 1000.25, 12.3456 },
+    { Kind::Generator, 1, 3, 8.5, 0.0 },
 };
 
 QStringList lines(const std::string &text)
@@ -90,7 +90,11 @@ void GeneralReportTest::layout()
         if (pieces > 1)
             expected << QStringLiteral("Часть %1:").arg(i);
         expected << QStringLiteral("образующие: 0-1= 306.79; A-1= 1000.25; A-2= 8.50;")
-                 << QStringLiteral("стороны: 0-A= 149.85;") << QStringLiteral("хорды: 1-2= 38.92;");
+                 << QStringLiteral("стороны: 0-A= 149.85;") << QStringLiteral("хорды: 1-2= 38.92;")
+                 << QStringLiteral("линии гиба: длина, мм; угол гиба, град.")
+                 << QStringLiteral("  0-1         306.79       рез") // a cut edge: no angle
+                 << QStringLiteral("  A-1        1000.25     12.35")
+                 << QStringLiteral("  A-2           8.50      0.00");
     }
     expected << lines(report::areasAndMasses(result.areas));
     QCOMPARE(lines(report::generalReport(input, result)), expected);
