@@ -207,14 +207,19 @@ int writeFiles(const Transition &t, const Options &options, const FileNames &nam
         status = FileNotWritten;
         return false;
     };
-    if (options.script && !t.general) {
+    const bool script = options.script && !t.general;
+    if (!script && names.patternFiles.empty())
+        return status;
+    // A pattern no file can carry is written to none, the script included.
+    const export_::Pattern pattern = patternOf(t, options);
+    if (!export_::drawable(pattern)) {
+        failures += report::patternBeyondFiles(export_::maxPatternReach) + "\n";
+        return FileNotWritten;
+    }
+    if (script)
         write(names.script, export_::scriptText(t.window.outline(), restoreValue(options)));
-    }
-    if (!names.patternFiles.empty()) {
-        const export_::Pattern pattern = patternOf(t, options);
-        for (const auto &[kind, file] : names.patternFiles)
-            write(file, export_::patternFileText(kind, pattern, options.fileOptions));
-    }
+    for (const auto &[kind, file] : names.patternFiles)
+        write(file, export_::patternFileText(kind, pattern, options.fileOptions));
     return status;
 }
 

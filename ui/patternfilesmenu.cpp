@@ -138,15 +138,20 @@ void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint 
 }
 
 // A file that cannot be written is told with its name and the cause; an earlier file of that name
-// keeps its content.
+// keeps its content. A pattern no file can carry is refused before a file is asked for.
 void TForm1::SavePatternFile(export_::PatternFile kind)
 {
     const calc::DimensionTexts texts = dimensionTexts();
+    const export_::Pattern pattern = export_::patternOf(Raschet, texts);
+    if (!export_::drawable(pattern)) {
+        ui::showMessage(QString::fromStdString(report::patternBeyondFiles(export_::maxPatternReach)));
+        return;
+    }
     const QString file
         = chooseFile(this, kind, QString::fromStdString(export_::patternFileName(texts, kind)));
     if (file.isEmpty())
         return;
-    const std::string bytes = export_::patternFileText(kind, export_::patternOf(Raschet, texts));
+    const std::string bytes = export_::patternFileText(kind, pattern);
     const int error = export_::replaceFile(QFile::encodeName(file).toStdString(), bytes);
     if (error != 0)
         ui::showMessage(QString::fromStdString(report::writeFailure(shownName(file), error)));

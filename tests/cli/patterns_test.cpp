@@ -11,6 +11,7 @@
 #include "report/texts.h"
 #include "tests/pdfbytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,6 +58,9 @@ private slots:
     void generalRejected_data();
     void generalRejected();
     void fileThatCannotBeWritten();
+    void beyondFiles_data();
+    void beyondFiles();
+    void largeWithinFiles();
 };
 
 void PatternsTest::filesHoldThePattern_data()
@@ -171,6 +175,48 @@ void PatternsTest::fileThatCannotBeWritten()
     QCOMPARE(run.status, 3);
     QCOMPARE(run.err, QStringLiteral("Не удалось записать файл \"missing/p.csv\": папка не найдена.\n"));
     QVERIFY2(QFile::exists(folder.filePath("p.svg")), "the other files are written");
+}
+
+void PatternsTest::beyondFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QStringList files { "--dxf=h.dxf", "--svg=h.svg", "--csv=h.csv" };
+    // The height so far beyond the rest that the development's coordinates are not finite.
+    const QStringList tall { "--S=1", "--Dv=2e3", "--H=1e12", "--L1=3e3", "--L2=3e3" };
+    QTest::newRow("not finite") << tall + files;
+    // R12's flattening and the PDF's once halved the curve's NaN segments until memory ran out.
+    QTest::newRow("not finite, R12, PDF, script") << tall
+            + QStringList { "--dxf=h.dxf", "--dxf-version=R12", "--pdf=h.pdf", "--script", "--osmode=0" };
+    QTest::newRow("not finite, general construction") << tall + files + QStringList { "--divisions=24" };
+    // Finite, but reaching beyond 10 km.
+    QTest::newRow("beyond 10 km") << QStringList { "--S=1", "--Dv=2e7", "--H=1e7", "--L1=3e7", "--L2=4e7" }
+            + files;
+}
+
+// A pattern no file can carry is refused with the reason and status 3, and no file is written, the
+// script included.
+void PatternsTest::beyondFiles()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    const Run run = runTool(arguments, folder.path());
+    QCOMPARE(run.status, 3);
+    QCOMPARE(run.err, QString::fromStdString(report::patternBeyondFiles(export_::maxPatternReach)) + '\n');
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// A pattern of some kilometres, within the files' reach, is written with every number finite.
+void PatternsTest::largeWithinFiles()
+{
+    QTemporaryDir folder;
+    const Run run = runTool({ "--S=1", "--Dv=2e5", "--H=1e5", "--L1=3e5", "--L2=4e5", "--dxf=p.dxf",
+                                "--svg=p.svg", "--csv=p.csv" },
+        folder.path());
+    QCOMPARE(run.status, 0);
+    for (const char *name : { "p.dxf", "p.svg", "p.csv" }) {
+        const QByteArray written = contentOf(folder.filePath(name)).toLower();
+        QVERIFY2(!written.isEmpty() && !written.contains("nan") && !written.contains("inf"), name);
+    }
 }
 
 QTEST_GUILESS_MAIN(PatternsTest)
