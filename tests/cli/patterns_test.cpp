@@ -75,6 +75,10 @@ void PatternsTest::filesHoldThePattern_data()
     QTest::newRow("R12 and A3") << QStringList { "--dxf-version=R12", "--paper=A3" } << window
                                 << export_::PatternFileOptions { export_::DxfVersion::R12,
                                        export_::Paper::A3 };
+    QTest::newRow("splines, the CUT layer alone, semicolons")
+        << QStringList { "--dxf-curve=spline", "--dxf-cut-only", "--csv-separator=;" } << window
+        << export_::PatternFileOptions { export_::DxfVersion::R2000, export_::Paper::A4,
+               export_::DxfCurve::Spline, true, ';' };
     QTest::newRow("off-centre, two pieces, 24 parts")
         << QStringList { "--offset-x=40", "--offset-y=-25", "--divisions=24", "--pieces=2" }
         << patternOf(general(24, 40, -25, calc::Seam::L2Middle, 2),
