@@ -156,8 +156,8 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
     app.add_flag("--dxf-cut-only", typed.dxfCutOnly,
         "the DXF with the CUT layer alone, for a cutting service: no bend lines, no texts");
     app.add_option("--csv-separator", typed.csvSeparator,
-           "CSV field separator: " + keyOf(csvSeparatorKeys, ',') + ", or " + keyOf(csvSeparatorKeys, ';')
-               + " with decimal commas, for spreadsheets in such a locale")
+           "CSV field separator: '" + keyOf(csvSeparatorKeys, ',') + "', or '" + keyOf(csvSeparatorKeys, ';')
+               + "' with decimal commas, for spreadsheets set to a Russian locale")
         ->check(CLI::IsMember(keysOf(csvSeparatorKeys)))
         ->capture_default_str();
     app.add_option("--divisions", typed.divisions,
