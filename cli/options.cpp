@@ -108,6 +108,9 @@ const FileOption fileOptions[] = {
 
 const std::pair<std::string_view, export_::DxfVersion> dxfVersionKeys[]
     = { { "2000", export_::DxfVersion::R2000 }, { "R12", export_::DxfVersion::R12 } };
+const std::pair<std::string_view, export_::DxfCurve> dxfCurveKeys[]
+    = { { "arcs", export_::DxfCurve::Arcs }, { "spline", export_::DxfCurve::Spline } };
+const std::pair<std::string_view, char> csvSeparatorKeys[] = { { ",", ',' }, { ";", ';' } };
 
 // The options as typed, before they are converted; the choices start at the keys of their defaults.
 struct Typed
@@ -116,6 +119,9 @@ struct Typed
     std::map<export_::PatternFile, std::string> files;
     std::string paper = keyOf(export_::paperKeys, export_::PatternFileOptions().paper);
     std::string dxfVersion = keyOf(dxfVersionKeys, export_::PatternFileOptions().dxfVersion);
+    std::string dxfCurve = keyOf(dxfCurveKeys, export_::PatternFileOptions().dxfCurve);
+    bool dxfCutOnly = false;
+    std::string csvSeparator = keyOf(csvSeparatorKeys, export_::PatternFileOptions().csvSeparator);
     std::string divisions, offsetX, offsetY, pieces;
     std::string seam = keyOf(calc::seamKeys, calc::GeneralInput().seam);
     std::string batch, outDir;
@@ -146,6 +152,19 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
            "DXF version: " + keyOf(dxfVersionKeys, export_::DxfVersion::R2000) + ", or "
                + keyOf(dxfVersionKeys, export_::DxfVersion::R12) + " for old CAM")
         ->check(CLI::IsMember(keysOf(dxfVersionKeys)))
+        ->capture_default_str();
+    app.add_option("--dxf-curve", typed.dxfCurve,
+           "the DXF's cut contour: " + keyOf(dxfCurveKeys, export_::DxfCurve::Arcs)
+               + " (one closed polyline a piece, the curve as arcs within 0.01 mm) or "
+               + keyOf(dxfCurveKeys, export_::DxfCurve::Spline) + " (each run apart, the curve as a spline)")
+        ->check(CLI::IsMember(keysOf(dxfCurveKeys)))
+        ->capture_default_str();
+    app.add_flag("--dxf-cut-only", typed.dxfCutOnly,
+        "the DXF with the CUT layer alone, for a cutting service: no bend lines, no texts");
+    app.add_option("--csv-separator", typed.csvSeparator,
+           "CSV field separator: '" + keyOf(csvSeparatorKeys, ',') + "', or '" + keyOf(csvSeparatorKeys, ';')
+               + "' with decimal commas, for spreadsheets set to a Russian locale")
+        ->check(CLI::IsMember(keysOf(csvSeparatorKeys)))
         ->capture_default_str();
     app.add_option("--divisions", typed.divisions,
            "divisions N of the round end: a multiple of 4 from 8 to 96, of 8 with the seam at a corner [16]")
@@ -202,6 +221,9 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
     }
     options.fileOptions.paper = valueOf(export_::paperKeys, typed.paper).value();
     options.fileOptions.dxfVersion = valueOf(dxfVersionKeys, typed.dxfVersion).value();
+    options.fileOptions.dxfCurve = valueOf(dxfCurveKeys, typed.dxfCurve).value();
+    options.fileOptions.dxfCutOnly = typed.dxfCutOnly;
+    options.fileOptions.csvSeparator = valueOf(csvSeparatorKeys, typed.csvSeparator).value();
 
     calc::GeneralInput &general = options.general;
     general.seam = valueOf(calc::seamKeys, typed.seam).value();

@@ -257,21 +257,26 @@ int writeFiles(const Transition &t, const Options &options, const FileNames &nam
         status = FileNotWritten;
         return false;
     };
-    if (options.script && !t.general) {
-        write(names.script, export_::scriptText(t.window.outline(), restoreValue(options)));
+    const bool script = options.script && !t.general;
+    if (!script && names.patternFiles.empty())
+        return status;
+    // A pattern no file can carry is written to none, the script included.
+    const export_::Pattern pattern = patternOf(t, options);
+    if (!export_::drawable(pattern)) {
+        failures += report::patternBeyondFiles(export_::maxPatternReach) + "\n";
+        return FileNotWritten;
     }
-    if (!names.patternFiles.empty()) {
-        const export_::Pattern pattern = patternOf(t, options);
-        for (const auto &[kind, file] : names.patternFiles) {
-            if (kind == export_::PatternFile::Pdf) {
-                if (const std::optional<std::string> refusal = sheetLimitRefusal(pattern, options, file)) {
-                    failures += *refusal + "\n";
-                    status = FileNotWritten;
-                    continue;
-                }
+    if (script)
+        write(names.script, export_::scriptText(t.window.outline(), restoreValue(options)));
+    for (const auto &[kind, file] : names.patternFiles) {
+        if (kind == export_::PatternFile::Pdf) {
+            if (const std::optional<std::string> refusal = sheetLimitRefusal(pattern, options, file)) {
+                failures += *refusal + "\n";
+                status = FileNotWritten;
+                continue;
             }
-            write(file, export_::patternFileText(kind, pattern, options.fileOptions));
         }
+        write(file, export_::patternFileText(kind, pattern, options.fileOptions));
     }
     return status;
 }

@@ -12,39 +12,45 @@ namespace {
 constexpr int precision = 15;
 constexpr int decimals = 4;
 
-std::string numberText(double value)
+// The number with a decimal comma when the fields are separated by ';'.
+std::string numberText(double value, char separator)
 {
-    return report::numberText(value, precision, decimals);
+    std::string text = report::numberText(value, precision, decimals);
+    if (separator == ';')
+        std::ranges::replace(text, '.', ',');
+    return text;
 }
 
 } // namespace
 
-std::string csvText(const Pattern &pattern)
+std::string csvText(const Pattern &pattern, char separator)
 {
     const bool numbered = pattern.pieces.size() > 1;
     const auto prefix = [numbered](std::size_t piece) {
         return numbered ? std::to_string(piece + 1) + ":" : std::string();
     };
 
-    std::string text = "point,x,y\n";
+    const std::string comma(1, separator);
+    const auto number = [separator](double value) { return numberText(value, separator); };
+    std::string text = "point" + comma + "x" + comma + "y\n";
     for (std::size_t piece = 0; piece < pattern.pieces.size(); ++piece)
         for (const calc::NamedPoint &p : pattern.pieces[piece].points)
-            text += prefix(piece) + p.name + "," + numberText(p.x) + "," + numberText(p.y) + "\n";
+            text += prefix(piece) + p.name + comma + number(p.x) + comma + number(p.y) + "\n";
 
     // The bend angles where the construction gives them (the window's construction does not).
     const bool angles = std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const calc::Outline &o) {
         return std::any_of(
             o.fans.begin(), o.fans.end(), [](const calc::Fan &fan) { return !fan.bendAngles.empty(); });
     });
-    text += angles ? "line,length,angle\n" : "line,length\n";
+    text += "line" + comma + "length" + (angles ? comma + "angle\n" : std::string("\n"));
     for (std::size_t piece = 0; piece < pattern.pieces.size(); ++piece) {
         const calc::Outline &outline = pattern.pieces[piece];
         for (const calc::Fan &fan : outline.fans)
             for (std::size_t k = 0; k < fan.arcPoints.size(); ++k) {
                 text += prefix(piece) + outline.points[fan.corner].name + "-"
-                    + outline.points[fan.arcPoints[k]].name + "," + numberText(fan.trueLengths[k]);
+                    + outline.points[fan.arcPoints[k]].name + comma + number(fan.trueLengths[k]);
                 if (angles)
-                    text += "," + (k < fan.bendAngles.size() ? numberText(fan.bendAngles[k]) : std::string());
+                    text += comma + (k < fan.bendAngles.size() ? number(fan.bendAngles[k]) : std::string());
                 text += "\n";
             }
     }

@@ -14,6 +14,8 @@ namespace export_ {
 //   line,length           then each generator line of each fan, corner first, "A-1,345.6789"
 // With more than one piece each name is prefixed by the number of its piece and a colon ("2:A-1"),
 // so the names stay unique; a single piece keeps the plain names of its outline.
-std::string csvText(const Pattern &pattern);
+// With ';' between the fields, as spreadsheets in locales with a decimal comma read them, the numbers
+// take a decimal comma: "A;123,4567;-8,0000".
+std::string csvText(const Pattern &pattern, char separator = ',');
 
 } // namespace export_

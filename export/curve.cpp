@@ -47,10 +47,19 @@ bool isFlat(const Bezier &s, double tolerance)
         && distanceFromChord(s.p2, s.p0, s.p3) <= tolerance;
 }
 
+bool isFinite(const Bezier &s)
+{
+    return std::isfinite(s.p0.x) && std::isfinite(s.p0.y) && std::isfinite(s.p1.x) && std::isfinite(s.p1.y)
+        && std::isfinite(s.p2.x) && std::isfinite(s.p2.y) && std::isfinite(s.p3.x) && std::isfinite(s.p3.y);
+}
+
 void flattenInto(const Bezier &s, double tolerance, int depth, std::vector<Point> &points)
 {
-    constexpr int maxDepth = 24; // far below any tolerance a pattern asks for
-    if (depth >= maxDepth || isFlat(s, tolerance)) {
+    // A segment within a pattern's reach (pattern.h, 1e7 mm) is flat to 0.001 mm after 18 halvings,
+    // its control points' distance from the chord falling to a quarter with each; a segment that is
+    // not finite is never flat and is drawn as its chord.
+    constexpr int maxDepth = 20;
+    if (depth >= maxDepth || !isFinite(s) || isFlat(s, tolerance)) {
         points.push_back(s.p3);
         return;
     }

@@ -34,6 +34,8 @@ Point pointAt(const Bezier &segment, double t);
 
 // A polyline along the segments, the curve within `tolerance` of each chord that stands for it: the first
 // point of the first segment, then the points at which each chord ends; every segment's end is among them.
+// A segment is halved at most 20 times, whatever it is given; one whose points are not all finite is
+// drawn as its chord.
 std::vector<Point> flatten(const std::vector<Bezier> &segments, double tolerance);
 
 // The length of the segments, as drawn: each segment's arc length by adaptive Gauss–Kronrod, to far

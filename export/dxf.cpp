@@ -1,5 +1,6 @@
 #include "export/dxf.h"
 
+#include "export/biarc.h"
 #include "export/curve.h"
 #include "export/drawing.h"
 #include "export/path.h"
@@ -11,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace export_ {
 
@@ -46,8 +48,14 @@ public:
 
     std::string take() { return std::move(m_text); }
 
+    // From here on, each object gets its owner after its handle: the dictionary that lists it.
+    void ownObjects() { m_owning = true; }
+
 private:
     // A group: its code right-aligned in three places, then its value, each on a line of its own.
+    // dxflib writes the objects of an R2000 file, dictionaries and layouts, without the owner each
+    // is to name; it writes every dictionary before the objects it lists, so the owners are known
+    // from the dictionaries' entries by the time each object is written.
     void add(int code, std::string_view value) const
     {
         char codeText[16];
@@ -55,7 +63,21 @@ private:
         m_text += codeText;
         m_text += value;
         m_text += "\r\n";
+        if (!m_owning)
+            return;
+        constexpr int handleCode = 5, entryCode = 350, ownerCode = 330;
+        if (code == handleCode) {
+            m_object = value;
+            if (const auto owner = m_owners.find(m_object); owner != m_owners.end())
+                add(ownerCode, owner->second);
+        } else if (code == entryCode) {
+            m_owners.emplace(value, m_object);
+        }
     }
+
+    bool m_owning = false;
+    mutable std::string m_object; // the handle of the object being written
+    mutable std::map<std::string, std::string, std::less<>> m_owners; // by handle
 
     static std::string asciiText(std::string_view utf8);
 
@@ -92,13 +114,17 @@ std::string StringWriter::asciiText(std::string_view utf8)
 
 constexpr double bendDash = 10; // mm of line, then mm of gap
 constexpr double bendGap = 5;
-constexpr double curveTolerance = 0.005; // mm: the chord of an R12 curve stays well within 0.01
+constexpr double curveTolerance = dxfCurveTolerance / 2; // mm: an R12 chord stays well within the tolerance
 
 const std::string cutLayer = "CUT";
 const std::string bendLayer = "BEND";
 const std::string textLayer = "TEXT";
 const std::string dashed = "DASHED";
-const std::string textStyle = "Standard";
+// The texts' style. Most CAD programs draw it in the font its record names, a TrueType font with
+// Cyrillic letters that they have or put one of theirs in the place of; some take the style's name for
+// the name of a font of their own, and under this name find one with Cyrillic letters.
+const std::string textStyle = "Unicode";
+const std::string textFont = "arial.ttf";
 
 // An entity on a layer takes the layer's colour and line type.
 DL_Attributes onLayer(const std::string &layer)
@@ -106,9 +132,31 @@ DL_Attributes onLayer(const std::string &layer)
     return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0);
 }
 
-void writeTables(DL_Dxf &dxf, StringWriter &w, DxfVersion version)
+// A text style, its font file named where CAD programs look for it. dxflib's own style record leaves
+// that field blank in R2000 and names the TrueType font in extended data only, which some programs do
+// not read and draw the Cyrillic as boxes.
+void writeStyle(StringWriter &w, bool r12, const std::string &name, const std::string &font)
 {
-    const bool r12 = version == DxfVersion::R12;
+    w.dxfString(0, "STYLE");
+    if (!r12) {
+        w.handle();
+        w.dxfString(100, "AcDbSymbolTableRecord");
+        w.dxfString(100, "AcDbTextStyleTableRecord");
+    }
+    w.dxfString(2, name);
+    w.dxfInt(70, 0);
+    w.dxfReal(40, 0.0); // no fixed height
+    w.dxfReal(41, 1.0); // width factor
+    w.dxfReal(50, 0.0); // oblique angle
+    w.dxfInt(71, 0);
+    w.dxfReal(42, 2.5); // the height last used
+    w.dxfString(3, font);
+    w.dxfString(4, ""); // no big font
+}
+
+void writeTables(DL_Dxf &dxf, StringWriter &w, const DxfOptions &options)
+{
+    const bool r12 = options.version == DxfVersion::R12;
     dxf.writeVPort(w);
 
     // R12 knows BYBLOCK and BYLAYER without entries, and dxflib leaves them out there.
@@ -121,17 +169,21 @@ void writeTables(DL_Dxf &dxf, StringWriter &w, DxfVersion version)
     w.tableEnd();
 
     constexpr int white = 7, red = 1, green = 3, defaultWeight = -3;
-    w.tableLayers(4);
+    w.tableLayers(options.cutOnly ? 2 : 4);
     dxf.writeLayer(w, DL_LayerData("0", 0), DL_Attributes("", white, defaultWeight, "CONTINUOUS", 1.0));
     dxf.writeLayer(w, DL_LayerData(cutLayer, 0), DL_Attributes("", white, defaultWeight, "CONTINUOUS", 1.0));
-    dxf.writeLayer(w, DL_LayerData(bendLayer, 0), DL_Attributes("", red, defaultWeight, dashed, 1.0));
-    dxf.writeLayer(
-        w, DL_LayerData(textLayer, 0), DL_Attributes("", green, defaultWeight, "CONTINUOUS", 1.0));
+    if (!options.cutOnly) {
+        dxf.writeLayer(w, DL_LayerData(bendLayer, 0), DL_Attributes("", red, defaultWeight, dashed, 1.0));
+        dxf.writeLayer(
+            w, DL_LayerData(textLayer, 0), DL_Attributes("", green, defaultWeight, "CONTINUOUS", 1.0));
+    }
     w.tableEnd();
 
-    // R2000 may name a TrueType font, which has the Cyrillic of the title; R12 needs a shape font.
-    w.tableStyle(1);
-    dxf.writeStyle(w, DL_StyleData(textStyle, 0, 0.0, 1.0, 0.0, 0, 2.5, r12 ? "txt" : "arial.ttf", ""));
+    // Standard, which every drawing has and the dimension style names, as dxflib writes it (R12's with
+    // the classic shape font), and the texts' own.
+    w.tableStyle(2);
+    dxf.writeStyle(w, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, r12 ? "txt" : textFont, ""));
+    writeStyle(w, r12, textStyle, textFont);
     w.tableEnd();
     dxf.writeView(w);
     dxf.writeUcs(w);
@@ -265,6 +317,58 @@ private:
     std::vector<Bezier> m_curve;
 };
 
+// The cut contour as one closed polyline: each line-to a vertex, each stretch of curve-tos the arcs
+// that fitArcs gives, each arc the bulge of the vertex it leaves. The contour ends where it began, so
+// its last point is left out and the closed polyline's last segment or arc leads back to the first.
+class ClosedContourWriter final : public PathSink
+{
+public:
+    void moveTo(Point p) override
+    {
+        fitCurve();
+        m_vertices = { { p, 0 } };
+    }
+    void lineTo(Point p) override
+    {
+        fitCurve();
+        m_vertices.push_back({ p, 0 });
+    }
+    void curveTo(const Bezier &s) override { m_curve.push_back(s); }
+    void close() override
+    {
+        fitCurve();
+        const Point first = m_vertices.front().at, last = m_vertices.back().at;
+        if (m_vertices.size() > 1 && first.x == last.x && first.y == last.y)
+            m_vertices.pop_back();
+    }
+
+    const std::vector<BulgeVertex> &vertices() const { return m_vertices; }
+
+private:
+    // The arcs start at the vertex reached, which takes the first arc's bulge.
+    void fitCurve()
+    {
+        if (m_curve.empty())
+            return;
+        const std::vector<BulgeVertex> arcs = fitArcs(m_curve, dxfCurveTolerance);
+        m_vertices.back().bulge = arcs.front().bulge;
+        m_vertices.insert(m_vertices.end(), arcs.begin() + 1, arcs.end());
+        m_curve.clear();
+    }
+
+    std::vector<BulgeVertex> m_vertices;
+    std::vector<Bezier> m_curve;
+};
+
+void writeClosedPolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<BulgeVertex> &vertices)
+{
+    constexpr int closed = 1;
+    dxf.writePolyline(w, DL_PolylineData(int(vertices.size()), 0, 0, closed), onLayer(cutLayer));
+    for (const BulgeVertex &v : vertices)
+        dxf.writeVertex(w, DL_VertexData(v.at.x, v.at.y, 0.0, v.bulge));
+    dxf.writePolylineEnd(w);
+}
+
 // The generator lines, one LINE each.
 class GeneratorWriter final : public PathSink
 {
@@ -317,18 +421,34 @@ double nameHeight(const calc::Extent &extent)
 // The title's lines below the pattern, in letters twice the size of the names.
 constexpr double titleLineSpacing = 3; // name heights
 
-void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, DxfVersion version)
+void writeContour(DL_Dxf &dxf, StringWriter &w, const calc::Outline &piece, const DxfOptions &options)
+{
+    if (options.curve == DxfCurve::Spline) {
+        ContourWriter contour(dxf, w, options.version);
+        walkContour(piece, contour);
+        return;
+    }
+    ClosedContourWriter contour;
+    walkContour(piece, contour);
+    if (!contour.vertices().empty())
+        writeClosedPolyline(dxf, w, contour.vertices());
+}
+
+void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, const DxfOptions &options)
 {
     const calc::Extent all = calc::overallExtent(pattern.pieces);
     const double height = nameHeight(all);
     for (const calc::Outline &piece : pattern.pieces) {
-        ContourWriter contour(dxf, w, version);
-        walkContour(piece, contour);
+        writeContour(dxf, w, piece, options);
+        if (options.cutOnly)
+            continue;
         GeneratorWriter generators(dxf, w);
         walkFans(piece, generators);
         for (std::size_t i = 0; i < piece.points.size(); ++i)
             writeName(dxf, w, labelPlace(piece, i, height / 2), height, piece.points[i].name);
     }
+    if (options.cutOnly)
+        return;
     double y = all.bottom;
     for (const std::string &line : titleLines(pattern)) {
         y -= titleLineSpacing * height;
@@ -370,8 +490,9 @@ void writeHeader(DL_Dxf &dxf, StringWriter &w, DxfVersion version, const calc::E
 
 } // namespace
 
-std::string dxfText(const Pattern &pattern, DxfVersion version)
+std::string dxfText(const Pattern &pattern, const DxfOptions &options)
 {
+    const DxfVersion version = options.version;
     const DL_Codes::version code = version == DxfVersion::R12 ? DL_VERSION_R12 : DL_VERSION_2000;
     DL_Dxf dxf;
     // DL_Dxf takes the version it writes from out(), which also opens a file: with no name it opens
@@ -379,17 +500,20 @@ std::string dxfText(const Pattern &pattern, DxfVersion version)
     delete dxf.out("", code);
     StringWriter w(code);
 
-    writeHeader(dxf, w, version, drawingExtent(pattern));
+    const calc::Extent extent
+        = options.cutOnly ? calc::overallExtent(pattern.pieces) : drawingExtent(pattern);
+    writeHeader(dxf, w, version, extent);
     w.sectionTables();
-    writeTables(dxf, w, version);
+    writeTables(dxf, w, options);
     w.sectionEnd();
     w.sectionBlocks();
     writeBlocks(dxf, w, version);
     w.sectionEnd();
     w.sectionEntities();
-    writeEntities(dxf, w, pattern, version);
+    writeEntities(dxf, w, pattern, options);
     w.sectionEnd();
     if (version == DxfVersion::R2000) {
+        w.ownObjects();
         dxf.writeObjects(w);
         dxf.writeObjectsEnd(w);
     }

@@ -1,7 +1,10 @@
 #include "export/pattern.h"
 
+#include "export/path.h"
 #include "report/numbertext.h"
 #include "report/texts.h"
+
+#include <cmath>
 
 namespace export_ {
 
@@ -13,7 +16,54 @@ Pattern patternOf(const calc::Development &d, const calc::DimensionTexts &texts,
         std::move(construction) };
 }
 
+bool withinReach(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= maxPatternReach;
+}
+
+bool withinReach(Point p)
+{
+    return withinReach(p.x) && withinReach(p.y);
+}
+
+// Looks at every point the files draw the contour and the generator lines through.
+class ReachCheck final : public PathSink
+{
+public:
+    void moveTo(Point p) override { look(p); }
+    void lineTo(Point p) override { look(p); }
+    void curveTo(const Bezier &s) override
+    {
+        for (const Point p : { s.p0, s.p1, s.p2, s.p3 })
+            look(p);
+    }
+    void close() override { }
+
+    bool allWithin() const { return m_within; }
+
+private:
+    void look(Point p) { m_within = m_within && withinReach(p); }
+
+    bool m_within = true;
+};
+
 } // namespace
+
+bool drawable(const Pattern &pattern)
+{
+    ReachCheck check;
+    for (const calc::Outline &piece : pattern.pieces) {
+        for (const calc::NamedPoint &p : piece.points)
+            check.moveTo(p.point());
+        walkContour(piece, check);
+        walkFans(piece, check);
+        for (const calc::Fan &fan : piece.fans)
+            for (const double length : fan.trueLengths)
+                check.lineTo({ length, 0 });
+    }
+    return check.allWithin() && std::isfinite(pattern.B1) && std::isfinite(pattern.B2)
+        && std::isfinite(pattern.blankArea) && std::isfinite(pattern.developmentArea);
+}
 
 Pattern patternOf(const calc::Calculation &calculation, const calc::DimensionTexts &texts)
 {

@@ -24,6 +24,16 @@ struct Pattern
     std::string construction; // the general construction's choices, one line; empty for the window's
 };
 
+// How far from the first point a pattern's files reach, mm: 10 km, beyond any sheet, machine or plot.
+// Within it, every number of a file is written in a few digits, and the curve's flattening reaches any
+// tolerance of 0.001 mm and more in fewer halvings than its bound (curve.h).
+inline constexpr double maxPatternReach = 1e7;
+
+// Whether every file can draw the pattern: each of its coordinates, the control points of its smooth
+// curves among them, a finite number within maxPatternReach of the origin, and every length and size it
+// prints finite. A pattern that is not drawable is written to no file.
+bool drawable(const Pattern &pattern);
+
 // The window's development of a constructed and measured calculation.
 Pattern patternOf(const calc::Calculation &calculation, const calc::DimensionTexts &texts);
 

@@ -40,7 +40,7 @@ std::string patternFileText(PatternFile kind, const Pattern &pattern, const Patt
 {
     switch (kind) {
     case PatternFile::Dxf:
-        return dxfText(pattern, options.dxfVersion);
+        return dxfText(pattern, { options.dxfVersion, options.dxfCurve, options.dxfCutOnly });
     case PatternFile::Svg:
         return svgText(pattern);
     case PatternFile::Pdf:
@@ -48,7 +48,7 @@ std::string patternFileText(PatternFile kind, const Pattern &pattern, const Patt
     case PatternFile::Csv:
         break;
     }
-    return csvText(pattern);
+    return csvText(pattern, options.csvSeparator);
 }
 
 } // namespace export_

@@ -19,6 +19,9 @@ struct PatternFileOptions
 {
     DxfVersion dxfVersion = DxfVersion::R2000;
     Paper paper = Paper::A4;
+    DxfCurve dxfCurve = DxfCurve::Arcs;
+    bool dxfCutOnly = false;
+    char csvSeparator = ','; // or ';', which takes decimal commas
 };
 
 // ".dxf", ".svg", ".pdf", ".csv".
@@ -29,6 +32,7 @@ std::string_view extensionOf(PatternFile kind);
 std::string patternFileName(const calc::DimensionTexts &texts, PatternFile kind);
 
 // The bytes of the file.
-std::string patternFileText(PatternFile kind, const Pattern &pattern, const PatternFileOptions &options = {});
+std::string patternFileText(
+    PatternFile kind, const Pattern &pattern, const PatternFileOptions &options = {});
 
 } // namespace export_

@@ -5,6 +5,7 @@
 #include "report/numbertext.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace export_ {
 
@@ -108,6 +109,12 @@ std::string nameElement(const calc::Outline &piece, std::size_t index)
     return textElement(place.baseline(capitalHeight * nameSize), anchor, nameSize, piece.points[index].name);
 }
 
+// The attributes that make a group a layer of that name in Inkscape, which keeps it apart there.
+std::string layer(std::string_view name)
+{
+    return " inkscape:groupmode=\"layer\" inkscape:label=\"" + std::string(name) + '"';
+}
+
 } // namespace
 
 std::string svgText(const Pattern &pattern)
@@ -124,19 +131,21 @@ std::string svgText(const Pattern &pattern)
     const double width = std::max(drawing.width(), titleWidth) + 2 * pageMargin;
     const double height = drawing.height() + titleHeight + 2 * pageMargin;
 
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+    std::string svg
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<svg xmlns=\"http://www.w3.org/2000/svg\"\n"
+          "     xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" version=\"1.1\" width=\""
         + number(width) + "mm\" height=\"" + number(height) + "mm\" viewBox=\"" + number(left) + ' '
         + number(-top) + ' ' + number(width) + ' ' + number(height) + "\">\n";
     svg += "  <title>" + escaped(title.empty() ? std::string() : title.front()) + "</title>\n";
 
-    svg += "  <g id=\"CUT\" stroke=\"#000000\" stroke-width=\"" + number(cutWidth)
+    svg += "  <g id=\"CUT\"" + layer("CUT") + " stroke=\"#000000\" stroke-width=\"" + number(cutWidth)
         + "\" stroke-linejoin=\"round\">\n";
     for (const calc::Outline &piece : pattern.pieces)
         svg += pathElement(contourPath(piece));
     svg += "  </g>\n";
 
-    svg += "  <g id=\"BEND\" stroke=\"#0000C0\" stroke-width=\"" + number(bendWidth)
+    svg += "  <g id=\"BEND\"" + layer("BEND") + " stroke=\"#0000C0\" stroke-width=\"" + number(bendWidth)
         + "\" stroke-dasharray=\"4 2\">\n";
     for (const calc::Outline &piece : pattern.pieces)
         for (const calc::Fan &fan : piece.fans) {
@@ -147,7 +156,8 @@ std::string svgText(const Pattern &pattern)
         }
     svg += "  </g>\n";
 
-    svg += "  <g id=\"TEXT\" font-family=\"Liberation Sans, Arial, sans-serif\" fill=\"#000000\">\n";
+    svg += "  <g id=\"TEXT\"" + layer("TEXT")
+        + " font-family=\"Liberation Sans, Arial, sans-serif\" fill=\"#000000\">\n";
     for (std::size_t i = 0; i < title.size(); ++i) {
         const double baseline = drawing.top + titleHeight - titleSize - titleStep * double(i);
         svg += textElement({ drawing.left, baseline }, "start", titleSize, title[i]);

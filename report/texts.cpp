@@ -373,6 +373,13 @@ std::string writeFailure(const std::string &fileName, int error)
     return "Не удалось записать файл \"" + fileName + "\": " + failureReason(error) + ".";
 }
 
+std::string patternBeyondFiles(double limit)
+{
+    return "Файлы развертки не записаны: ее размеры не вычислены конечными числами или больше "
+        + numberText(limit / 1e6L, 15, 0) + " км (" + numberText(limit, 15, 0)
+        + " мм), чего не вмещают файлы.";
+}
+
 std::string writtenFileCaption(const std::string &fileName)
 {
     return "Файл  \"" + fileName + '"';

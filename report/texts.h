@@ -94,6 +94,10 @@ std::string failureReason(int error);
 // "Не удалось записать файл "<name>": <reason>."
 std::string writeFailure(const std::string &fileName, int error);
 
+// Why no file of a pattern is written when its coordinates are not finite or reach beyond
+// `limit` mm: "Файлы развертки не записаны: …".
+std::string patternBeyondFiles(double limit);
+
 // The caption of the script button once the file is written: "Файл  "<name>"".
 std::string writtenFileCaption(const std::string &fileName);
 

@@ -238,15 +238,20 @@ void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint 
 }
 
 // A file that cannot be written is told with its name and the cause; an earlier file of that name
-// keeps its content, as it does when the user cancels the template.
+// keeps its content, as it does when the user cancels the template. A pattern no file can carry is
+// refused before a file is asked for.
 void TForm1::SavePatternFile(export_::PatternFile kind)
 {
     const calc::DimensionTexts texts = dimensionTexts();
+    const export_::Pattern pattern = export_::patternOf(Raschet, texts);
+    if (!export_::drawable(pattern)) {
+        ui::showMessage(QString::fromStdString(report::patternBeyondFiles(export_::maxPatternReach)));
+        return;
+    }
     const QString file
         = chooseFile(this, kind, QString::fromStdString(export_::patternFileName(texts, kind)));
     if (file.isEmpty())
         return;
-    const export_::Pattern pattern = export_::patternOf(Raschet, texts);
     const export_::PatternFileOptions options;
     std::string bytes;
     if (kind == export_::PatternFile::Pdf) {

@@ -11,6 +11,7 @@
 #include "report/texts.h"
 #include "tests/pdfbytes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,6 +62,9 @@ private slots:
     void fileThatCannotBeWritten();
     void sheetLimit_data();
     void sheetLimit();
+    void beyondFiles_data();
+    void beyondFiles();
+    void largeWithinFiles();
 };
 
 void PatternsTest::filesHoldThePattern_data()
@@ -75,6 +79,10 @@ void PatternsTest::filesHoldThePattern_data()
     QTest::newRow("R12 and A3") << QStringList { "--dxf-version=R12", "--paper=A3" } << window
                                 << export_::PatternFileOptions { export_::DxfVersion::R12,
                                        export_::Paper::A3 };
+    QTest::newRow("splines, the CUT layer alone, semicolons")
+        << QStringList { "--dxf-curve=spline", "--dxf-cut-only", "--csv-separator=;" } << window
+        << export_::PatternFileOptions { export_::DxfVersion::R2000, export_::Paper::A4,
+               export_::DxfCurve::Spline, true, ';' };
     QTest::newRow("off-centre, two pieces, 24 parts")
         << QStringList { "--offset-x=40", "--offset-y=-25", "--divisions=24", "--pieces=2" }
         << patternOf(general(24, 40, -25, calc::Seam::L2Middle, 2),
@@ -233,6 +241,46 @@ void PatternsTest::sheetLimit()
     QCOMPARE(QFile::exists(folder.filePath("p.pdf")), pages > 0);
     if (pages > 0)
         QCOMPARE(pdfPages(folder.filePath("p.pdf")), pages);
+void PatternsTest::beyondFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QStringList files { "--dxf=h.dxf", "--svg=h.svg", "--csv=h.csv" };
+    // The height so far beyond the rest that the development's coordinates are not finite.
+    const QStringList tall { "--S=1", "--Dv=2e3", "--H=1e12", "--L1=3e3", "--L2=3e3" };
+    QTest::newRow("not finite") << tall + files;
+    // R12's flattening and the PDF's once halved the curve's NaN segments until memory ran out.
+    QTest::newRow("not finite, R12, PDF, script") << tall
+            + QStringList { "--dxf=h.dxf", "--dxf-version=R12", "--pdf=h.pdf", "--script", "--osmode=0" };
+    QTest::newRow("not finite, general construction") << tall + files + QStringList { "--divisions=24" };
+    // Finite, but reaching beyond 10 km.
+    QTest::newRow("beyond 10 km") << QStringList { "--S=1", "--Dv=2e7", "--H=1e7", "--L1=3e7", "--L2=4e7" }
+            + files;
+}
+
+// A pattern no file can carry is refused with the reason and status 3, and no file is written, the
+// script included.
+void PatternsTest::beyondFiles()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    const Run run = runTool(arguments, folder.path());
+    QCOMPARE(run.status, 3);
+    QCOMPARE(run.err, QString::fromStdString(report::patternBeyondFiles(export_::maxPatternReach)) + '\n');
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// A pattern of some kilometres, within the files' reach, is written with every number finite.
+void PatternsTest::largeWithinFiles()
+{
+    QTemporaryDir folder;
+    const Run run = runTool({ "--S=1", "--Dv=2e5", "--H=1e5", "--L1=3e5", "--L2=4e5", "--dxf=p.dxf",
+                                "--svg=p.svg", "--csv=p.csv" },
+        folder.path());
+    QCOMPARE(run.status, 0);
+    for (const char *name : { "p.dxf", "p.svg", "p.csv" }) {
+        const QByteArray written = contentOf(folder.filePath(name)).toLower();
+        QVERIFY2(!written.isEmpty() && !written.contains("nan") && !written.contains("inf"), name);
+    }
 }
 
 QTEST_GUILESS_MAIN(PatternsTest)

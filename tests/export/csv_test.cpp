@@ -14,6 +14,7 @@
 
 Q_DECLARE_METATYPE(calc::DimensionTexts)
 Q_DECLARE_METATYPE(calc::DevelopmentType)
+Q_DECLARE_METATYPE(export_::Pattern)
 
 namespace {
 
@@ -61,6 +62,8 @@ private slots:
     void points_data();
     void points();
     void twoPieces();
+    void semicolons_data();
+    void semicolons();
 };
 
 void CsvTest::points_data()
@@ -132,6 +135,40 @@ void CsvTest::twoPieces()
     QCOMPARE(names.size(), points.size());
     QVERIFY(generators.front().name.startsWith("1:"));
     QVERIFY(generators.back().name.startsWith("2:"));
+}
+
+void CsvTest::semicolons_data()
+{
+    QTest::addColumn<export_::Pattern>("pattern");
+    for (const patterncases::Case &c : patterncases::cases())
+        QTest::newRow(c.name.c_str()) << patterncases::patternOf(c.texts);
+    QTest::newRow("two pieces") << patterncases::twoPieces({});
+}
+
+// With ';' between the fields, as spreadsheets with a decimal comma read them: the same lines, the
+// same names and the same numbers, each with a decimal comma, and no "." or "," anywhere else.
+void CsvTest::semicolons()
+{
+    QFETCH(export_::Pattern, pattern);
+    const QStringList commas = linesOf(export_::csvText(pattern));
+    const QStringList semicolons = linesOf(export_::csvText(pattern, ';'));
+    QCOMPARE(semicolons.size(), commas.size());
+    QCOMPARE(semicolons.front(), "point;x;y");
+    QVERIFY(semicolons.contains("line;length"));
+    static const QRegularExpression decimalComma(R"(^-?\d+,\d{4}$)");
+    for (qsizetype i = 0; i < commas.size(); ++i) {
+        const QStringList expected = commas[i].split(',');
+        const QStringList fields = semicolons[i].split(';');
+        QCOMPARE(fields.size(), expected.size());
+        QCOMPARE(fields.front(), expected.front());
+        QVERIFY2(!fields.front().contains(',') && !fields.front().contains('.'), qPrintable(semicolons[i]));
+        for (qsizetype f = 1; f < fields.size(); ++f) {
+            if (i == 0 || expected[f] == "length")
+                continue; // a header
+            QVERIFY2(decimalComma.match(fields[f]).hasMatch(), qPrintable(semicolons[i]));
+            QCOMPARE(QString(fields[f]).replace(',', '.'), expected[f]);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(CsvTest)

@@ -3,11 +3,13 @@
 // within the tolerance asked, even where the curve runs beyond the ends of its chord.
 
 #include "export/curve.h"
+#include "export/pattern.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using export_::Bezier;
@@ -71,6 +73,7 @@ private slots:
     void twoPointsGiveTheChord();
     void flatten_data();
     void flatten();
+    void flattenIsBounded();
 };
 
 void CurveTest::smoothCurve_data()
@@ -154,6 +157,23 @@ void CurveTest::flatten()
     QCOMPARE(polyline.back().y, segments.back().p3.y);
     QVERIFY2(deviation(segments, polyline) <= tolerance,
         qPrintable(QString::number(deviation(segments, polyline))));
+}
+
+// Whatever it is given, the flattening ends with a bounded polyline: a segment that is not finite, which
+// no halving makes flat, is its chord, where it once was halved to 16 million points; a segment as
+// large as a pattern's files reach and a tolerance far below any file's is at most 2^20 chords.
+void CurveTest::flattenIsBounded()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Bezier> notFinite { { { 0, 0 }, { nan, nan }, { 1, 1 }, { 2, 0 } },
+        { { 2, 0 }, { 3, 1 }, { 4, -1 }, { nan, 5 } } };
+    QCOMPARE(export_::flatten(notFinite, 0.005).size(), notFinite.size() + 1);
+
+    const double reach = export_::maxPatternReach;
+    const std::vector<Bezier> huge { { { -reach, 0 }, { -reach, reach }, { reach, reach }, { reach, 0 } } };
+    const std::vector<Point> polyline = export_::flatten(huge, 1e-6);
+    QVERIFY(polyline.size() <= (std::size_t(1) << 20) + 1);
+    QCOMPARE(polyline.back().x, reach);
 }
 
 QTEST_GUILESS_MAIN(CurveTest)

@@ -1,7 +1,10 @@
 // The DXF file of a pattern read back by an independent reader (ezdxf): a sound file in millimetres
-// whose cut contour passes through every point of the outline and closes, whose splines ezdxf
-// evaluates through every arc point, whose R12 polylines follow the same curve within 0.01 mm, with
-// every generator line on BEND and every name and the title on TEXT.
+// that ezdxf's recovery finds nothing to fix in; by default the cut contour of each piece one closed
+// polyline through every point of the outline whose lines and arcs, as ezdxf draws them, keep within
+// 0.01 mm of the smooth curve both ways; drawn run by run, a contour that closes, whose splines ezdxf
+// evaluates through every arc point and whose R12 polylines follow the same curve within 0.01 mm;
+// every generator line on BEND and every name and the title on TEXT, in a TrueType font; a file for
+// a cutting service with the CUT layer alone.
 
 #include "dxfreader.h"
 #include "patterncases.h"
@@ -16,14 +19,18 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 using dxfreader::Drawing;
 using dxfreader::Entity;
+using dxfreader::Part;
+using export_::DxfCurve;
+using export_::DxfOptions;
 using export_::DxfVersion;
 using export_::Point;
 
 Q_DECLARE_METATYPE(export_::Pattern)
-Q_DECLARE_METATYPE(export_::DxfVersion)
+Q_DECLARE_METATYPE(export_::DxfOptions)
 
 namespace {
 
@@ -73,6 +80,40 @@ double nearestParameter(const export_::Bezier &segment, Point p)
     return (low + high) / 2;
 }
 
+// The distance from p to the nearest point of the segments: each segment that a coarse sampling finds
+// near p, however near its neighbour is, refined to its nearest point.
+double distanceFromCurve(const std::vector<export_::Bezier> &segments, Point p)
+{
+    constexpr int samples = 32;
+    std::vector<double> coarse(segments.size(), HUGE_VAL);
+    double spacing = 0; // the longest step between two samples
+    for (std::size_t s = 0; s < segments.size(); ++s)
+        for (int k = 0; k <= samples; ++k) {
+            const Point at = pointAt(segments[s], double(k) / samples);
+            coarse[s] = std::min(coarse[s], distance(at, p));
+            if (k > 0)
+                spacing = std::max(spacing, distance(at, pointAt(segments[s], double(k - 1) / samples)));
+        }
+    const double best = *std::ranges::min_element(coarse);
+    double nearest = HUGE_VAL;
+    for (std::size_t s = 0; s < segments.size(); ++s)
+        if (coarse[s] <= best + spacing)
+            nearest = std::min(nearest, distance(pointAt(segments[s], nearestParameter(segments[s], p)), p));
+    return nearest;
+}
+
+// The distance from p to a line or an arc as ezdxf draws it.
+double distanceFromPart(const Part &part, Point p)
+{
+    if (!part.isArc)
+        return distanceFromChord(p, part.from, part.to);
+    const double span = std::fmod(std::fmod(part.endAngle - part.startAngle, 360.0) + 360.0, 360.0);
+    const double angle = std::atan2(p.y - part.centre.y, p.x - part.centre.x) * 180 / std::numbers::pi;
+    if (std::fmod(std::fmod(angle - part.startAngle, 360.0) + 360.0, 360.0) <= span)
+        return std::fabs(distance(p, part.centre) - part.radius);
+    return std::min(distance(p, part.at(0)), distance(p, part.at(1)));
+}
+
 // The ends of a contour entity: a spline's first and last control points, else its first and last
 // vertices.
 std::pair<Point, Point> endsOf(const Entity &e)
@@ -90,22 +131,36 @@ class DxfTest : public QObject
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
-    void fileIsSound_data() { addRows({ DxfVersion::R2000, DxfVersion::R12 }); }
+    void fileIsSound_data()
+    {
+        addRows({ {}, { DxfVersion::R12 }, { DxfVersion::R2000, DxfCurve::Spline },
+            { DxfVersion::R12, DxfCurve::Spline }, cutOnly(DxfVersion::R2000), cutOnly(DxfVersion::R12) });
+    }
     void fileIsSound();
-    void cutContour_data() { addRows({ DxfVersion::R2000, DxfVersion::R12 }); }
-    void cutContour();
-    void bendLines_data() { addRows({ DxfVersion::R2000, DxfVersion::R12 }); }
+    void closedContour_data() { addRows({ {}, { DxfVersion::R12 } }); }
+    void closedContour();
+    void arcsFollowTheCurve_data() { addRows({ {}, { DxfVersion::R12 } }); }
+    void arcsFollowTheCurve();
+    void runByRun_data()
+    {
+        addRows({ { DxfVersion::R2000, DxfCurve::Spline }, { DxfVersion::R12, DxfCurve::Spline } });
+    }
+    void runByRun();
+    void bendLines_data() { addRows({ {}, { DxfVersion::R12 } }); }
     void bendLines();
-    void texts_data() { addRows({ DxfVersion::R2000, DxfVersion::R12 }); }
+    void texts_data() { addRows({ {}, { DxfVersion::R12 } }); }
     void texts();
-    void splines_data() { addRows({ DxfVersion::R2000 }); }
+    void splines_data() { addRows({ { DxfVersion::R2000, DxfCurve::Spline } }); }
     void splines();
-    void r12Curves_data() { addRows({ DxfVersion::R12 }); }
+    void r12Curves_data() { addRows({ { DxfVersion::R12, DxfCurve::Spline } }); }
     void r12Curves();
+    void cutLayerAlone_data() { addRows({ cutOnly(DxfVersion::R2000), cutOnly(DxfVersion::R12) }); }
+    void cutLayerAlone();
 
 private:
-    void addRows(std::initializer_list<DxfVersion> versions);
-    const Drawing *drawingOf(const export_::Pattern &pattern, DxfVersion version);
+    static DxfOptions cutOnly(DxfVersion version) { return { version, DxfCurve::Arcs, true }; }
+    void addRows(std::initializer_list<DxfOptions> rows);
+    const Drawing *drawingOf(const export_::Pattern &pattern, const DxfOptions &options);
     // The CUT entities of each curved run with the run's points, in drawing order.
     std::vector<std::pair<Entity, std::vector<Point>>> curvedRuns(
         const export_::Pattern &pattern, const Drawing &drawing);
@@ -115,24 +170,26 @@ private:
     std::map<QString, QByteArray> m_texts;
 };
 
-void DxfTest::addRows(std::initializer_list<DxfVersion> versions)
+void DxfTest::addRows(std::initializer_list<DxfOptions> rows)
 {
     QTest::addColumn<export_::Pattern>("pattern");
-    QTest::addColumn<DxfVersion>("version");
-    for (const DxfVersion version : versions) {
-        const char *name = version == DxfVersion::R12 ? "R12" : "R2000";
+    QTest::addColumn<DxfOptions>("options");
+    for (const DxfOptions &options : rows) {
+        const std::string name = std::string(options.version == DxfVersion::R12 ? "R12" : "R2000")
+            + (options.curve == DxfCurve::Spline ? " spline" : "") + (options.cutOnly ? " cut only" : "");
         for (const patterncases::Case &c : patterncases::cases())
-            QTest::addRow("%s, %s", name, c.name.c_str()) << patterncases::patternOf(c.texts) << version;
-        QTest::addRow("%s, two pieces", name) << patterncases::twoPieces({}) << version;
+            QTest::addRow("%s, %s", name.c_str(), c.name.c_str())
+                << patterncases::patternOf(c.texts) << options;
+        QTest::addRow("%s, two pieces", name.c_str()) << patterncases::twoPieces({}) << options;
     }
 }
 
-const Drawing *DxfTest::drawingOf(const export_::Pattern &pattern, DxfVersion version)
+const Drawing *DxfTest::drawingOf(const export_::Pattern &pattern, const DxfOptions &options)
 {
     const QString row = QTest::currentDataTag();
     if (const auto found = m_drawings.find(row); found != m_drawings.end())
         return &found->second;
-    const std::string text = export_::dxfText(pattern, version);
+    const std::string text = export_::dxfText(pattern, options);
     m_texts[row] = QByteArray::fromStdString(text);
     QFile file(m_dir.filePath(QString::number(m_drawings.size()) + ".dxf"));
     if (!file.open(QIODevice::WriteOnly)
@@ -153,13 +210,17 @@ const Drawing *DxfTest::drawingOf(const export_::Pattern &pattern, DxfVersion ve
 void DxfTest::fileIsSound()
 {
     QFETCH(export_::Pattern, pattern);
-    QFETCH(DxfVersion, version);
-    const Drawing *d = drawingOf(pattern, version);
+    QFETCH(DxfOptions, options);
+    const Drawing *d = drawingOf(pattern, options);
+    const DxfVersion version = options.version;
     QVERIFY(d);
     QVERIFY2(d->auditErrors.isEmpty(), qPrintable(d->auditErrors.join("; ")));
     QCOMPARE(d->version, version == DxfVersion::R12 ? "AC1009" : "AC1015");
     QCOMPARE(d->insunits, 4);
-    for (const char *layer : { "CUT", "BEND", "TEXT" })
+    QVERIFY(d->layers.contains("CUT"));
+    if (options.cutOnly)
+        return;
+    for (const char *layer : { "BEND", "TEXT" })
         QVERIFY2(d->layers.contains(layer), layer);
     const QString bendType = d->layers["BEND"].toObject()["linetype"].toString();
     const QJsonArray dashes = d->linetypes[bendType].toObject()["pattern"].toArray();
@@ -172,13 +233,14 @@ void DxfTest::fileIsSound()
         std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }
 
-// Each run of each piece is one entity on CUT whose ends are the run's ends bit for bit, so the runs
-// join into one closed contour; every point of the outline lies on CUT.
-void DxfTest::cutContour()
+// Drawn run by run, each run of each piece is one entity on CUT whose ends are the run's ends bit for
+// bit, so the runs join into one closed contour; every point of the outline lies on CUT.
+void DxfTest::runByRun()
 {
     QFETCH(export_::Pattern, pattern);
-    QFETCH(DxfVersion, version);
-    const Drawing *d = drawingOf(pattern, version);
+    QFETCH(DxfOptions, options);
+    const Drawing *d = drawingOf(pattern, options);
+    const DxfVersion version = options.version;
     QVERIFY(d);
     const std::vector<Entity> cut = d->onLayer("CUT");
     std::size_t first = 0;
@@ -215,8 +277,9 @@ void DxfTest::cutContour()
 void DxfTest::bendLines()
 {
     QFETCH(export_::Pattern, pattern);
-    QFETCH(DxfVersion, version);
-    const Drawing *d = drawingOf(pattern, version);
+    QFETCH(DxfOptions, options);
+    const Drawing *d = drawingOf(pattern, options);
+    const DxfVersion version = options.version;
     QVERIFY(d);
     const std::vector<Entity> bend = d->onLayer("BEND");
     std::size_t generators = 0;
@@ -242,17 +305,104 @@ void DxfTest::bendLines()
     }
 }
 
+// The cut contour of each piece is one closed polyline on CUT, and nothing else is there: every point
+// of the outline one of its vertices bit for bit, each curved run drawn by arcs.
+void DxfTest::closedContour()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(DxfOptions, options);
+    const Drawing *d = drawingOf(pattern, options);
+    QVERIFY(d);
+    const std::vector<Entity> cut = d->onLayer("CUT");
+    QCOMPARE(cut.size(), pattern.pieces.size());
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        const Entity &e = cut[i];
+        const calc::Outline &outline = pattern.pieces[i];
+        QCOMPARE(e.type, options.version == DxfVersion::R12 ? "POLYLINE" : "LWPOLYLINE");
+        QVERIFY(e.closed);
+        QVERIFY2(!same(e.points.front(), e.points.back()), "the first point written again as the last");
+        for (const calc::ContourRun &run : outline.contour) {
+            for (const Point &p : calc::runPoints(outline, run))
+                QVERIFY2(std::ranges::any_of(e.points, [&](Point v) { return same(v, p); }),
+                    "a point of the outline is not a vertex");
+        }
+        const std::size_t arcs = std::ranges::count_if(e.parts, &Part::isArc);
+        const std::size_t curves = std::ranges::count_if(outline.contour,
+            [](const calc::ContourRun &r) { return r.kind == calc::ContourRun::Kind::Curved; });
+        QVERIFY2(arcs >= 2 * curves && arcs > 0, "the curve is not drawn by arcs");
+    }
+}
+
+// The lines and arcs of each closed polyline, as ezdxf draws them, keep within 0.01 mm of the cut contour
+// (its straight runs and the smooth curve of its curved runs) both ways: every point of a part near
+// the contour, every point of the contour near a part.
+void DxfTest::arcsFollowTheCurve()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(DxfOptions, options);
+    const Drawing *d = drawingOf(pattern, options);
+    QVERIFY(d);
+    const std::vector<Entity> cut = d->onLayer("CUT");
+    QCOMPARE(cut.size(), pattern.pieces.size());
+    for (std::size_t i = 0; i < cut.size(); ++i) {
+        const calc::Outline &outline = pattern.pieces[i];
+        std::vector<export_::Bezier> curve;
+        std::vector<std::pair<Point, Point>> lines;
+        for (const calc::ContourRun &run : outline.contour) {
+            const std::vector<Point> points = calc::runPoints(outline, run);
+            if (run.kind == calc::ContourRun::Kind::Curved) {
+                const std::vector<export_::Bezier> segments = export_::smoothCurve(points);
+                curve.insert(curve.end(), segments.begin(), segments.end());
+            } else {
+                for (std::size_t k = 1; k < points.size(); ++k)
+                    lines.emplace_back(points[k - 1], points[k]);
+            }
+        }
+        const auto fromContour = [&](Point p) {
+            double nearest = curve.empty() ? HUGE_VAL : distanceFromCurve(curve, p);
+            for (const auto &[a, b] : lines)
+                nearest = std::min(nearest, distanceFromChord(p, a, b));
+            return nearest;
+        };
+        const std::vector<Part> &parts = cut[i].parts;
+        constexpr int samples = 16;
+        for (const Part &part : parts)
+            for (int k = 0; k <= samples; ++k) {
+                const Point p = part.at(double(k) / samples);
+                QVERIFY2(fromContour(p) <= chordTolerance,
+                    qPrintable(
+                        QString("a point of the polyline %1 mm off the contour").arg(fromContour(p))));
+            }
+        const auto fromParts = [&](Point p) {
+            double nearest = HUGE_VAL;
+            for (const Part &part : parts)
+                nearest = std::min(nearest, distanceFromPart(part, p));
+            return nearest;
+        };
+        for (const export_::Bezier &segment : curve)
+            for (int k = 0; k <= samples; ++k) {
+                const Point p = pointAt(segment, double(k) / samples);
+                QVERIFY2(fromParts(p) <= chordTolerance,
+                    qPrintable(QString("a point of the curve %1 mm off the polyline").arg(fromParts(p))));
+            }
+    }
+}
+
 // Each point's name beside the point and, for a point of the cut contour, outside it, off the contour and
 // the bend lines inside as the SVG and the PDF put it; the two title lines below the pattern.
 void DxfTest::texts()
 {
     QFETCH(export_::Pattern, pattern);
-    QFETCH(DxfVersion, version);
-    const Drawing *d = drawingOf(pattern, version);
+    QFETCH(DxfOptions, options);
+    const Drawing *d = drawingOf(pattern, options);
+    const DxfVersion version = options.version;
     QVERIFY(d);
     const std::vector<Entity> texts = d->onLayer("TEXT");
-    for (const Entity &e : texts)
+    for (const Entity &e : texts) {
         QCOMPARE(e.type, "TEXT");
+        // A TrueType font has the Cyrillic of the title; a CAD program without it puts one of its own.
+        QVERIFY2(d->styles[e.style].toString().endsWith(".ttf"), qPrintable(e.style));
+    }
     const auto named = [&](const QString &text, auto &&where) {
         return std::ranges::any_of(texts, [&](const Entity &e) { return e.text == text && where(e); });
     };
@@ -295,8 +445,9 @@ std::vector<std::pair<Entity, std::vector<Point>>> DxfTest::curvedRuns(
 void DxfTest::splines()
 {
     QFETCH(export_::Pattern, pattern);
-    QFETCH(DxfVersion, version);
-    const Drawing *d = drawingOf(pattern, version);
+    QFETCH(DxfOptions, options);
+    const Drawing *d = drawingOf(pattern, options);
+    const DxfVersion version = options.version;
     QVERIFY(d);
     for (const auto &[spline, arc] : curvedRuns(pattern, *d)) {
         QCOMPARE(spline.type, "SPLINE");
@@ -331,8 +482,9 @@ void DxfTest::splines()
 void DxfTest::r12Curves()
 {
     QFETCH(export_::Pattern, pattern);
-    QFETCH(DxfVersion, version);
-    const Drawing *d = drawingOf(pattern, version);
+    QFETCH(DxfOptions, options);
+    const Drawing *d = drawingOf(pattern, options);
+    const DxfVersion version = options.version;
     QVERIFY(d);
     for (const auto &[polyline, arc] : curvedRuns(pattern, *d)) {
         QCOMPARE(polyline.type, "POLYLINE");
@@ -356,6 +508,23 @@ void DxfTest::r12Curves()
             } while (!same(vertices[v], arc[s + 1]));
         }
         QCOMPARE(v, vertices.size() - 1);
+    }
+}
+
+// A file for a cutting service: the CUT layer alone, one closed polyline a piece, nothing on BEND or
+// TEXT and neither layer in the table.
+void DxfTest::cutLayerAlone()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(DxfOptions, options);
+    const Drawing *d = drawingOf(pattern, options);
+    QVERIFY(d);
+    QVERIFY(!d->layers.contains("BEND"));
+    QVERIFY(!d->layers.contains("TEXT"));
+    QCOMPARE(d->entities.size(), pattern.pieces.size());
+    for (const Entity &e : d->entities) {
+        QCOMPARE(e.layer, "CUT");
+        QVERIFY(e.closed);
     }
 }
 

@@ -58,6 +58,7 @@ struct SvgFile
 {
     QString width, height, viewBox;
     QStringList groups; // ids, in order
+    QStringList layers; // each group's Inkscape group mode and label, "layer CUT", in order
     QMap<QString, QStringList> paths; // path data by the id of its group
     QMap<QString, QStringList> texts; // text by the id of its group
     QStringList pathFills; // the fill of every path
@@ -80,6 +81,10 @@ SvgFile read(const std::string &text)
         } else if (xml.name() == QLatin1String("g")) {
             group = a.value("id").toString();
             file.groups.append(group);
+            // By the namespace the file declares, not by the prefix it happens to use.
+            const QString inkscape = QStringLiteral("http://www.inkscape.org/namespaces/inkscape");
+            file.layers.append(
+                a.value(inkscape, "groupmode").toString() + " " + a.value(inkscape, "label").toString());
         } else if (xml.name() == QLatin1String("path")) {
             file.paths[group].append(a.value("d").toString());
             file.pathFills.append(
@@ -153,6 +158,8 @@ void TestSvg::readBack()
     const double right = left + box[2].toDouble(), bottom = top + box[3].toDouble();
 
     QCOMPARE(file.groups, (QStringList { "CUT", "BEND", "TEXT" }));
+    // Inkscape shows and locks each group as a layer of its own.
+    QCOMPARE(file.layers, (QStringList { "layer CUT", "layer BEND", "layer TEXT" }));
     for (const QString &fill : file.pathFills)
         QCOMPARE(fill, QStringLiteral("none"));
 

@@ -9,6 +9,7 @@
 #include "tests/workedexamples.h"
 
 #include "export/patternfiles.h"
+#include "report/texts.h"
 #include "ui/pictures/picturebox.h"
 
 #include <QApplication>
@@ -196,6 +197,7 @@ private slots:
     void failure();
     void largeTemplate_data();
     void largeTemplate();
+    void beyondFiles();
 
 private:
     TForm1 &form() { return *m_window->form; }
@@ -515,4 +517,19 @@ void PatternFilesWindowTest::largeTemplate()
 }
 
 #include "pattern_files_window_test.moc"
+// A pattern whose coordinates are not finite is refused in a message box before any save dialog,
+// with the reason fyr-razv gives; nothing is written.
+void PatternFilesWindowTest::beyondFiles()
+{
+    setTexts(form(), { "1", "2e3", "1e12", "3e3", "3e3" });
+    QCOMPARE(calculate(form()).size(), 0);
+    pictures::PictureBox *picture = form().ImageRazv1->isVisible() ? form().ImageRazv1 : form().ImageRazv2;
+    const Seen seen = rightClickPicture(picture, { 0, {}, false, {} });
+    QCOMPARE(seen.menu, menuTexts);
+    QCOMPARE(seen.proposedName, QString());
+    QCOMPARE(seen.messages,
+        QStringList { QString::fromStdString(report::patternBeyondFiles(export_::maxPatternReach)) });
+    QCOMPARE(entriesOf(folder()), QStringList({ settingsFile }));
+}
+
 QTEST_MAIN(PatternFilesWindowTest)
