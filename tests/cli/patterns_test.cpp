@@ -241,6 +241,8 @@ void PatternsTest::sheetLimit()
     QCOMPARE(QFile::exists(folder.filePath("p.pdf")), pages > 0);
     if (pages > 0)
         QCOMPARE(pdfPages(folder.filePath("p.pdf")), pages);
+}
+
 void PatternsTest::beyondFiles_data()
 {
     QTest::addColumn<QStringList>("arguments");
