@@ -32,10 +32,11 @@ std::string csvText(const Pattern &pattern)
             text += prefix(piece) + p.name + "," + numberText(p.x) + "," + numberText(p.y) + "\n";
 
     // The bend angles where the construction gives them (the window's construction does not).
-    const bool angles = std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const calc::Outline &o) {
-        return std::any_of(
-            o.fans.begin(), o.fans.end(), [](const calc::Fan &fan) { return !fan.bendAngles.empty(); });
-    });
+    const bool angles
+        = std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const calc::Outline &o) {
+              return std::any_of(o.fans.begin(), o.fans.end(),
+                  [](const calc::Fan &fan) { return !fan.bendAngles.empty(); });
+          });
     text += angles ? "line,length,angle\n" : "line,length\n";
     for (std::size_t piece = 0; piece < pattern.pieces.size(); ++piece) {
         const calc::Outline &outline = pattern.pieces[piece];
@@ -44,7 +45,8 @@ std::string csvText(const Pattern &pattern)
                 text += prefix(piece) + outline.points[fan.corner].name + "-"
                     + outline.points[fan.arcPoints[k]].name + "," + numberText(fan.trueLengths[k]);
                 if (angles)
-                    text += "," + (k < fan.bendAngles.size() ? numberText(fan.bendAngles[k]) : std::string());
+                    text
+                        += "," + (k < fan.bendAngles.size() ? numberText(fan.bendAngles[k]) : std::string());
                 text += "\n";
             }
     }

@@ -369,7 +369,8 @@ void DxfTest::exactRoundEdge()
 {
     calc::Calculation checked;
     QVERIFY(!checked.processAll({}));
-    const double halfCircle = std::numbers::pi * calc::DiamNeitr(checked.dimensions.Dv, checked.dimensions.S) / 2;
+    const double halfCircle
+        = std::numbers::pi * calc::DiamNeitr(checked.dimensions.Dv, checked.dimensions.S) / 2;
     for (const bool exact : { false, true }) {
         const export_::Pattern pattern = patterncases::twoPieces({}, exact);
         QFile file(m_dir.filePath(exact ? "exact.dxf" : "chords.dxf"));
@@ -386,13 +387,15 @@ void DxfTest::exactRoundEdge()
                 continue;
             double length = 0;
             for (std::size_t i = 1; i < e.samples.size(); ++i)
-                length += distance({ e.samples[i - 1][1], e.samples[i - 1][2] }, { e.samples[i][1], e.samples[i][2] });
+                length += distance(
+                    { e.samples[i - 1][1], e.samples[i - 1][2] }, { e.samples[i][1], e.samples[i][2] });
             lengths.push_back(length);
         }
         QCOMPARE(lengths.size(), std::size_t(2));
         for (const double length : lengths) {
             if (exact)
-                QVERIFY2(std::abs(length - halfCircle) <= 0.01, qPrintable(QString::number(length - halfCircle)));
+                QVERIFY2(
+                    std::abs(length - halfCircle) <= 0.01, qPrintable(QString::number(length - halfCircle)));
             else
                 QVERIFY2(halfCircle - length > 0.1, qPrintable(QString::number(length - halfCircle)));
         }
