@@ -5,7 +5,6 @@
 #include <boost/math/quadrature/gauss_kronrod.hpp>
 
 #include <cmath>
-#include <limits>
 
 namespace calc::cone {
 
@@ -37,11 +36,13 @@ double rulingLength(const Cone &cone, double a)
 
 double developedAngle(const Cone &cone, double from, double to)
 {
-    // The rate is smooth (the apex lies off the circle), so adaptive Gauss–Kronrod reaches the
-    // extended type's precision in a few halvings.
+    // The rate is smooth (the apex lies off the circle), so one Gauss–Kronrod rule over a division
+    // already reaches the extended type's precision. The rule's own error estimate stays near 1e-16 of
+    // the value on a narrow interval even there: a tolerance below it would halve to the last depth for
+    // nothing (some thousand times the work), so the tolerance sits just above it.
     using Rule = boost::math::quadrature::gauss_kronrod<long double, 31>;
     constexpr unsigned maxHalvings = 12;
-    const long double tolerance = 16 * std::numeric_limits<long double>::epsilon();
+    const long double tolerance = 1e-15L;
     const long double angle = Rule::integrate([&](long double a) { return angleRate(cone, a); },
         static_cast<long double>(from), static_cast<long double>(to), maxHalvings, tolerance);
     return store(angle);

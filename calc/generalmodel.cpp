@@ -189,7 +189,8 @@ constexpr int pointsBetweenDivisions = 8;
 
 // One step of a corner's fan laid as its developed cone: the next division point at its true ruling
 // length, the ruling turned from the last one by the developed angle, and the points between them.
-void layDevelopedFan(const Model &m, LaidHalf &h, const Generator &now, const Generator &next, bool onTheLeft)
+void layDevelopedFan(
+    const Model &m, LaidHalf &h, const Generator &now, const Generator &next, bool onTheLeft)
 {
     const cone::Cone c = coneOf(m, now.node);
     const Point corner = h.nodeAt[now.node];
@@ -199,7 +200,8 @@ void layDevelopedFan(const Model &m, LaidHalf &h, const Generator &now, const Ge
     std::vector<Point> &between = h.between[std::min(j, nextJ)];
     between.clear();
     for (int t = 1; t <= pointsBetweenDivisions; ++t) {
-        const long double k = now.k + static_cast<long double>(next.k - now.k) * t / (pointsBetweenDivisions + 1);
+        const long double k
+            = now.k + static_cast<long double>(next.k - now.k) * t / (pointsBetweenDivisions + 1);
         between.push_back(developedPoint(c, corner, from, aFrom, angleOf(m, k), onTheLeft));
     }
     if (nextJ < j)
@@ -290,7 +292,8 @@ void addBendAngles(const Model &m, LaidHalf &right, LaidHalf &left)
                 continue;
             const Generator &g = chain[i];
             const Point3 before = thirdPoint(m, g, i > 0 ? chain[i - 1] : other.chain[1]);
-            h->bendAngles[i] = bendBetween(m.node[g.node], m.division(g.k), before, thirdPoint(m, g, chain[i + 1]));
+            h->bendAngles[i]
+                = bendBetween(m.node[g.node], m.division(g.k), before, thirdPoint(m, g, chain[i + 1]));
         }
     }
     for (LaidHalf *h : { &right, &left })

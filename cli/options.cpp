@@ -189,8 +189,8 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
            "--out-dir", typed.outDir, "with --batch: write the files asked for of each row into this folder")
         ->type_name("DIR");
     app.set_version_flag("--version", "fyr-razv " FYR_VERSION);
-    app.footer("The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces, --exact) is\n"
-               "followed by the text and JSON output and by --dxf, --svg, --pdf and --csv; the AutoCAD\n"
+    app.footer("The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces, --exact)\n"
+               "is followed by the text and JSON output and by --dxf, --svg, --pdf and --csv; the AutoCAD\n"
                "script keeps the window's 57-line form and is written for the window's construction only.\n"
                "With --batch and --out-dir, --script, --dxf, --svg, --pdf and --csv (with any value, e.g.\n"
                "--dxf=each) ask for that file of every row that calculates, named by the row's name or as\n"

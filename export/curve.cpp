@@ -148,8 +148,10 @@ double curveLength(const std::vector<Bezier> &segments)
         const auto speed = [&s](long double t) {
             const long double u = 1 - t;
             const auto component = [&](double p0, double p1, double p2, double p3) {
-                return 3 * (u * u * (static_cast<long double>(p1) - p0) + 2 * u * t * (static_cast<long double>(p2) - p1)
-                    + t * t * (static_cast<long double>(p3) - p2));
+                return 3
+                    * (u * u * (static_cast<long double>(p1) - p0)
+                        + 2 * u * t * (static_cast<long double>(p2) - p1)
+                        + t * t * (static_cast<long double>(p3) - p2));
             };
             const long double dx = component(s.p0.x, s.p1.x, s.p2.x, s.p3.x);
             const long double dy = component(s.p0.y, s.p1.y, s.p2.y, s.p3.y);

@@ -179,8 +179,8 @@ std::string bendTableRow(const std::string &line, double length, std::optional<d
     // Columns: the line's name from the third character, the length ending at the 20th, the angle at
     // the 30th; a longer text pushes the rest on by a space.
     const auto padded = [](std::string text, std::size_t width, bool right) {
-        const std::size_t characters = std::size_t(std::count_if(
-            text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        const std::size_t characters = std::size_t(std::count_if(text.begin(), text.end(),
+            [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
         const std::string spaces(characters < width ? width - characters : 1, ' ');
         return right ? spaces + text : text + spaces;
     };
@@ -190,8 +190,8 @@ std::string bendTableRow(const std::string &line, double length, std::optional<d
 
 std::string stretchOutLine(double curvedEdge, double circle)
 {
-    return "Проверка развертки: кромка круга на развертке " + numberText(curvedEdge, 9, 2) + " мм, π·Dn = "
-        + numberText(circle, 9, 2) + " мм, разница "
+    return "Проверка развертки: кромка круга на развертке " + numberText(curvedEdge, 9, 2)
+        + " мм, π·Dn = " + numberText(circle, 9, 2) + " мм, разница "
         + numberText(static_cast<long double>(curvedEdge) - circle, 9, 2) + " мм";
 }
 

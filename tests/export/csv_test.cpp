@@ -120,8 +120,9 @@ void CsvTest::twoPieces()
 {
     const export_::Pattern pattern = patterncases::twoPieces({});
     const QStringList lines = linesOf(export_::csvText(pattern));
-    const std::vector<Row> points = sectionOf(lines, "point,x,y", "line,length");
-    const std::vector<Row> generators = sectionOf(lines, "line,length", {});
+    // The general construction gives each bend line's angle: a third column.
+    const std::vector<Row> points = sectionOf(lines, "point,x,y", "line,length,angle");
+    const std::vector<Row> generators = sectionOf(lines, "line,length,angle", {});
     const std::size_t perPiece = pattern.pieces.front().points.size();
     QCOMPARE(points.size(), 2 * perPiece);
     std::set<QString> names;
@@ -135,6 +136,15 @@ void CsvTest::twoPieces()
     QCOMPARE(names.size(), points.size());
     QVERIFY(generators.front().name.startsWith("1:"));
     QVERIFY(generators.back().name.startsWith("2:"));
+    std::size_t g = 0;
+    for (const calc::Outline &piece : pattern.pieces)
+        for (const calc::Fan &fan : piece.fans)
+            for (std::size_t k = 0; k < fan.arcPoints.size(); ++k, ++g) {
+                QVERIFY(g < generators.size());
+                QCOMPARE(generators[g].values.size(), 2u);
+                QVERIFY(std::fabs(generators[g].values[1] - fan.bendAngles[k]) <= writtenTolerance);
+            }
+    QCOMPARE(generators.size(), g);
 }
 
 void CsvTest::semicolons_data()

@@ -9,6 +9,7 @@
 #include "dxfreader.h"
 #include "patterncases.h"
 
+#include "calc/neutral.h"
 #include "export/curve.h"
 #include "export/dxf.h"
 
@@ -156,6 +157,7 @@ private slots:
     void r12Curves();
     void cutLayerAlone_data() { addRows({ cutOnly(DxfVersion::R2000), cutOnly(DxfVersion::R12) }); }
     void cutLayerAlone();
+    void exactRoundEdge();
 
 private:
     static DxfOptions cutOnly(DxfVersion version) { return { version, DxfCurve::Arcs, true }; }
@@ -181,6 +183,7 @@ void DxfTest::addRows(std::initializer_list<DxfOptions> rows)
             QTest::addRow("%s, %s", name.c_str(), c.name.c_str())
                 << patterncases::patternOf(c.texts) << options;
         QTest::addRow("%s, two pieces", name.c_str()) << patterncases::twoPieces({}) << options;
+        QTest::addRow("%s, two pieces, exact", name.c_str()) << patterncases::twoPieces({}, true) << options;
     }
 }
 
@@ -525,6 +528,45 @@ void DxfTest::cutLayerAlone()
     for (const Entity &e : d->entities) {
         QCOMPARE(e.layer, "CUT");
         QVERIFY(e.closed);
+    }
+}
+
+// The round edge of the exact development as a CAD reader draws it: ezdxf's points along each piece's
+// splines, joined, as long as the piece's half of the circle to 0.01 mm; the chords' pattern is short.
+void DxfTest::exactRoundEdge()
+{
+    calc::Calculation checked;
+    QVERIFY(!checked.processAll({}));
+    const double halfCircle
+        = std::numbers::pi * calc::DiamNeitr(checked.dimensions.Dv, checked.dimensions.S) / 2;
+    for (const bool exact : { false, true }) {
+        const export_::Pattern pattern = patterncases::twoPieces({}, exact);
+        QFile file(m_dir.filePath(exact ? "exact.dxf" : "chords.dxf"));
+        const std::string text = export_::dxfText(pattern, { DxfVersion::R2000, DxfCurve::Spline });
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), qint64(text.size()));
+        file.close();
+        QString error;
+        const std::optional<Drawing> drawing = dxfreader::read(file.fileName(), error);
+        QVERIFY2(drawing, qPrintable(error));
+        std::vector<double> lengths;
+        for (const Entity &e : drawing->onLayer("CUT")) {
+            if (e.type != "SPLINE")
+                continue;
+            double length = 0;
+            for (std::size_t i = 1; i < e.samples.size(); ++i)
+                length += distance(
+                    { e.samples[i - 1][1], e.samples[i - 1][2] }, { e.samples[i][1], e.samples[i][2] });
+            lengths.push_back(length);
+        }
+        QCOMPARE(lengths.size(), std::size_t(2));
+        for (const double length : lengths) {
+            if (exact)
+                QVERIFY2(
+                    std::abs(length - halfCircle) <= 0.01, qPrintable(QString::number(length - halfCircle)));
+            else
+                QVERIFY2(halfCircle - length > 0.1, qPrintable(QString::number(length - halfCircle)));
+        }
     }
 }
 

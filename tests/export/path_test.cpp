@@ -40,8 +40,8 @@ calc::Outline piece()
     calc::Outline o;
     o.points = { { "a", 0, 0 }, { "b", 10, 0 }, { "c", 10, 10 }, { "d", 7, 14 }, { "e", 0, 10 } };
     using Kind = calc::ContourRun::Kind;
-    o.contour
-        = { { Kind::Curved, { 2, 3, 4 }, {} }, { Kind::Straight, { 4 }, {} }, { Kind::Straight, { 4, 0, 1, 2 }, {} } };
+    o.contour = { { Kind::Curved, { 2, 3, 4 }, {} }, { Kind::Straight, { 4 }, {} },
+        { Kind::Straight, { 4, 0, 1, 2 }, {} } };
     o.fans = { { 0, { 4, 3 }, { 10, 14.866 }, {} } };
     o.extent = { 0, 0, 10, 14 };
     return o;

@@ -79,7 +79,7 @@ inline export_::Pattern patternOf(const calc::DimensionTexts &texts)
 
 // An off-centre pattern of two pieces by the general construction: the round end 40 mm along L2 and
 // 25 mm back along L1 from the centre, its circle in 24 parts, the halves split at point 0.
-inline export_::Pattern twoPieces(const calc::DimensionTexts &texts)
+inline export_::Pattern twoPieces(const calc::DimensionTexts &texts, bool exact = false)
 {
     calc::Calculation checked;
     if (checked.processAll(texts))
@@ -90,6 +90,7 @@ inline export_::Pattern twoPieces(const calc::DimensionTexts &texts)
     input.offsetY = -25;
     input.divisions = 24;
     input.pieces = 2;
+    input.exact = exact;
     const calc::Development g = calc::buildGeneral(input);
     return { g.pieces, texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
         "Построение: деление на 24, смещение X 40 мм, Y −25 мм, частей: 2" };
