@@ -4,6 +4,7 @@
 #include "cli/json.h"
 #include "cli/keys.h"
 #include "export/filereplace.h"
+#include "export/pieceblank.h"
 #include "export/script.h"
 #include "export/settings.h"
 #include "report/general.h"
@@ -11,6 +12,7 @@
 #include "report/texts.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace cli {
 
@@ -94,7 +96,8 @@ std::string windowJson(const Transition &t)
     return object.text();
 }
 
-std::string pieceJson(const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges)
+std::string pieceJson(const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges,
+    const calc::SheetFit *sheet)
 {
     std::vector<std::string> points, lines;
     for (const calc::NamedPoint &point : piece.points)
@@ -108,7 +111,12 @@ std::string pieceJson(const calc::Outline &piece, const std::vector<calc::Genera
                             .number("trueLength", edge.trueLength)
                             .text());
     }
-    return json::Object().raw("points", json::array(points)).raw("edges", json::array(lines)).text();
+    json::Object object;
+    object.raw("points", json::array(points)).raw("edges", json::array(lines));
+    if (sheet)
+        object.raw("sheet",
+            json::Object().raw("fits", sheet->fits ? "true" : "false").number("angle", sheet->angle).text());
+    return object.text();
 }
 
 std::string generalJson(const Transition &t, const Options &options)
@@ -122,13 +130,38 @@ std::string generalJson(const Transition &t, const Options &options)
     object.string("seam", keyOf(calc::seamKeys, options.general.seam));
     std::vector<std::string> pieces;
     for (std::size_t i = 0; i < g.pieces.size(); ++i)
-        pieces.push_back(pieceJson(g.pieces[i], g.pieces[i].edges));
+        pieces.push_back(
+            pieceJson(g.pieces[i], g.pieces[i].edges, i < t.sheetFits.size() ? &t.sheetFits[i] : nullptr));
+    if (export_::anyAllowance(options.allowances)) {
+        const export_::AllowanceWidths &w = options.allowances;
+        object.raw("allowances",
+            json::Object()
+                .number("seamFirst", w.seamFirst)
+                .number("seamSecond", w.seamSecond)
+                .number("roundEnd", w.roundEnd)
+                .number("rectangularEnd", w.rectangularEnd)
+                .text());
+    }
     object.raw("pieces", json::array(pieces));
     object.number("B1", g.size.B1).number("B2", g.size.B2);
     object.number("blankArea", g.areas.blankArea).number("developmentArea", g.areas.developmentArea);
     object.numbers("blankMass", { g.areas.blankMass.begin(), g.areas.blankMass.end() });
     object.numbers("developmentMass", { g.areas.developmentMass.begin(), g.areas.developmentMass.end() });
     return object.text();
+}
+
+// Each piece's fit on the sheet, by the points of its cut contour: its blank's, or its own.
+std::vector<calc::SheetFit> sheetFits(const Transition &t, std::pair<double, double> sheet)
+{
+    std::vector<calc::SheetFit> fits;
+    for (std::size_t i = 0; i < t.general->pieces.size(); ++i) {
+        const std::vector<export_::BulgeVertex> cut = i < t.blanks.size()
+            ? t.blanks[i].cut
+            : export_::verticesOf(export_::contourEdges(t.general->pieces[i], i == 1));
+        fits.push_back(calc::sheetFit(
+            export_::contourPoints(cut, export_::contourPointSag), sheet.first, sheet.second));
+    }
+    return fits;
 }
 
 } // namespace
@@ -149,6 +182,15 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
             if (const auto rejected = calc::checkGeneral(input))
                 return Failure { Rejected, report::generalRejectionText(*rejected) };
             t.general = calc::buildGeneral(input);
+            if (export_::anyAllowance(options.allowances)) {
+                try {
+                    t.blanks = export_::addAllowances(*t.general, options.allowances);
+                } catch (const std::domain_error &) {
+                    return Failure { Rejected, report::allowanceRejection() };
+                }
+            }
+            if (options.sheet)
+                t.sheetFits = sheetFits(t, *options.sheet);
             return t;
         }
         t.window.construct();
@@ -161,7 +203,17 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
 
 std::string transitionText(const Transition &t, const Options &options)
 {
-    return t.general ? printed(report::generalReport(options.general, *t.general)) : windowText(t);
+    if (!t.general)
+        return windowText(t);
+    std::string text = report::generalReport(options.general, *t.general);
+    const export_::AllowanceWidths &w = options.allowances;
+    if (export_::anyAllowance(w))
+        text += "\r" + report::allowancesNote(w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd);
+    for (std::size_t i = 0; i < t.sheetFits.size(); ++i)
+        text += "\r"
+            + report::sheetFitLine(i + 1, t.sheetFits.size(), options.sheet->first, options.sheet->second,
+                t.sheetFits[i]);
+    return printed(text);
 }
 
 std::string transitionJson(const Transition &t, const Options &options)
@@ -173,7 +225,9 @@ export_::Pattern patternOf(const Transition &t, const Options &options)
 {
     if (!t.general)
         return export_::patternOf(t.window, t.texts);
-    return export_::patternOf(*t.general, options.general, t.texts);
+    export_::Pattern pattern = export_::patternOf(*t.general, options.general, t.texts);
+    pattern.blanks = t.blanks;
+    return pattern;
 }
 
 namespace {

@@ -164,6 +164,67 @@ void writePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<Point> &point
     dxf.writePolylineEnd(w);
 }
 
+// A polyline of lines and arcs: each vertex with the bulge of the arc that leaves it (0 for a line), the
+// last one's leading back to the first where it is closed. R2000 writes it as an LWPOLYLINE, R12 as a
+// POLYLINE of VERTEX entities; both carry the bulge.
+void writeBulgePolyline(
+    DL_Dxf &dxf, StringWriter &w, const std::vector<BulgeVertex> &vertices, bool closed, const std::string &layer)
+{
+    dxf.writePolyline(w, DL_PolylineData(int(vertices.size()), 0, 0, closed ? 1 : 0), onLayer(layer));
+    for (const BulgeVertex &v : vertices)
+        dxf.writeVertex(w, DL_VertexData(v.at.x, v.at.y, 0.0, v.bulge));
+    dxf.writePolylineEnd(w);
+}
+
+// The blank's cut contour as one closed polyline of lines and arcs, and its fold lines as open ones, each
+// run of fold lines that meet end to start one polyline.
+class BulgePolylineWriter final : public PathSink
+{
+public:
+    BulgePolylineWriter(DL_Dxf &dxf, StringWriter &w, const std::string &layer)
+        : m_dxf(dxf)
+        , m_w(w)
+        , m_layer(layer)
+    { }
+    ~BulgePolylineWriter() override { flush(false); }
+    // A move-to where the last line ended goes on with the same polyline.
+    void moveTo(Point p) override
+    {
+        if (!m_vertices.empty() && m_vertices.back().at.x == p.x && m_vertices.back().at.y == p.y)
+            return;
+        flush(false);
+        m_vertices.push_back({ p, 0 });
+    }
+    void lineTo(Point p) override { m_vertices.push_back({ p, 0 }); }
+    void arcTo(Point, Point to, double bulge) override
+    {
+        m_vertices.back().bulge = bulge;
+        m_vertices.push_back({ to, 0 });
+    }
+    void curveTo(const Bezier &s) override { lineTo(s.p3); }
+    void close() override
+    {
+        // The last vertex is the first again when the contour's last edge was drawn to it.
+        if (m_vertices.size() > 1 && m_vertices.back().at.x == m_vertices.front().at.x
+            && m_vertices.back().at.y == m_vertices.front().at.y)
+            m_vertices.pop_back();
+        flush(true);
+    }
+
+private:
+    void flush(bool closed)
+    {
+        if (m_vertices.size() > 1)
+            writeBulgePolyline(m_dxf, m_w, m_vertices, closed, m_layer);
+        m_vertices.clear();
+    }
+
+    DL_Dxf &m_dxf;
+    StringWriter &m_w;
+    const std::string &m_layer;
+    std::vector<BulgeVertex> m_vertices;
+};
+
 // The Bézier segments as one cubic B-spline: their points are its control points, each inner joint a
 // knot of multiplicity 3 and each end one of multiplicity 4. The knots lie at the chord lengths the
 // segments were formed with, so the derivative is continuous in the parameter as well.
@@ -321,11 +382,21 @@ void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, DxfVers
 {
     const calc::Extent all = calc::overallExtent(pattern.pieces);
     const double height = nameHeight(all);
-    for (const calc::Outline &piece : pattern.pieces) {
-        ContourWriter contour(dxf, w, version);
-        walkContour(piece, contour);
+    for (std::size_t p = 0; p < pattern.pieces.size(); ++p) {
+        const calc::Outline &piece = pattern.pieces[p];
+        if (p < pattern.blanks.size()) {
+            BulgePolylineWriter cut(dxf, w, cutLayer);
+            walkBlank(pattern.blanks[p], cut);
+        } else {
+            ContourWriter contour(dxf, w, version);
+            walkContour(piece, contour);
+        }
         GeneratorWriter generators(dxf, w);
         walkFans(piece, generators);
+        if (p < pattern.blanks.size()) {
+            BulgePolylineWriter folds(dxf, w, bendLayer);
+            walkFolds(pattern.blanks[p], folds);
+        }
         for (std::size_t i = 0; i < piece.points.size(); ++i)
             writeName(dxf, w, labelPlace(piece, i, height / 2), height, piece.points[i].name);
     }

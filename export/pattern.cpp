@@ -1,5 +1,6 @@
 #include "export/pattern.h"
 
+#include "export/path.h"
 #include "report/numbertext.h"
 #include "report/texts.h"
 
@@ -10,7 +11,7 @@ namespace {
 Pattern patternOf(const calc::Development &d, const calc::DimensionTexts &texts, std::string construction)
 {
     return { d.pieces, texts, d.size.B1, d.size.B2, d.areas.blankArea, d.areas.developmentArea,
-        std::move(construction) };
+        std::move(construction), {} };
 }
 
 } // namespace
@@ -24,6 +25,14 @@ Pattern patternOf(
     const calc::Development &development, const calc::GeneralInput &input, const calc::DimensionTexts &texts)
 {
     return patternOf(development, texts, report::constructionTitle(input));
+}
+
+void walkCut(const Pattern &pattern, std::size_t piece, PathSink &sink)
+{
+    if (piece < pattern.blanks.size())
+        walkBlank(pattern.blanks[piece], sink);
+    else
+        walkContour(pattern.pieces[piece], sink);
 }
 
 std::vector<std::string> titleLines(const Pattern &p)

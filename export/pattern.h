@@ -7,6 +7,7 @@
 #include "calc/development.h"
 #include "calc/dimensions.h"
 #include "calc/generalinput.h"
+#include "export/allowance.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,15 @@ struct Pattern
     double blankArea = 0; // mm²
     double developmentArea = 0; // mm²
     std::string construction; // the general construction's choices, one line; empty for the window's
+    // Each piece's blank with its allowances, in the order of the pieces; none without allowances, when
+    // each piece's own contour is cut. With them the blank is cut and the edges carrying an allowance
+    // are fold lines.
+    std::vector<Blank> blanks;
 };
+
+// Draws the cut contour of the piece: its blank's where the pattern has blanks, else its own.
+class PathSink;
+void walkCut(const Pattern &pattern, std::size_t piece, PathSink &sink);
 
 // The window's development of a constructed and measured calculation.
 Pattern patternOf(const calc::Calculation &calculation, const calc::DimensionTexts &texts);

@@ -1,5 +1,6 @@
 #include "export/pdf.h"
 
+#include "calc/floating.h"
 #include "export/drawing.h"
 #include "export/path.h"
 #include "export/tiling.h"
@@ -9,6 +10,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -123,6 +125,27 @@ public:
         const Point p1 = m_place(s.p1), p2 = m_place(s.p2), p3 = m_place(s.p3);
         cairo_curve_to(m_cr, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y);
     }
+    // The arc about its centre, in the sense it turns in on the sheet, which the placement may mirror.
+    void arcTo(Point from, Point to, double bulge) override
+    {
+        const long double sweep = 4 * std::atan((long double)bulge);
+        const long double chordX = (long double)to.x - from.x, chordY = (long double)to.y - from.y;
+        // The centre lies off the chord's middle, to its left for a counter-clockwise arc.
+        const long double off = 1 / (2 * std::tan(sweep / 2));
+        const Point centre { calc::store(from.x + chordX / 2 - off * chordY),
+            calc::store(from.y + chordY / 2 + off * chordX) };
+        const Point c = m_place(centre), a = m_place(from), b = m_place(to);
+        const Point middle = m_place(pointOnArc(from, to, bulge, 0.5));
+        const long double radius = std::hypot((long double)a.x - c.x, (long double)a.y - c.y);
+        const double start = calc::store(std::atan2((long double)a.y - c.y, (long double)a.x - c.x));
+        const double end = calc::store(std::atan2((long double)b.y - c.y, (long double)b.x - c.x));
+        const long double turn = ((long double)middle.x - a.x) * ((long double)b.y - middle.y)
+            - ((long double)middle.y - a.y) * ((long double)b.x - middle.x);
+        if (turn > 0)
+            cairo_arc(m_cr, c.x, c.y, calc::store(radius), start, end);
+        else
+            cairo_arc_negative(m_cr, c.x, c.y, calc::store(radius), start, end);
+    }
     void close() override { cairo_close_path(m_cr); }
 
 private:
@@ -136,19 +159,22 @@ void drawPattern(
 {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (const calc::Outline &piece : pattern.pieces) {
+    for (std::size_t p = 0; p < pattern.pieces.size(); ++p) {
+        const calc::Outline &piece = pattern.pieces[p];
         const double dashes[] = { 3, 1.5 };
         cairo_set_dash(cr, dashes, 2, 0);
         cairo_set_line_width(cr, bendWidth);
         cairo_set_source_rgb(cr, 0, 0, 0.6);
         CairoPath path(cr, place);
         walkFans(piece, path);
+        if (p < pattern.blanks.size())
+            walkFolds(pattern.blanks[p], path);
         cairo_stroke(cr);
 
         cairo_set_dash(cr, nullptr, 0, 0);
         cairo_set_line_width(cr, cutWidth);
         cairo_set_source_rgb(cr, 0, 0, 0);
-        walkContour(piece, path);
+        walkCut(pattern, p, path);
         cairo_stroke(cr);
 
         for (std::size_t i = 0; i < piece.points.size(); ++i) {

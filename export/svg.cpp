@@ -1,10 +1,12 @@
 #include "export/svg.h"
 
+#include "calc/floating.h"
 #include "export/drawing.h"
 #include "export/path.h"
 #include "report/numbertext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace export_ {
 
@@ -73,6 +75,15 @@ public:
     {
         m_d += " C " + point(s.p1) + ' ' + point(s.p2) + ' ' + point(s.p3);
     }
+    // y turned down turns the sense: a counter-clockwise arc goes the positive way of the drawing.
+    void arcTo(Point from, Point to, double bulge) override
+    {
+        const long double chord = std::hypot((long double)to.x - from.x, (long double)to.y - from.y);
+        const double radius
+            = calc::store(chord * (1 + (long double)bulge * bulge) / (4 * std::fabs((long double)bulge)));
+        m_d += " A " + number(radius) + ' ' + number(radius) + " 0 " + (std::fabs(bulge) > 1 ? '1' : '0') + ' '
+            + (bulge > 0 ? '1' : '0') + ' ' + point(to);
+    }
     void close() override { m_d += " Z"; }
     const std::string &data() const { return m_d; }
 
@@ -81,10 +92,10 @@ private:
 };
 
 // The closed cut contour of one piece as one path.
-std::string contourPath(const calc::Outline &piece)
+std::string contourPath(const Pattern &pattern, std::size_t piece)
 {
     SvgPath path;
-    walkContour(piece, path);
+    walkCut(pattern, piece, path);
     return path.data();
 }
 
@@ -132,8 +143,8 @@ std::string svgText(const Pattern &pattern)
 
     svg += "  <g id=\"CUT\" stroke=\"#000000\" stroke-width=\"" + number(cutWidth)
         + "\" stroke-linejoin=\"round\">\n";
-    for (const calc::Outline &piece : pattern.pieces)
-        svg += pathElement(contourPath(piece));
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i)
+        svg += pathElement(contourPath(pattern, i));
     svg += "  </g>\n";
 
     svg += "  <g id=\"BEND\" stroke=\"#0000C0\" stroke-width=\"" + number(bendWidth)
@@ -145,6 +156,12 @@ std::string svgText(const Pattern &pattern)
             walkFan(piece, fan, path);
             svg += pathElement(path.data());
         }
+    for (const Blank &blank : pattern.blanks) {
+        SvgPath path;
+        walkFolds(blank, path);
+        if (!path.data().empty())
+            svg += pathElement(path.data());
+    }
     svg += "  </g>\n";
 
     svg += "  <g id=\"TEXT\" font-family=\"Liberation Sans, Arial, sans-serif\" fill=\"#000000\">\n";
