@@ -32,8 +32,8 @@ public:
     virtual void close() = 0;
 };
 
-// The arc as cubic segments of at most a quarter turn each, every one within a few millionths of its
-// radius of the arc.
+// The arc as cubic segments of at most a sixteenth of a turn each, every one within 1e-7 of its radius
+// of the arc.
 std::vector<Bezier> arcToCurves(Point from, Point to, double bulge);
 
 // The closed cut contour of a piece: a move-to its first point, then each run in its order, each

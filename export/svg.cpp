@@ -75,14 +75,14 @@ public:
     {
         m_d += " C " + point(s.p1) + ' ' + point(s.p2) + ' ' + point(s.p3);
     }
-    // y turned down turns the sense: a counter-clockwise arc goes the positive way of the drawing.
+    // y turned down turns the sense: a counter-clockwise arc goes the negative way of the drawing, sweep 0.
     void arcTo(Point from, Point to, double bulge) override
     {
         const long double chord = std::hypot((long double)to.x - from.x, (long double)to.y - from.y);
         const double radius
             = calc::store(chord * (1 + (long double)bulge * bulge) / (4 * std::fabs((long double)bulge)));
         m_d += " A " + number(radius) + ' ' + number(radius) + " 0 " + (std::fabs(bulge) > 1 ? '1' : '0') + ' '
-            + (bulge > 0 ? '1' : '0') + ' ' + point(to);
+            + (bulge > 0 ? '0' : '1') + ' ' + point(to);
     }
     void close() override { m_d += " Z"; }
     const std::string &data() const { return m_d; }

@@ -89,6 +89,7 @@ private slots:
     void cutKeepsItsAllowances();
     void sheetFit_data();
     void sheetFit();
+    void svgArcsAsTheDxf();
     void refused_data();
     void refused();
 };
@@ -250,6 +251,24 @@ void AllowancesTest::sheetFit()
         QVERIFY(std::fabs(size[0].toDouble() - (b[2].toDouble() - b[0].toDouble())) <= 0.025);
         QVERIFY(std::fabs(size[2].toDouble() - (b[3].toDouble() - b[1].toDouble())) <= 0.025);
     }
+}
+
+// The SVG's cut draws each arc of the blank as the DXF does, on the same side of its chord: the SVG's
+// flags turn with its y axis.
+void AllowancesTest::svgArcsAsTheDxf()
+{
+    QTemporaryDir dir;
+    const QString dxf = dir.filePath("p.dxf"), svg = dir.filePath("p.svg");
+    const Run run = runTool(large + QStringList { "--offset-x=100", "--pieces=2", "--dxf=" + dxf, "--svg=" + svg }
+        + allowanceOptions({ 25, 8, 10, 12 }));
+    QCOMPARE(run.status, 0);
+    QProcess checker;
+    checker.start("/usr/bin/python3", QStringList { CHECK_SVG_SCRIPT, svg, dxf });
+    QVERIFY(checker.waitForFinished(120000));
+    QCOMPARE(checker.exitCode(), 0);
+    const QJsonObject found = QJsonDocument::fromJson(checker.readAllStandardOutput()).object();
+    QVERIFY(found["arcs"].toInt() > 50);
+    QVERIFY2(found["failures"].toArray().isEmpty(), qPrintable(joined(found["failures"])));
 }
 
 void AllowancesTest::refused_data()
