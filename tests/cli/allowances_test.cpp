@@ -244,7 +244,7 @@ void AllowancesTest::sheetFit()
         }
         // Told with its size as it lies, that of its cut read back to the play of the curved edge's arcs.
         const QString told = line.left(line.lastIndexOf(' ', line.lastIndexOf(" x ") - 1) + 1);
-        const qsizetype at = lines.indexOf(QRegularExpression("^" + QRegularExpression::escape(told)));
+        const qsizetype at = lines.indexOf(QRegularExpression(QRegularExpression::escape(told) + ".*"));
         QVERIFY2(at >= 0, qPrintable(told));
         const QStringList size = lines[at].mid(told.size()).split(' ');
         const QJsonArray b = pieces[i]["cutBounds"].toArray();

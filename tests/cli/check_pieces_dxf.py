@@ -6,8 +6,8 @@ Usage: check_pieces_dxf.py DXF JSON CHECKER W1 W2 ROUND RECT [SHEET_W SHEET_H]
 
 JSON is fyr-razv's --json output of the same run; CHECKER is check_allowance.py. Prints JSON, one object
 per piece in "pieces":
-- "cutEntities": the entities on CUT of the piece: with allowances those whose contour holds the middle
-  of its points ("closedCuts" of them closed), without them those starting at one of its points;
+- "cutEntities": the entities on CUT of the piece: with allowances those whose contour holds its point 0
+  on the rectangular end ("closedCuts" of them closed), without them those starting at one of its points;
 - with allowances, every one above 0 so that the fold lines make the whole contour: "foldsOnBend" (the
   polylines on BEND through the piece's points pass through every one of them), "jointWidths" (the seam edges' widths measured from the cut, in contour order),
   "failures" (what check_allowance.py finds wrong with the cut against the folds and their widths),
@@ -112,9 +112,7 @@ def main():
         named = {p["name"]: (p["x"], p["y"]) for p in piece["points"]}
         item = {}
         if allowances:
-            middle = Point(sum(p[0] for p in named.values()) / len(named),
-                           sum(p[1] for p in named.values()) / len(named))
-            mine = [e for e in cuts if Polygon(points_of(e)).contains(middle)]
+            mine = [e for e in cuts if Polygon(points_of(e)).contains(Point(named["0"]))]
             item["closedCuts"] = sum(1 for e in mine if is_closed(e))
             cut_points = [q for e in mine for q in points_of(e)]
         else:
