@@ -175,16 +175,17 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
            "--out-dir", typed.outDir, "with --batch: write the files asked for of each row into this folder")
         ->type_name("DIR");
     app.set_version_flag("--version", "fyr-razv " FYR_VERSION);
-    app.footer("The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces, the\n"
-               "allowances, --sheet) is followed by the text and JSON output and by --dxf, --svg, --pdf and\n"
-               "--csv; the AutoCAD script keeps the window's 57-line form and is written for the window's\n"
-               "construction only.\n"
-               "With --batch and --out-dir, --script, --dxf, --svg, --pdf and --csv (with any value, e.g.\n"
-               "--dxf=each) ask for that file of every row that calculates, named by the row's name or as\n"
-               "the window names the script.\n"
-               "Exit status: 0 calculated, 1 a dimension or the construction's input rejected (in a batch:\n"
-               "any row failed), 2 a number unreadable or an arithmetic error, 3 a file not written,\n"
-               "64 a usage error.");
+    app.footer(
+        "The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces, the\n"
+        "allowances, --sheet) is followed by the text and JSON output and by --dxf, --svg, --pdf and\n"
+        "--csv; the AutoCAD script keeps the window's 57-line form and is written for the window's\n"
+        "construction only.\n"
+        "With --batch and --out-dir, --script, --dxf, --svg, --pdf and --csv (with any value, e.g.\n"
+        "--dxf=each) ask for that file of every row that calculates, named by the row's name or as\n"
+        "the window names the script.\n"
+        "Exit status: 0 calculated, 1 a dimension or the construction's input rejected (in a batch:\n"
+        "any row failed), 2 a number unreadable or an arithmetic error, 3 a file not written,\n"
+        "64 a usage error.");
 }
 
 // Converts the options given from their texts into `options`; a text that cannot be converted gives
@@ -226,8 +227,9 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
         if (given("--seam-allowance")) {
             const std::size_t colon = typed.seamAllowance.find(':');
             w.seamFirst = calc::textToNumber(typed.seamAllowance.substr(0, colon));
-            w.seamSecond = colon == std::string::npos ? w.seamFirst
-                                                      : calc::textToNumber(typed.seamAllowance.substr(colon + 1));
+            w.seamSecond = colon == std::string::npos
+                ? w.seamFirst
+                : calc::textToNumber(typed.seamAllowance.substr(colon + 1));
         }
         if (given("--round-allowance"))
             w.roundEnd = calc::textToNumber(typed.roundAllowance);
@@ -265,8 +267,9 @@ std::optional<std::string> validate(const Options &options)
         if (!(width >= 0 && width < 1e6))
             return "an allowance is a width in mm from 0 up";
     }
-    if (options.sheet && !(options.sheet->first > 0 && options.sheet->second > 0
-                             && std::isfinite(options.sheet->first) && std::isfinite(options.sheet->second)))
+    if (options.sheet
+        && !(options.sheet->first > 0 && options.sheet->second > 0 && std::isfinite(options.sheet->first)
+            && std::isfinite(options.sheet->second)))
         return "--sheet takes a width and a height above 0 mm";
     if (options.outDir && !options.batch)
         return "--out-dir goes with --batch";

@@ -96,8 +96,8 @@ std::string windowJson(const Transition &t)
     return object.text();
 }
 
-std::string pieceJson(const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges,
-    const calc::SheetFit *sheet)
+std::string pieceJson(
+    const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges, const calc::SheetFit *sheet)
 {
     std::vector<std::string> points, lines;
     for (const calc::NamedPoint &point : piece.points)
@@ -211,8 +211,8 @@ std::string transitionText(const Transition &t, const Options &options)
         text += "\r" + report::allowancesNote(w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd);
     for (std::size_t i = 0; i < t.sheetFits.size(); ++i)
         text += "\r"
-            + report::sheetFitLine(i + 1, t.sheetFits.size(), options.sheet->first, options.sheet->second,
-                t.sheetFits[i]);
+            + report::sheetFitLine(
+                i + 1, t.sheetFits.size(), options.sheet->first, options.sheet->second, t.sheetFits[i]);
     return printed(text);
 }
 
@@ -227,6 +227,10 @@ export_::Pattern patternOf(const Transition &t, const Options &options)
         return export_::patternOf(t.window, t.texts);
     export_::Pattern pattern = export_::patternOf(*t.general, options.general, t.texts);
     pattern.blanks = t.blanks;
+    const export_::AllowanceWidths &w = options.allowances;
+    if (export_::anyAllowance(w))
+        pattern.allowances
+            = report::allowancesTitle(w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd);
     return pattern;
 }
 

@@ -167,8 +167,8 @@ void writePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<Point> &point
 // A polyline of lines and arcs: each vertex with the bulge of the arc that leaves it (0 for a line), the
 // last one's leading back to the first where it is closed. R2000 writes it as an LWPOLYLINE, R12 as a
 // POLYLINE of VERTEX entities; both carry the bulge.
-void writeBulgePolyline(
-    DL_Dxf &dxf, StringWriter &w, const std::vector<BulgeVertex> &vertices, bool closed, const std::string &layer)
+void writeBulgePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<BulgeVertex> &vertices, bool closed,
+    const std::string &layer)
 {
     dxf.writePolyline(w, DL_PolylineData(int(vertices.size()), 0, 0, closed ? 1 : 0), onLayer(layer));
     for (const BulgeVertex &v : vertices)

@@ -49,7 +49,8 @@ std::vector<Bezier> arcToCurves(Point from, Point to, double bulge)
 {
     using Real = long double;
     const Real sweep = 4 * std::atan((Real)bulge);
-    const int parts = std::max(1, int(std::ceil(std::fabs(sweep) / (std::numbers::pi_v<Real> / 8) - 1e-12L)));
+    const int parts
+        = std::max(1, int(std::ceil(std::fabs(sweep) / (std::numbers::pi_v<Real> / 8) - 1e-12L)));
     const Real part = sweep / parts;
     const double partBulge = calc::store(std::tan(part / 4));
     std::vector<Bezier> curves;

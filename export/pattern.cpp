@@ -11,7 +11,7 @@ namespace {
 Pattern patternOf(const calc::Development &d, const calc::DimensionTexts &texts, std::string construction)
 {
     return { d.pieces, texts, d.size.B1, d.size.B2, d.areas.blankArea, d.areas.developmentArea,
-        std::move(construction), {} };
+        std::move(construction), {}, {} };
 }
 
 } // namespace
@@ -41,6 +41,8 @@ std::vector<std::string> titleLines(const Pattern &p)
         report::patternSizeTitle(p.B1, p.B2) };
     if (!p.construction.empty())
         lines.push_back(p.construction);
+    if (!p.allowances.empty())
+        lines.push_back(p.allowances);
     return lines;
 }
 

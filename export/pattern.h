@@ -27,6 +27,7 @@ struct Pattern
     // each piece's own contour is cut. With them the blank is cut and the edges carrying an allowance
     // are fold lines.
     std::vector<Blank> blanks;
+    std::string allowances; // the allowances, one title line; empty without them
 };
 
 // Draws the cut contour of the piece: its blank's where the pattern has blanks, else its own.
@@ -41,7 +42,8 @@ Pattern patternOf(const calc::Development &development, const calc::GeneralInput
     const calc::DimensionTexts &texts);
 
 // The title of a pattern file, its texts from report/texts: two lines, the five dimensions and the
-// thickness, then B1 × B2; a third, the construction, for a pattern of the general construction.
+// thickness, then B1 × B2; a third, the construction, for a pattern of the general construction; the
+// allowances last, where there are any.
 std::vector<std::string> titleLines(const Pattern &pattern);
 
 } // namespace export_

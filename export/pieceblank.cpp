@@ -14,11 +14,13 @@ namespace {
 
 using Real = long double;
 
-void addStraightRun(const calc::Outline &piece, const calc::ContourRun &run, const std::set<std::size_t> &divisions,
-    const std::set<std::size_t> &corners, int &joints, bool swapJoint, std::vector<ContourEdge> &edges)
+void addStraightRun(const calc::Outline &piece, const calc::ContourRun &run,
+    const std::set<std::size_t> &divisions, const std::set<std::size_t> &corners, int &joints,
+    bool swapJoint, std::vector<ContourEdge> &edges)
 {
     const std::vector<std::size_t> &at = run.points;
-    const auto isJoint = [&](std::size_t i) { return divisions.contains(at[i]) || divisions.contains(at[i + 1]); };
+    const auto isJoint
+        = [&](std::size_t i) { return divisions.contains(at[i]) || divisions.contains(at[i + 1]); };
     for (std::size_t i = 0; i + 1 < at.size(); ++i) {
         ContourEdge edge { { piece.points[at[i]].point(), 0 }, EdgeRole::RectangularEnd, false };
         if (isJoint(i)) {
@@ -50,7 +52,8 @@ std::vector<ContourEdge> contourEdges(const calc::Outline &piece, bool swapJoint
             addStraightRun(piece, run, divisions, corners, joints, swapJoint, edges);
             continue;
         }
-        std::vector<BulgeVertex> arcs = fitArcs(smoothCurve(calc::runPoints(piece, run)), contourArcTolerance);
+        std::vector<BulgeVertex> arcs
+            = fitArcs(smoothCurve(calc::runPoints(piece, run)), contourArcTolerance);
         if (!arcs.empty())
             arcs.pop_back(); // the run's end, where the next run starts
         for (const BulgeVertex &vertex : arcs)
@@ -122,8 +125,10 @@ std::vector<Blank> addAllowances(calc::Development &d, const AllowanceWidths &wi
         blanks.push_back(blankWithAllowances(edges, widths));
         const calc::Extent extent = extentOf(blanks.back().cut);
         piece.extent = calc::Extent::around(piece.extent, extent);
-        bands += std::fabs((Real)enclosedArea(blanks.back().cut)) - std::fabs((Real)enclosedArea(verticesOf(edges)));
-        blankArea += ((Real)piece.extent.right - piece.extent.left) * ((Real)piece.extent.top - piece.extent.bottom);
+        bands += std::fabs((Real)enclosedArea(blanks.back().cut))
+            - std::fabs((Real)enclosedArea(verticesOf(edges)));
+        blankArea += ((Real)piece.extent.right - piece.extent.left)
+            * ((Real)piece.extent.top - piece.extent.bottom);
     }
     const calc::Extent all = calc::overallExtent(d.pieces);
     d.size = { calc::store((Real)all.right - all.left), calc::store((Real)all.top - all.bottom) };

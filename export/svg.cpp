@@ -81,8 +81,8 @@ public:
         const long double chord = std::hypot((long double)to.x - from.x, (long double)to.y - from.y);
         const double radius
             = calc::store(chord * (1 + (long double)bulge * bulge) / (4 * std::fabs((long double)bulge)));
-        m_d += " A " + number(radius) + ' ' + number(radius) + " 0 " + (std::fabs(bulge) > 1 ? '1' : '0') + ' '
-            + (bulge > 0 ? '0' : '1') + ' ' + point(to);
+        m_d += " A " + number(radius) + ' ' + number(radius) + " 0 " + (std::fabs(bulge) > 1 ? '1' : '0')
+            + ' ' + (bulge > 0 ? '0' : '1') + ' ' + point(to);
     }
     void close() override { m_d += " Z"; }
     const std::string &data() const { return m_d; }

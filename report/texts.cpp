@@ -169,7 +169,9 @@ std::string edgeListLabel(calc::GeneralEdge::Kind kind)
     return "хорды";
 }
 
-std::string allowancesNote(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd)
+namespace {
+
+std::string allowanceList(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd)
 {
     std::string list;
     const auto add = [&list](const std::string &item) { list += (list.empty() ? "" : ", ") + item; };
@@ -180,7 +182,19 @@ std::string allowancesNote(double seamFirst, double seamSecond, double roundEnd,
         add("круглый конец " + numberText(roundEnd, 9, 2) + " мм");
     if (rectangularEnd != 0)
         add("прямоугольный конец " + numberText(rectangularEnd, 9, 2) + " мм (с надрезами в углах)");
-    return "припуски: " + list + "; габариты, площади и массы — с припусками";
+    return list + "; габариты, площади и массы — с припусками";
+}
+
+} // namespace
+
+std::string allowancesNote(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd)
+{
+    return "припуски: " + allowanceList(seamFirst, seamSecond, roundEnd, rectangularEnd);
+}
+
+std::string allowancesTitle(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd)
+{
+    return "Припуски: " + allowanceList(seamFirst, seamSecond, roundEnd, rectangularEnd);
 }
 
 std::string allowanceRejection()
@@ -188,8 +202,8 @@ std::string allowanceRejection()
     return "Припуски не умещаются: они шире, чем позволяют кромки выкройки.";
 }
 
-std::string sheetFitLine(std::size_t piece, std::size_t pieces, double sheetWidth, double sheetHeight,
-    const calc::SheetFit &fit)
+std::string sheetFitLine(
+    std::size_t piece, std::size_t pieces, double sheetWidth, double sheetHeight, const calc::SheetFit &fit)
 {
     const std::string what = pieces > 1 ? "часть " + std::to_string(piece) : std::string("заготовка");
     const auto size = [](double mm) {
@@ -198,8 +212,8 @@ std::string sheetFitLine(std::size_t piece, std::size_t pieces, double sheetWidt
     };
     const std::string sheet = "лист " + size(sheetWidth) + " x " + size(sheetHeight) + " мм: " + what;
     if (!fit.fits)
-        return sheet + " НЕ помещается ни при каком повороте, её размер " + numberText(fit.width, 9, 2) + " x "
-            + numberText(fit.height, 9, 2) + " мм";
+        return sheet + " НЕ помещается ни при каком повороте, её размер " + numberText(fit.width, 9, 2)
+            + " x " + numberText(fit.height, 9, 2) + " мм";
     if (fit.angle == 0)
         return sheet + " помещается без поворота";
     return sheet + " помещается, повернутая на " + numberText(std::fabs(fit.angle), 9, 2) + "° "

@@ -41,13 +41,15 @@ std::string edgeListLabel(calc::GeneralEdge::Kind kind);
 // include them: "припуски: шов 25.00/8.00 мм, круглый конец 10.00 мм, прямоугольный конец 12.00 мм (с
 // надрезами в углах); габариты, площади и массы — с припусками".
 std::string allowancesNote(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd);
+// The same as a title line of the pattern files: "Припуски: шов 25.00/8.00 мм, …".
+std::string allowancesTitle(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd);
 // Allowances too wide for the pattern's edges: one line, ending with its full stop.
 std::string allowanceRejection();
 // Whether piece `piece` (counted from 1) of `pieces` fits the sheet, and turned by how much: "лист 1250
 // x 2500 мм: часть 1 помещается, повернутая на 45.37° против часовой стрелки"; one that fits at no
 // turn with its size.
-std::string sheetFitLine(std::size_t piece, std::size_t pieces, double sheetWidth, double sheetHeight,
-    const calc::SheetFit &fit);
+std::string sheetFitLine(
+    std::size_t piece, std::size_t pieces, double sheetWidth, double sheetHeight, const calc::SheetFit &fit);
 
 // fyr-razv's messages of a batch row that cannot be read, and its progress line.
 std::string batchFieldCount(std::size_t fields);

@@ -33,7 +33,8 @@ struct Widths
 QStringList allowanceOptions(const Widths &w)
 {
     return { QString("--seam-allowance=%1:%2").arg(w.seamFirst).arg(w.seamSecond),
-        QString("--round-allowance=%1").arg(w.roundEnd), QString("--rect-allowance=%1").arg(w.rectangularEnd) };
+        QString("--round-allowance=%1").arg(w.roundEnd),
+        QString("--rect-allowance=%1").arg(w.rectangularEnd) };
 }
 
 QJsonObject jsonOf(const QStringList &arguments)
@@ -90,6 +91,7 @@ private slots:
     void sheetFit_data();
     void sheetFit();
     void svgArcsAsTheDxf();
+    void filesNameTheAllowances();
     void refused_data();
     void refused();
 };
@@ -104,12 +106,14 @@ void AllowancesTest::cutKeepsItsAllowances_data()
 
     QTest::newRow("large, off-centre, two pieces, lock seam")
         << large + QStringList { "--offset-x=100", "--pieces=2" } << 25.0 << 8.0 << 10.0 << 12.0;
-    QTest::newRow("the same in R12") << large + QStringList { "--offset-x=100", "--pieces=2", "--dxf-version=R12" }
+    QTest::newRow("the same in R12") << large
+            + QStringList { "--offset-x=100", "--pieces=2", "--dxf-version=R12" }
                                      << 25.0 << 8.0 << 10.0 << 12.0;
     QTest::newRow("small, one piece, seam in the middle of L1")
         << small + QStringList { "--seam=L1", "--offset-y=-20" } << 10.0 << 10.0 << 6.0 << 15.0;
     QTest::newRow("corner seam, two pieces")
-        << small + QStringList { "--seam=corner", "--pieces=2", "--divisions=24" } << 20.0 << 6.0 << 8.0 << 10.0;
+        << small + QStringList { "--seam=corner", "--pieces=2", "--divisions=24" } << 20.0 << 6.0 << 8.0
+        << 10.0;
 }
 
 // Every point of the cut its width from its edge and the notches at the corners (check_allowance.py on
@@ -176,15 +180,14 @@ void AllowancesTest::cutKeepsItsAllowances()
     QVERIFY2(std::fabs(with["blankArea"].toDouble() - blankArea) < 1e-6,
         qPrintable(QString("%1 against %2").arg(with["blankArea"].toDouble()).arg(blankArea)));
     const double grown = with["developmentArea"].toDouble() - without["developmentArea"].toDouble();
-    QVERIFY2(std::fabs(grown - bands) < 5e-4 * bands,
-        qPrintable(QString("%1 against %2").arg(grown).arg(bands)));
+    QVERIFY2(
+        std::fabs(grown - bands) < 5e-4 * bands, qPrintable(QString("%1 against %2").arg(grown).arg(bands)));
     QVERIFY(with["blankMass"][0].toDouble() > without["blankMass"][0].toDouble());
 
     const Run text = runTool(withAllowances);
     QCOMPARE(text.status, 0);
-    QVERIFY(QString::fromUtf8(text.out)
-                .contains(QString::fromStdString(report::allowancesNote(seamFirst, seamSecond, roundEnd,
-                    rectangularEnd))));
+    QVERIFY(QString::fromUtf8(text.out).contains(
+        QString::fromStdString(report::allowancesNote(seamFirst, seamSecond, roundEnd, rectangularEnd))));
 }
 
 void AllowancesTest::sheetFit_data()
@@ -197,15 +200,18 @@ void AllowancesTest::sheetFit_data()
     // The large transition's halves, 1892 × 1704 mm as they lie, fit neither sheet upright but
     // diagonally.
     const QStringList halves = large + QStringList { "--pieces=2" };
-    QTest::newRow("large halves, 1250 × 2500") << halves << QStringList { "1250", "2500" } << true << "other";
-    QTest::newRow("large halves, 1500 × 3000") << halves << QStringList { "1500", "3000" } << true << "other";
+    QTest::newRow("large halves, 1250 × 2500")
+        << halves << QStringList { "1250", "2500" } << true << "other";
+    QTest::newRow("large halves, 1500 × 3000")
+        << halves << QStringList { "1500", "3000" } << true << "other";
     QTest::newRow("large halves with allowances, 1250 × 2500")
         << halves + allowanceOptions({ 25, 8, 10, 12 }) << QStringList { "1250", "2500" } << true << "other";
     QTest::newRow("large, one piece, 1500 × 3000") << large << QStringList { "1500", "3000" } << false << "";
     QTest::newRow("small at 0") << small + QStringList { "--seam=corner" } << QStringList { "1250", "2500" }
                                 << true << "0";
     QTest::newRow("small turned a quarter") << small << QStringList { "700", "1200" } << true << "90";
-    QTest::newRow("small on a sheet just too small") << small << QStringList { "1000", "500" } << false << "";
+    QTest::newRow("small on a sheet just too small")
+        << small << QStringList { "1000", "500" } << false << "";
 }
 
 // The JSON's fit of each piece, held against the piece's cut turned step by step; the text's lines.
@@ -259,8 +265,9 @@ void AllowancesTest::svgArcsAsTheDxf()
 {
     QTemporaryDir dir;
     const QString dxf = dir.filePath("p.dxf"), svg = dir.filePath("p.svg");
-    const Run run = runTool(large + QStringList { "--offset-x=100", "--pieces=2", "--dxf=" + dxf, "--svg=" + svg }
-        + allowanceOptions({ 25, 8, 10, 12 }));
+    const Run run
+        = runTool(large + QStringList { "--offset-x=100", "--pieces=2", "--dxf=" + dxf, "--svg=" + svg }
+            + allowanceOptions({ 25, 8, 10, 12 }));
     QCOMPARE(run.status, 0);
     QProcess checker;
     checker.start("/usr/bin/python3", QStringList { CHECK_SVG_SCRIPT, svg, dxf });
@@ -269,6 +276,24 @@ void AllowancesTest::svgArcsAsTheDxf()
     const QJsonObject found = QJsonDocument::fromJson(checker.readAllStandardOutput()).object();
     QVERIFY(found["arcs"].toInt() > 50);
     QVERIFY2(found["failures"].toArray().isEmpty(), qPrintable(joined(found["failures"])));
+}
+
+// The PDF's first sheet and the SVG's title say that the blank carries allowances, and which.
+void AllowancesTest::filesNameTheAllowances()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("p.pdf"), svg = dir.filePath("p.svg");
+    const Run run = runTool(
+        small + QStringList { "--pdf=" + pdf, "--svg=" + svg } + allowanceOptions({ 20, 20, 0, 10 }));
+    QCOMPARE(run.status, 0);
+    const QString title = QString::fromStdString(report::allowancesTitle(20, 20, 0, 10));
+    QProcess text;
+    text.start("pdftotext", { "-l", "1", pdf, "-" });
+    QVERIFY(text.waitForFinished(60000));
+    QVERIFY2(QString::fromUtf8(text.readAllStandardOutput()).contains(title), qPrintable(title));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll()).contains(title));
 }
 
 void AllowancesTest::refused_data()
@@ -283,7 +308,8 @@ void AllowancesTest::refused_data()
     QTest::newRow("a lock seam's second width unreadable")
         << QStringList { "--seam-allowance=25:x" } << 64 << "an allowance";
     QTest::newRow("a round allowance wider than the pattern allows")
-        << QStringList { "--round-allowance=400" } << 1 << QString::fromStdString(report::allowanceRejection());
+        << QStringList { "--round-allowance=400" } << 1
+        << QString::fromStdString(report::allowanceRejection());
 }
 
 void AllowancesTest::refused()

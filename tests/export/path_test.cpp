@@ -166,7 +166,8 @@ void TestPath::arcsAsCurves()
             const double off = std::hypot(p.x - centre.x, p.y - centre.y) - radius;
             QVERIFY2(std::fabs(off) <= 1e-7 * radius, qPrintable(QString::number(off)));
             nearestMiddle = std::min(nearestMiddle, std::hypot(p.x - middle.x, p.y - middle.y));
-            turned += std::atan2((before.x - centre.x) * (p.y - centre.y) - (before.y - centre.y) * (p.x - centre.x),
+            turned += std::atan2(
+                (before.x - centre.x) * (p.y - centre.y) - (before.y - centre.y) * (p.x - centre.x),
                 (before.x - centre.x) * (p.x - centre.x) + (before.y - centre.y) * (p.y - centre.y));
             before = p;
         }
@@ -198,7 +199,8 @@ void TestPath::blankAndFolds()
     blank.folds = { { { 1, 1 }, { 9, 1 }, 0 }, { { 9, 1 }, { 9, 9 }, 0.5 } };
     Arcs a;
     export_::walkBlank(blank, a);
-    QCOMPARE(a.steps, (QStringList { "M 0,0", "L 10,0", "A 10,0 10,10 0.5", "L 0,10", "A 0,10 0,0 -0.25", "Z" }));
+    QCOMPARE(
+        a.steps, (QStringList { "M 0,0", "L 10,0", "A 10,0 10,10 0.5", "L 0,10", "A 0,10 0,0 -0.25", "Z" }));
     a.steps.clear();
     export_::walkFolds(blank, a);
     QCOMPARE(a.steps, (QStringList { "M 1,1", "L 9,1", "M 9,1", "A 9,1 9,9 0.5" }));
