@@ -3,12 +3,14 @@
 #include "calc/conversion.h"
 #include "cli/batch.h"
 #include "cli/keys.h"
+#include "export/pieceblank.h"
 #include "export/settings.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <ostream>
 #include <set>
@@ -124,6 +126,7 @@ struct Typed
     std::string csvSeparator = keyOf(csvSeparatorKeys, export_::PatternFileOptions().csvSeparator);
     std::string divisions, offsetX, offsetY, pieces;
     std::string seam = keyOf(calc::seamKeys, calc::GeneralInput().seam);
+    std::string seamAllowance, roundAllowance, rectAllowance, sheet;
     std::string batch, outDir;
     std::string maxSheets;
     bool exact = false;
@@ -182,6 +185,16 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
     app.add_option("--pieces", typed.pieces, "the pattern in 1 piece or in 2 halves [1]")->type_name("1|2");
     app.add_flag("--exact", typed.exact,
         "develop each corner's fan exactly as its cone: the round edge as long as the circle");
+    app.add_option("--seam-allowance", typed.seamAllowance,
+           "allowance on each edge of every joint, mm; W1:W2 for a lock seam's wide and narrow edge")
+        ->type_name("W[:W2]");
+    app.add_option("--round-allowance", typed.roundAllowance, "allowance along the round end, mm")
+        ->type_name("W");
+    app.add_option("--rect-allowance", typed.rectAllowance,
+           "allowance along the rectangular end, mm, with a relief notch at each corner")
+        ->type_name("W");
+    app.add_option("--sheet", typed.sheet, "sheet size: tell for each piece whether and how turned it fits")
+        ->type_name("WxH");
     app.add_option("--batch", typed.batch,
            "CSV rows S,Dv,H,L1,L2[,name] from a file or - for stdin; one result row each on stdout")
         ->type_name("FILE");
@@ -189,17 +202,19 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
            "--out-dir", typed.outDir, "with --batch: write the files asked for of each row into this folder")
         ->type_name("DIR");
     app.set_version_flag("--version", "fyr-razv " FYR_VERSION);
-    app.footer("The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces, --exact)\n"
-               "is followed by the text and JSON output and by --dxf, --svg, --pdf and --csv; the AutoCAD\n"
-               "script keeps the window's 57-line form and is written for the window's construction only.\n"
-               "With --batch and --out-dir, --script, --dxf, --svg, --pdf and --csv (with any value, e.g.\n"
-               "--dxf=each) ask for that file of every row that calculates, named by the row's name or as\n"
-               "the window names the script.\n"
-               "A PDF template of more pages than --max-sheets is not written: fyr-razv names its pages\n"
-               "and the smallest paper that keeps to the limit.\n"
-               "Exit status: 0 calculated, 1 a dimension or the construction's input rejected (in a batch:\n"
-               "any row failed), 2 a number unreadable or an arithmetic error, 3 a file not written,\n"
-               "64 a usage error.");
+    app.footer(
+        "The general construction (--divisions, --offset-x, --offset-y, --seam, --pieces, --exact, the\n"
+        "allowances, --sheet) is followed by the text and JSON output and by --dxf, --svg, --pdf and\n"
+        "--csv; the AutoCAD script keeps the window's 57-line form and is written for the window's\n"
+        "construction only.\n"
+        "With --batch and --out-dir, --script, --dxf, --svg, --pdf and --csv (with any value, e.g.\n"
+        "--dxf=each) ask for that file of every row that calculates, named by the row's name or as\n"
+        "the window names the script.\n"
+        "A PDF template of more pages than --max-sheets is not written: fyr-razv names its pages\n"
+        "and the smallest paper that keeps to the limit.\n"
+        "Exit status: 0 calculated, 1 a dimension or the construction's input rejected (in a batch:\n"
+        "any row failed), 2 a number unreadable or an arithmetic error, 3 a file not written,\n"
+        "64 a usage error.");
 }
 
 // Converts the options given from their texts into `options`; a text that cannot be converted gives
@@ -242,6 +257,33 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
     } catch (const calc::Error &error) {
         return std::string("an offset: ") + error.what();
     }
+    try {
+        export_::AllowanceWidths &w = options.allowances;
+        if (given("--seam-allowance")) {
+            const std::size_t colon = typed.seamAllowance.find(':');
+            w.seamFirst = calc::textToNumber(typed.seamAllowance.substr(0, colon));
+            w.seamSecond = colon == std::string::npos
+                ? w.seamFirst
+                : calc::textToNumber(typed.seamAllowance.substr(colon + 1));
+        }
+        if (given("--round-allowance"))
+            w.roundEnd = calc::textToNumber(typed.roundAllowance);
+        if (given("--rect-allowance"))
+            w.rectangularEnd = calc::textToNumber(typed.rectAllowance);
+    } catch (const calc::Error &error) {
+        return std::string("an allowance: ") + error.what();
+    }
+    if (given("--sheet")) {
+        const std::size_t x = typed.sheet.find_first_of("xX");
+        try {
+            if (x == std::string::npos)
+                throw calc::ConvertError(typed.sheet);
+            options.sheet = { calc::textToNumber(typed.sheet.substr(0, x)),
+                calc::textToNumber(typed.sheet.substr(x + 1)) };
+        } catch (const calc::Error &) {
+            return "--sheet takes the sheet's width and height in mm as WxH: " + typed.sheet;
+        }
+    }
     if (given("--batch"))
         options.batch = typed.batch;
     if (given("--out-dir"))
@@ -255,6 +297,15 @@ std::optional<std::string> validate(const Options &options)
     if (options.isGeneral && options.script)
         return "the AutoCAD script holds the window's construction only: leave out --script or the options "
                "of the general construction";
+    const export_::AllowanceWidths &w = options.allowances;
+    for (const double width : { w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd }) {
+        if (!(width >= 0 && width < 1e6))
+            return "an allowance is a width in mm from 0 up";
+    }
+    if (options.sheet
+        && !(options.sheet->first > 0 && options.sheet->second > 0 && std::isfinite(options.sheet->first)
+            && std::isfinite(options.sheet->second)))
+        return "--sheet takes a width and a height above 0 mm";
     if (options.outDir && !options.batch)
         return "--out-dir goes with --batch";
     if (options.outDir && options.outDir->empty())
@@ -301,7 +352,8 @@ std::variant<Options, int> parseOptions(
     std::optional<std::string> usage = convert(app, typed, options);
     if (!usage) {
         const calc::GeneralInput &general = options.general;
-        options.isGeneral = !calc::isWindowCase(general);
+        options.isGeneral
+            = !calc::isWindowCase(general) || export_::anyAllowance(options.allowances) || options.sheet;
         usage = validate(options);
     }
     if (usage) {

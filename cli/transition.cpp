@@ -6,6 +6,7 @@
 #include "export/curve.h"
 #include "export/filereplace.h"
 #include "export/pdf.h"
+#include "export/pieceblank.h"
 #include "export/script.h"
 #include "export/settings.h"
 #include "report/general.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <stdexcept>
 
 namespace cli {
 
@@ -97,7 +99,8 @@ std::string windowJson(const Transition &t)
     return object.text();
 }
 
-std::string pieceJson(const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges)
+std::string pieceJson(
+    const calc::Outline &piece, const std::vector<calc::GeneralEdge> &edges, const calc::SheetFit *sheet)
 {
     std::vector<std::string> points, lines;
     for (const calc::NamedPoint &point : piece.points)
@@ -117,7 +120,12 @@ std::string pieceJson(const calc::Outline &piece, const std::vector<calc::Genera
         }
         lines.push_back(line.text());
     }
-    return json::Object().raw("points", json::array(points)).raw("edges", json::array(lines)).text();
+    json::Object object;
+    object.raw("points", json::array(points)).raw("edges", json::array(lines));
+    if (sheet)
+        object.raw("sheet",
+            json::Object().raw("fits", sheet->fits ? "true" : "false").number("angle", sheet->angle).text());
+    return object.text();
 }
 
 // The stretch-out check: the round edge as the files draw it, all pieces together, and the circle.
@@ -147,7 +155,18 @@ std::string generalJson(const Transition &t, const Options &options)
     object.string("seam", keyOf(calc::seamKeys, options.general.seam));
     std::vector<std::string> pieces;
     for (std::size_t i = 0; i < g.pieces.size(); ++i)
-        pieces.push_back(pieceJson(g.pieces[i], g.pieces[i].edges));
+        pieces.push_back(
+            pieceJson(g.pieces[i], g.pieces[i].edges, i < t.sheetFits.size() ? &t.sheetFits[i] : nullptr));
+    if (export_::anyAllowance(options.allowances)) {
+        const export_::AllowanceWidths &w = options.allowances;
+        object.raw("allowances",
+            json::Object()
+                .number("seamFirst", w.seamFirst)
+                .number("seamSecond", w.seamSecond)
+                .number("roundEnd", w.roundEnd)
+                .number("rectangularEnd", w.rectangularEnd)
+                .text());
+    }
     object.raw("pieces", json::array(pieces));
     const StretchOut check = stretchOutOf(g);
     object.raw("stretchOut",
@@ -178,6 +197,20 @@ std::optional<std::string> sheetLimitRefusal(
         smaller ? export_::templatePageCount(pattern, *smaller) : 0);
 }
 
+// Each piece's fit on the sheet, by the points of its cut contour: its blank's, or its own.
+std::vector<calc::SheetFit> sheetFits(const Transition &t, std::pair<double, double> sheet)
+{
+    std::vector<calc::SheetFit> fits;
+    for (std::size_t i = 0; i < t.general->pieces.size(); ++i) {
+        const std::vector<export_::BulgeVertex> cut = i < t.blanks.size()
+            ? t.blanks[i].cut
+            : export_::verticesOf(export_::contourEdges(t.general->pieces[i], i == 1));
+        fits.push_back(calc::sheetFit(
+            export_::contourPoints(cut, export_::contourPointSag), sheet.first, sheet.second));
+    }
+    return fits;
+}
+
 } // namespace
 
 std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options)
@@ -196,6 +229,15 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
             if (const auto rejected = calc::checkGeneral(input))
                 return Failure { Rejected, report::generalRejectionText(*rejected) };
             t.general = calc::buildGeneral(input);
+            if (export_::anyAllowance(options.allowances)) {
+                try {
+                    t.blanks = export_::addAllowances(*t.general, options.allowances);
+                } catch (const std::domain_error &) {
+                    return Failure { Rejected, report::allowanceRejection() };
+                }
+            }
+            if (options.sheet)
+                t.sheetFits = sheetFits(t, *options.sheet);
             return t;
         }
         t.window.construct();
@@ -211,8 +253,16 @@ std::string transitionText(const Transition &t, const Options &options)
     if (!t.general)
         return windowText(t);
     const StretchOut check = stretchOutOf(*t.general);
-    return printed(report::generalReport(options.general, *t.general) + "\r"
-        + report::stretchOutLine(check.curvedEdge, check.circle));
+    std::string text = report::generalReport(options.general, *t.general) + "\r"
+        + report::stretchOutLine(check.curvedEdge, check.circle);
+    const export_::AllowanceWidths &w = options.allowances;
+    if (export_::anyAllowance(w))
+        text += "\r" + report::allowancesNote(w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd);
+    for (std::size_t i = 0; i < t.sheetFits.size(); ++i)
+        text += "\r"
+            + report::sheetFitLine(
+                i + 1, t.sheetFits.size(), options.sheet->first, options.sheet->second, t.sheetFits[i]);
+    return printed(text);
 }
 
 std::string transitionJson(const Transition &t, const Options &options)
@@ -224,7 +274,13 @@ export_::Pattern patternOf(const Transition &t, const Options &options)
 {
     if (!t.general)
         return export_::patternOf(t.window, t.texts);
-    return export_::patternOf(*t.general, options.general, t.texts);
+    export_::Pattern pattern = export_::patternOf(*t.general, options.general, t.texts);
+    pattern.blanks = t.blanks;
+    const export_::AllowanceWidths &w = options.allowances;
+    if (export_::anyAllowance(w))
+        pattern.allowances
+            = report::allowancesTitle(w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd);
+    return pattern;
 }
 
 namespace {

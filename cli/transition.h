@@ -5,6 +5,7 @@
 
 #include "calc/calculation.h"
 #include "calc/general.h"
+#include "calc/sheetfit.h"
 #include "cli/options.h"
 #include "export/pattern.h"
 
@@ -20,6 +21,8 @@ struct Transition
     calc::DimensionTexts texts;
     calc::Calculation window; // checked dimensions; constructed unless the general one is asked for
     std::optional<calc::Development> general;
+    std::vector<export_::Blank> blanks; // each piece's blank with its allowances, where any is asked for
+    std::vector<calc::SheetFit> sheetFits; // each piece's, where a sheet is given
 };
 
 // A transition that could not be calculated: its exit status and the message for the user, whose

@@ -69,8 +69,8 @@ calc::Extent drawingBounds(const Pattern &pattern, double room)
             b.include(p.x, p.y);
     }
     BoundsSink sink(b);
-    for (const calc::Outline &piece : pattern.pieces)
-        walkContour(piece, sink);
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i)
+        walkCut(pattern, i, sink);
     return { b.left - room, b.bottom - room, b.right + room, b.top + room };
 }
 
@@ -163,9 +163,9 @@ Point awayFromMiddle(const calc::Outline &outline, const calc::NamedPoint &p)
 bool linesCross(const Pattern &pattern, const calc::Extent &box)
 {
     CrossingSink sink(box);
-    for (const calc::Outline &piece : pattern.pieces) {
-        walkContour(piece, sink);
-        walkFans(piece, sink);
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+        walkCut(pattern, i, sink);
+        walkFans(pattern.pieces[i], sink);
         if (sink.crosses())
             return true;
     }

@@ -317,6 +317,67 @@ private:
     std::vector<Bezier> m_curve;
 };
 
+// A polyline of lines and arcs: each vertex with the bulge of the arc that leaves it (0 for a line), the
+// last one's leading back to the first where it is closed. R2000 writes it as an LWPOLYLINE, R12 as a
+// POLYLINE of VERTEX entities; both carry the bulge.
+void writeBulgePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<BulgeVertex> &vertices, bool closed,
+    const std::string &layer)
+{
+    dxf.writePolyline(w, DL_PolylineData(int(vertices.size()), 0, 0, closed ? 1 : 0), onLayer(layer));
+    for (const BulgeVertex &v : vertices)
+        dxf.writeVertex(w, DL_VertexData(v.at.x, v.at.y, 0.0, v.bulge));
+    dxf.writePolylineEnd(w);
+}
+
+// The blank's cut contour as one closed polyline of lines and arcs, and its fold lines as open ones, each
+// run of fold lines that meet end to start one polyline.
+class BulgePolylineWriter final : public PathSink
+{
+public:
+    BulgePolylineWriter(DL_Dxf &dxf, StringWriter &w, const std::string &layer)
+        : m_dxf(dxf)
+        , m_w(w)
+        , m_layer(layer)
+    { }
+    ~BulgePolylineWriter() override { flush(false); }
+    // A move-to where the last line ended goes on with the same polyline.
+    void moveTo(Point p) override
+    {
+        if (!m_vertices.empty() && m_vertices.back().at.x == p.x && m_vertices.back().at.y == p.y)
+            return;
+        flush(false);
+        m_vertices.push_back({ p, 0 });
+    }
+    void lineTo(Point p) override { m_vertices.push_back({ p, 0 }); }
+    void arcTo(Point, Point to, double bulge) override
+    {
+        m_vertices.back().bulge = bulge;
+        m_vertices.push_back({ to, 0 });
+    }
+    void curveTo(const Bezier &s) override { lineTo(s.p3); }
+    void close() override
+    {
+        // The last vertex is the first again when the contour's last edge was drawn to it.
+        if (m_vertices.size() > 1 && m_vertices.back().at.x == m_vertices.front().at.x
+            && m_vertices.back().at.y == m_vertices.front().at.y)
+            m_vertices.pop_back();
+        flush(true);
+    }
+
+private:
+    void flush(bool closed)
+    {
+        if (m_vertices.size() > 1)
+            writeBulgePolyline(m_dxf, m_w, m_vertices, closed, m_layer);
+        m_vertices.clear();
+    }
+
+    DL_Dxf &m_dxf;
+    StringWriter &m_w;
+    const std::string &m_layer;
+    std::vector<BulgeVertex> m_vertices;
+};
+
 // The cut contour as one closed polyline: each line-to a vertex, each stretch of curve-tos the arcs
 // that fitArcs gives, each arc the bulge of the vertex it leaves. The contour ends where it began, so
 // its last point is left out and the closed polyline's last segment or arc leads back to the first.
@@ -334,6 +395,12 @@ public:
         m_vertices.push_back({ p, 0 });
     }
     void curveTo(const Bezier &s) override { m_curve.push_back(s); }
+    void arcTo(Point, Point to, double bulge) override
+    {
+        fitCurve();
+        m_vertices.back().bulge = bulge;
+        m_vertices.push_back({ to, 0 });
+    }
     void close() override
     {
         fitCurve();
@@ -362,11 +429,7 @@ private:
 
 void writeClosedPolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<BulgeVertex> &vertices)
 {
-    constexpr int closed = 1;
-    dxf.writePolyline(w, DL_PolylineData(int(vertices.size()), 0, 0, closed), onLayer(cutLayer));
-    for (const BulgeVertex &v : vertices)
-        dxf.writeVertex(w, DL_VertexData(v.at.x, v.at.y, 0.0, v.bulge));
-    dxf.writePolylineEnd(w);
+    writeBulgePolyline(dxf, w, vertices, true, cutLayer);
 }
 
 // The generator lines, one LINE each.
@@ -421,15 +484,20 @@ double nameHeight(const calc::Extent &extent)
 // The title's lines below the pattern, in letters twice the size of the names.
 constexpr double titleLineSpacing = 3; // name heights
 
-void writeContour(DL_Dxf &dxf, StringWriter &w, const calc::Outline &piece, const DxfOptions &options)
+// The cut contour of a piece: its blank's, with the allowances, as one closed polyline of lines and
+// arcs; else its own, as the options ask.
+void writeContour(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, std::size_t p, const DxfOptions &options)
 {
-    if (options.curve == DxfCurve::Spline) {
-        ContourWriter contour(dxf, w, options.version);
-        walkContour(piece, contour);
-        return;
-    }
     ClosedContourWriter contour;
-    walkContour(piece, contour);
+    if (p < pattern.blanks.size()) {
+        walkBlank(pattern.blanks[p], contour);
+    } else if (options.curve == DxfCurve::Spline) {
+        ContourWriter runs(dxf, w, options.version);
+        walkContour(pattern.pieces[p], runs);
+        return;
+    } else {
+        walkContour(pattern.pieces[p], contour);
+    }
     if (!contour.vertices().empty())
         writeClosedPolyline(dxf, w, contour.vertices());
 }
@@ -438,12 +506,17 @@ void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, const D
 {
     const calc::Extent all = calc::overallExtent(pattern.pieces);
     const double height = nameHeight(all);
-    for (const calc::Outline &piece : pattern.pieces) {
-        writeContour(dxf, w, piece, options);
+    for (std::size_t p = 0; p < pattern.pieces.size(); ++p) {
+        const calc::Outline &piece = pattern.pieces[p];
+        writeContour(dxf, w, pattern, p, options);
         if (options.cutOnly)
             continue;
         GeneratorWriter generators(dxf, w);
         walkFans(piece, generators);
+        if (p < pattern.blanks.size()) {
+            BulgePolylineWriter folds(dxf, w, bendLayer);
+            walkFolds(pattern.blanks[p], folds);
+        }
         for (std::size_t i = 0; i < piece.points.size(); ++i)
             writeName(dxf, w, labelPlace(piece, i, height / 2), height, piece.points[i].name);
     }

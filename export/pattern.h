@@ -7,6 +7,7 @@
 #include "calc/development.h"
 #include "calc/dimensions.h"
 #include "calc/generalinput.h"
+#include "export/allowance.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct Pattern
     double blankArea = 0; // mm²
     double developmentArea = 0; // mm²
     std::string construction; // the general construction's choices, one line; empty for the window's
+    // Each piece's blank with its allowances, in the order of the pieces; none without allowances, when
+    // each piece's own contour is cut. With them the blank is cut and the edges carrying an allowance
+    // are fold lines.
+    std::vector<Blank> blanks;
+    std::string allowances; // the allowances, one title line; empty without them
 };
 
 // How far from the first point a pattern's files reach, mm: 10 km, beyond any sheet, machine or plot.
@@ -34,6 +40,10 @@ inline constexpr double maxPatternReach = 1e7;
 // prints finite. A pattern that is not drawable is written to no file.
 bool drawable(const Pattern &pattern);
 
+// Draws the cut contour of the piece: its blank's where the pattern has blanks, else its own.
+class PathSink;
+void walkCut(const Pattern &pattern, std::size_t piece, PathSink &sink);
+
 // The window's development of a constructed and measured calculation.
 Pattern patternOf(const calc::Calculation &calculation, const calc::DimensionTexts &texts);
 
@@ -42,7 +52,8 @@ Pattern patternOf(const calc::Development &development, const calc::GeneralInput
     const calc::DimensionTexts &texts);
 
 // The title of a pattern file, its texts from report/texts: two lines, the five dimensions and the
-// thickness, then B1 × B2; a third, the construction, for a pattern of the general construction.
+// thickness, then B1 × B2; a third, the construction, for a pattern of the general construction; the
+// allowances last, where there are any.
 std::vector<std::string> titleLines(const Pattern &pattern);
 
 } // namespace export_

@@ -1,5 +1,6 @@
 #include "export/pdf.h"
 
+#include "calc/floating.h"
 #include "export/drawing.h"
 #include "export/path.h"
 #include "export/tiling.h"
@@ -199,12 +200,15 @@ private:
 std::vector<PieceStrokes> strokesOf(const Pattern &pattern, double scale, double nameSize)
 {
     std::vector<PieceStrokes> pieces;
-    for (const calc::Outline &piece : pattern.pieces) {
+    for (std::size_t p = 0; p < pattern.pieces.size(); ++p) {
+        const calc::Outline &piece = pattern.pieces[p];
         PieceStrokes strokes;
         StrokeRecorder bends(strokes.bends);
         walkFans(piece, bends);
+        if (p < pattern.blanks.size())
+            walkFolds(pattern.blanks[p], bends);
         StrokeRecorder contour(strokes.contour);
-        walkContour(piece, contour);
+        walkCut(pattern, p, contour);
         strokes.start = contour.start();
         for (std::size_t i = 0; i < piece.points.size(); ++i) {
             const LabelPlace label = labelPlace(piece, i, 1.5 / scale);
@@ -291,6 +295,18 @@ void drawContour(cairo_t *cr, const PieceStrokes &piece, const Placement &place,
 // the whole line, so that neighbouring sheets print them alike in their overlap.
 void drawBend(cairo_t *cr, const Stroke &bend, const Placement &place, const calc::Extent &cull)
 {
+    if (bend.curved) {
+        // A fold along an arc of the round end's allowance: short, drawn whole where it meets the box.
+        if (!meets(bend.box, cull))
+            return;
+        const double dashes[] = { 3, 1.5 };
+        cairo_set_dash(cr, dashes, 2, 0);
+        const Point from = place(bend.from);
+        cairo_move_to(cr, from.x, from.y);
+        drawStroke(cr, bend, place);
+        cairo_stroke(cr);
+        return;
+    }
     const std::optional<std::pair<double, double>> part = clippedPart(bend.from, bend.to, cull);
     if (!part)
         return;

@@ -1,11 +1,13 @@
 #include "export/svg.h"
 
+#include "calc/floating.h"
 #include "export/drawing.h"
 #include "export/path.h"
 #include "report/numbertext.h"
 
 #include <algorithm>
 #include <string_view>
+#include <cmath>
 
 namespace export_ {
 
@@ -74,6 +76,15 @@ public:
     {
         m_d += " C " + point(s.p1) + ' ' + point(s.p2) + ' ' + point(s.p3);
     }
+    // y turned down turns the sense: a counter-clockwise arc goes the negative way of the drawing, sweep 0.
+    void arcTo(Point from, Point to, double bulge) override
+    {
+        const long double chord = std::hypot((long double)to.x - from.x, (long double)to.y - from.y);
+        const double radius
+            = calc::store(chord * (1 + (long double)bulge * bulge) / (4 * std::fabs((long double)bulge)));
+        m_d += " A " + number(radius) + ' ' + number(radius) + " 0 " + (std::fabs(bulge) > 1 ? '1' : '0')
+            + ' ' + (bulge > 0 ? '0' : '1') + ' ' + point(to);
+    }
     void close() override { m_d += " Z"; }
     const std::string &data() const { return m_d; }
 
@@ -82,10 +93,10 @@ private:
 };
 
 // The closed cut contour of one piece as one path.
-std::string contourPath(const calc::Outline &piece)
+std::string contourPath(const Pattern &pattern, std::size_t piece)
 {
     SvgPath path;
-    walkContour(piece, path);
+    walkCut(pattern, piece, path);
     return path.data();
 }
 
@@ -141,8 +152,8 @@ std::string svgText(const Pattern &pattern)
 
     svg += "  <g id=\"CUT\"" + layer("CUT") + " stroke=\"#000000\" stroke-width=\"" + number(cutWidth)
         + "\" stroke-linejoin=\"round\">\n";
-    for (const calc::Outline &piece : pattern.pieces)
-        svg += pathElement(contourPath(piece));
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i)
+        svg += pathElement(contourPath(pattern, i));
     svg += "  </g>\n";
 
     svg += "  <g id=\"BEND\"" + layer("BEND") + " stroke=\"#0000C0\" stroke-width=\"" + number(bendWidth)
@@ -154,6 +165,12 @@ std::string svgText(const Pattern &pattern)
             walkFan(piece, fan, path);
             svg += pathElement(path.data());
         }
+    for (const Blank &blank : pattern.blanks) {
+        SvgPath path;
+        walkFolds(blank, path);
+        if (!path.data().empty())
+            svg += pathElement(path.data());
+    }
     svg += "  </g>\n";
 
     svg += "  <g id=\"TEXT\"" + layer("TEXT")

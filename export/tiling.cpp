@@ -109,9 +109,11 @@ std::vector<bool> blankTiles(const Pattern &pattern, const Tiling &tiling)
 {
     std::vector<bool> blank(std::size_t(tiling.grid.sheets()), true);
     TileMarker marker(tiling, blank);
-    for (const calc::Outline &piece : pattern.pieces) {
-        walkContour(piece, marker);
-        walkFans(piece, marker);
+    for (std::size_t p = 0; p < pattern.pieces.size(); ++p) {
+        walkCut(pattern, p, marker);
+        walkFans(pattern.pieces[p], marker);
+        if (p < pattern.blanks.size())
+            walkFolds(pattern.blanks[p], marker);
     }
     return blank;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <initializer_list>
 #include <system_error>
 
@@ -193,6 +194,57 @@ std::string stretchOutLine(double curvedEdge, double circle)
     return "Проверка развертки: кромка круга на развертке " + numberText(curvedEdge, 9, 2)
         + " мм, π·Dn = " + numberText(circle, 9, 2) + " мм, разница "
         + numberText(static_cast<long double>(curvedEdge) - circle, 9, 2) + " мм";
+}
+
+namespace {
+
+std::string allowanceList(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd)
+{
+    std::string list;
+    const auto add = [&list](const std::string &item) { list += (list.empty() ? "" : ", ") + item; };
+    if (seamFirst != 0 || seamSecond != 0)
+        add("шов " + numberText(seamFirst, 9, 2)
+            + (seamSecond != seamFirst ? "/" + numberText(seamSecond, 9, 2) : std::string()) + " мм");
+    if (roundEnd != 0)
+        add("круглый конец " + numberText(roundEnd, 9, 2) + " мм");
+    if (rectangularEnd != 0)
+        add("прямоугольный конец " + numberText(rectangularEnd, 9, 2) + " мм (с надрезами в углах)");
+    return list + "; габариты, площади и массы — с припусками";
+}
+
+} // namespace
+
+std::string allowancesNote(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd)
+{
+    return "припуски: " + allowanceList(seamFirst, seamSecond, roundEnd, rectangularEnd);
+}
+
+std::string allowancesTitle(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd)
+{
+    return "Припуски: " + allowanceList(seamFirst, seamSecond, roundEnd, rectangularEnd);
+}
+
+std::string allowanceRejection()
+{
+    return "Припуски не умещаются: они шире, чем позволяют кромки выкройки.";
+}
+
+std::string sheetFitLine(
+    std::size_t piece, std::size_t pieces, double sheetWidth, double sheetHeight, const calc::SheetFit &fit)
+{
+    const std::string what = pieces > 1 ? "часть " + std::to_string(piece) : std::string("заготовка");
+    const auto size = [](double mm) {
+        std::string text = numberText(mm, 9, 2);
+        return text.ends_with(".00") ? text.substr(0, text.size() - 3) : text;
+    };
+    const std::string sheet = "лист " + size(sheetWidth) + " x " + size(sheetHeight) + " мм: " + what;
+    if (!fit.fits)
+        return sheet + " НЕ помещается ни при каком повороте, её размер " + numberText(fit.width, 9, 2)
+            + " x " + numberText(fit.height, 9, 2) + " мм";
+    if (fit.angle == 0)
+        return sheet + " помещается без поворота";
+    return sheet + " помещается, повернутая на " + numberText(std::fabs(fit.angle), 9, 2) + "° "
+        + (fit.angle > 0 ? "против часовой стрелки" : "по часовой стрелке");
 }
 
 std::string batchFieldCount(std::size_t fields)

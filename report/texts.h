@@ -6,6 +6,7 @@
 
 #include "calc/dimensions.h"
 #include "calc/general.h"
+#include "calc/sheetfit.h"
 
 #include <optional>
 #include <string>
@@ -37,6 +38,19 @@ std::string constructionTitle(const calc::GeneralInput &input);
 std::string generalSize(double B1, double B2);
 std::string pieceHeading(std::size_t piece);
 std::string edgeListLabel(calc::GeneralEdge::Kind kind);
+// The allowances cut with the pattern, mm, those of 0 left out, and that the size, areas and masses
+// include them: "припуски: шов 25.00/8.00 мм, круглый конец 10.00 мм, прямоугольный конец 12.00 мм (с
+// надрезами в углах); габариты, площади и массы — с припусками".
+std::string allowancesNote(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd);
+// The same as a title line of the pattern files: "Припуски: шов 25.00/8.00 мм, …".
+std::string allowancesTitle(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd);
+// Allowances too wide for the pattern's edges: one line, ending with its full stop.
+std::string allowanceRejection();
+// Whether piece `piece` (counted from 1) of `pieces` fits the sheet, and turned by how much: "лист 1250
+// x 2500 мм: часть 1 помещается, повернутая на 45.37° против часовой стрелки"; one that fits at no
+// turn with its size.
+std::string sheetFitLine(
+    std::size_t piece, std::size_t pieces, double sheetWidth, double sheetHeight, const calc::SheetFit &fit);
 
 // The table of a piece's generator lines: its heading, "линии гиба: длина, мм; угол гиба, град.", and
 // one row a line, "  A-1      341.43    12.35", or "рез" in place of the angle for a line that is a cut

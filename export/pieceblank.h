@@ -1,0 +1,47 @@
+#pragma once
+
+// The cut contour of each piece of a development as lines and arcs, the blank its allowances make of
+// it, and the points a sheet fit is decided by.
+
+#include "calc/development.h"
+#include "export/allowance.h"
+
+#include <vector>
+
+namespace export_ {
+
+// How closely the arcs of the curved edge follow its smooth curve, and how little the cut contour may
+// bulge between the points that stand for it in a sheet fit, mm.
+inline constexpr double contourArcTolerance = 0.01;
+inline constexpr double contourPointSag = 0.01;
+
+// Between the blanks of two pieces, so that they can be cut apart, mm.
+inline constexpr double blankGap = 20;
+
+// The closed cut contour of a piece as edges for its allowances, from the contour's first point in its
+// order: each segment of a straight run between two points of the rectangle an edge of the rectangular
+// end, each one from the rectangle to a division point (the generator line at the seam, or the split
+// line 0–1 of a piece) an edge of a joint; each curved run the arcs (fitArcs) of its smooth curve, the
+// round end. The first joint edge met is the joint's first edge, the other its second; `swapJoint`
+// swaps them (the second of two pieces, so that each joint has W1 on one side and W2 on the other).
+// Each corner of the rectangle between two edges of the rectangular end carries a relief notch.
+std::vector<ContourEdge> contourEdges(const calc::Outline &piece, bool swapJoint);
+
+// The closed contour as the blank without any allowance takes it: each edge's vertex and bulge.
+std::vector<BulgeVertex> verticesOf(const std::vector<ContourEdge> &edges);
+
+// Points of a closed contour of lines and arcs: every vertex, and along each arc points at equal steps,
+// so many that the arc bulges less than `sag` beyond the chord between two.
+std::vector<calc::Point> contourPoints(const std::vector<BulgeVertex> &closed, double sag);
+
+// Whether any width is not 0.
+bool anyAllowance(const AllowanceWidths &widths);
+
+// The blanks of the pieces with their allowances (blankWithAllowances, with its exceptions), and the
+// development made to carry them: a second piece moved along x so that its blank lies blankGap to the
+// right of the first's; each piece's extent that of its blank; the overall size that of the blanks; the
+// blank's area the sum of the blanks' extents, the development's grown by the allowances' bands; the
+// masses of both anew. Point 0 stays where it is.
+std::vector<Blank> addAllowances(calc::Development &development, const AllowanceWidths &widths);
+
+} // namespace export_
