@@ -164,7 +164,7 @@ void CsvTest::semicolons()
     const QStringList semicolons = linesOf(export_::csvText(pattern, ';'));
     QCOMPARE(semicolons.size(), commas.size());
     QCOMPARE(semicolons.front(), "point;x;y");
-    QVERIFY(semicolons.contains("line;length"));
+    QVERIFY(semicolons.contains("line;length") || semicolons.contains("line;length;angle"));
     static const QRegularExpression decimalComma(R"(^-?\d+,\d{4}$)");
     for (qsizetype i = 0; i < commas.size(); ++i) {
         const QStringList expected = commas[i].split(',');
@@ -173,8 +173,10 @@ void CsvTest::semicolons()
         QCOMPARE(fields.front(), expected.front());
         QVERIFY2(!fields.front().contains(',') && !fields.front().contains('.'), qPrintable(semicolons[i]));
         for (qsizetype f = 1; f < fields.size(); ++f) {
-            if (i == 0 || expected[f] == "length")
+            if (i == 0 || expected[f] == "length" || expected[f] == "angle")
                 continue; // a header
+            if (expected[f].isEmpty())
+                continue; // a cut edge's angle, which it has none of
             QVERIFY2(decimalComma.match(fields[f]).hasMatch(), qPrintable(semicolons[i]));
             QCOMPARE(QString(fields[f]).replace(',', '.'), expected[f]);
         }
