@@ -4,6 +4,7 @@
 // files draw it against the circle, and the cut edges that are no bend lines.
 
 #include "calc/general.h"
+#include "generalinputs.h"
 #include "export/curve.h"
 
 #include <QTest>
@@ -22,31 +23,12 @@ Q_DECLARE_METATYPE(calc::GeneralInput)
 
 namespace {
 
-struct Pinned
-{
-    const char *name;
-    double x;
-    double y;
-};
-
 struct Bend
 {
     const char *line;
     double length;
     double angle;
 };
-
-GeneralInput inputOf(calc::DimensionSet set, int N, double ex, double ey, Seam seam, int pieces = 1)
-{
-    GeneralInput in;
-    in.dimensions = set;
-    in.divisions = N;
-    in.offsetX = ex;
-    in.offsetY = ey;
-    in.seam = seam;
-    in.pieces = pieces;
-    return in;
-}
 
 GeneralInput exactInput(GeneralInput in)
 {

@@ -3,6 +3,7 @@
 // 3-D model in 60-digit decimals by a method of its own; its header says how to run it.
 
 #include "calc/general.h"
+#include "generalinputs.h"
 #include "report/texts.h"
 
 #include <QTest>
@@ -20,25 +21,6 @@ Q_DECLARE_METATYPE(calc::GeneralInput)
 Q_DECLARE_METATYPE(std::optional<calc::GeneralRejection>)
 
 namespace {
-
-struct Pinned
-{
-    const char *name;
-    double x;
-    double y;
-};
-
-GeneralInput inputOf(calc::DimensionSet set, int N, double ex, double ey, Seam seam, int pieces = 1)
-{
-    GeneralInput in;
-    in.dimensions = set;
-    in.divisions = N;
-    in.offsetX = ex;
-    in.offsetY = ey;
-    in.seam = seam;
-    in.pieces = pieces;
-    return in;
-}
 
 const calc::NamedPoint *find(const calc::Outline &o, const std::string &name)
 {
