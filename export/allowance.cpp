@@ -280,22 +280,6 @@ double stretchBulge(const Outer &o, calc::Point from, calc::Point to)
     return double(std::tan((u1 - u0) * std::atan((Real)o.bulge)));
 }
 
-// The width of the allowance an edge of the role carries.
-double widthOf(EdgeRole role, const AllowanceWidths &widths)
-{
-    switch (role) {
-    case EdgeRole::SeamFirst:
-        return widths.seamFirst;
-    case EdgeRole::SeamSecond:
-        return widths.seamSecond;
-    case EdgeRole::RoundEnd:
-        return widths.roundEnd;
-    case EdgeRole::RectangularEnd:
-        return widths.rectangularEnd;
-    }
-    return 0;
-}
-
 // Drops each vertex that repeats the one before it; the one before takes its bulge.
 std::vector<BulgeVertex> withoutRepeats(const std::vector<BulgeVertex> &vertices)
 {
@@ -331,6 +315,21 @@ bool crossesItself(const std::vector<BulgeVertex> &cut, int orientation)
 }
 
 } // namespace
+
+double widthOf(EdgeRole role, const AllowanceWidths &widths)
+{
+    switch (role) {
+    case EdgeRole::SeamFirst:
+        return widths.seamFirst;
+    case EdgeRole::SeamSecond:
+        return widths.seamSecond;
+    case EdgeRole::RoundEnd:
+        return widths.roundEnd;
+    case EdgeRole::RectangularEnd:
+        return widths.rectangularEnd;
+    }
+    return 0;
+}
 
 Blank blankWithAllowances(const std::vector<ContourEdge> &contour, const AllowanceWidths &widths)
 {

@@ -29,6 +29,9 @@ struct AllowanceWidths
     double rectangularEnd = 0;
 };
 
+// The width of the allowance an edge of the role carries.
+double widthOf(EdgeRole role, const AllowanceWidths &widths);
+
 // One edge of a piece's closed contour: it leaves start.at along the arc of start.bulge (0 for a
 // straight edge) for the next edge's start, the last edge for the first's.
 struct ContourEdge

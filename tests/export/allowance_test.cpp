@@ -27,6 +27,7 @@ using export_::Blank;
 using export_::BulgeVertex;
 using export_::ContourEdge;
 using export_::EdgeRole;
+using export_::widthOf;
 using calc::Point;
 
 using Contour = std::vector<ContourEdge>;
@@ -46,21 +47,6 @@ ContourEdge edge(double x, double y, EdgeRole role, double bulge = 0, bool notch
 AllowanceWidths widths(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd)
 {
     return { seamFirst, seamSecond, roundEnd, rectangularEnd };
-}
-
-double widthOf(EdgeRole role, const AllowanceWidths &w)
-{
-    switch (role) {
-    case EdgeRole::SeamFirst:
-        return w.seamFirst;
-    case EdgeRole::SeamSecond:
-        return w.seamSecond;
-    case EdgeRole::RoundEnd:
-        return w.roundEnd;
-    case EdgeRole::RectangularEnd:
-        return w.rectangularEnd;
-    }
-    return 0;
 }
 
 // A piece of a constructed pattern as a contour: its curved edge as arcs within 0.01 mm; a straight edge
