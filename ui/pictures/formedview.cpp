@@ -1,12 +1,14 @@
 #include "ui/pictures/formedview.h"
 
 #include <QKeyEvent>
+#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace pictures {
 
@@ -84,33 +86,21 @@ void paintFormed(QPainter &painter, const calc::FormedLines &formed, double yaw,
     const QPen seamPen(seamColour, 2.4, Qt::SolidLine, Qt::RoundCap);
     const QPen splitPen(seamColour, 2.4, Qt::DashLine, Qt::FlatCap);
 
+    // Each kind in one call, the bend lines first so that the ends and the cuts are drawn over them.
+    using Kind = calc::FormedLine::Kind;
+    const std::pair<Kind, const QPen *> order[] = { { Kind::Bend, &bendPen }, { Kind::Rectangle, &endPen },
+        { Kind::Circle, &endPen }, { Kind::Split, &splitPen }, { Kind::Seam, &seamPen } };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    // The bend lines first, so that the ends and the cuts are drawn over them.
-    using Kind = calc::FormedLine::Kind;
-    for (const bool cuts : { false, true }) {
-        for (const calc::FormedLine &line : formed.lines) {
-            const bool cut = line.kind == Kind::Seam || line.kind == Kind::Split;
-            if (cut != cuts)
-                continue;
-            switch (line.kind) {
-            case Kind::Rectangle:
-            case Kind::Circle:
-                painter.setPen(endPen);
-                break;
-            case Kind::Bend:
-                painter.setPen(bendPen);
-                break;
-            case Kind::Seam:
-                painter.setPen(seamPen);
-                break;
-            case Kind::Split:
-                painter.setPen(splitPen);
-                break;
-            }
-            painter.drawLine(projection.map(line.from), projection.map(line.to));
-        }
+    QList<QLineF> lines;
+    for (const auto &[kind, pen] : order) {
+        lines.clear();
+        for (const calc::FormedLine &line : formed.lines)
+            if (line.kind == kind)
+                lines.append({ projection.map(line.from), projection.map(line.to) });
+        painter.setPen(*pen);
+        painter.drawLines(lines);
     }
     painter.restore();
 }
