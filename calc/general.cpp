@@ -263,9 +263,7 @@ Development buildGeneral(const GeneralInput &input)
     result.corrected.L1 = correctedSide(input.dimensions.L1, input.dimensions.S);
     result.corrected.L2 = correctedSide(input.dimensions.L2, input.dimensions.S);
     result.neutralDiameter = DiamNeitr(input.dimensions.Dv, input.dimensions.S);
-    Model m = modelOf(input, result.corrected, result.neutralDiameter);
-    m.exact = input.exact;
-    m.pieces = input.pieces > 1;
+    const Model m = modelOf(input, result.corrected, result.neutralDiameter);
 
     LaidHalf right = layHalf(m, +1, nullptr);
     LaidHalf left = layHalf(m, -1, &right);

@@ -2,6 +2,7 @@
 
 #include "calc/cone.h"
 #include "calc/floating.h"
+#include "calc/neutral.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,6 +125,8 @@ Model modelOf(const GeneralInput &input, const DimensionSet &corrected, double D
     m.ex = input.offsetX;
     m.ey = input.offsetY;
     m.radius = store(Dn / 2.0L);
+    m.exact = input.exact;
+    m.pieces = input.pieces > 1;
     const double x = store(corrected.L2 / 2.0L);
     const double y = store(corrected.L1 / 2.0L);
     m.node = { { { x, -y, 0 }, { x, y, 0 }, { -x, y, 0 }, { -x, -y, 0 }, { 0, -y, 0 }, { x, 0, 0 },
@@ -146,6 +149,14 @@ Model modelOf(const GeneralInput &input, const DimensionSet &corrected, double D
         break;
     }
     return m;
+}
+
+Model modelOf(const GeneralInput &input)
+{
+    DimensionSet corrected = input.dimensions;
+    corrected.L1 = correctedSide(input.dimensions.L1, input.dimensions.S);
+    corrected.L2 = correctedSide(input.dimensions.L2, input.dimensions.S);
+    return modelOf(input, corrected, DiamNeitr(input.dimensions.Dv, input.dimensions.S));
 }
 
 std::vector<Generator> halfChain(const Model &m, int step)

@@ -2,7 +2,7 @@
 
 // The layer beneath calc/general.h: the 3-D model of the transition on the neutral layer, the lines of
 // its triangulation, and one half of the pattern laid flat. calc/general.cpp names the points and
-// makes the outlines; nothing else needs this header.
+// makes the outlines, calc/formed.cpp draws the formed piece; nothing else needs this header.
 
 #include "calc/development.h"
 #include "calc/generalinput.h"
@@ -13,11 +13,6 @@
 #include <vector>
 
 namespace calc {
-
-struct Point3
-{
-    double x = 0, y = 0, z = 0;
-};
 
 // The points of the rectangle: the corners by the quarter of the circle they fan to (0 from −y to +x,
 // then counter-clockwise seen from above), then the middles of the sides facing −y, +x, +y and −x.
@@ -41,6 +36,9 @@ struct Model
 };
 
 Model modelOf(const GeneralInput &input, const DimensionSet &corrected, double Dn);
+// The model of an input as its development is laid from it: the sides corrected for their bent corners,
+// the circle of the neutral layer.
+Model modelOf(const GeneralInput &input);
 
 // A line of the triangulation: from a point of the rectangle to a division point.
 struct Generator

@@ -1,10 +1,17 @@
 #pragma once
 
-// The plane geometry every construction lays its development with: a point, a point laid by its two
-// distances, the side of the rectangle corrected for its bent corners, and the rectangle a development
-// takes.
+// The plane geometry every construction lays its development with: a point (and the 3-D point of the
+// formed piece it is laid from), a point laid by its two distances, the side of the rectangle corrected for
+// its bent corners, and the rectangle a development takes.
 
 namespace calc {
+
+// A point of the 3-D model of the formed piece, mm: x along L2, y along L1, z upward from the
+// rectangle's plane.
+struct Point3
+{
+    double x = 0, y = 0, z = 0;
+};
 
 // A point of the development, mm, x to the right and y up.
 struct Point
