@@ -1,8 +1,8 @@
 # The installed manual pages as a user reads them, English in man1/ and Russian in ru/man1/: each renders
 # without a warning of the formatter and has the name line that apropos reads; the English pages name
 # no command but the two; the Russian pages say what the English ones say: that of
-# fyr-razv gives every option of the English one, that of the window the save items of the pattern
-# picture's menu as the window names them.
+# fyr-razv gives every option of the English one, that of the window the items of the pattern
+# picture's menu and the parameters window's controls as the window names them.
 
 find_program(MAN man)
 find_program(GROFF groff)
@@ -75,10 +75,19 @@ function(check_manual_pages mandir)
     check("text_ru_fyr_qorveltans;MATCHES;ОБЗОР\n +fyr-qorveltans\n\n"
         "the window's Russian synopsis is not fyr-qorveltans alone")
 
-    foreach(item "Сохранить развертку в DXF…" "Сохранить развертку в SVG…" "Сохранить шаблон 1:1 в PDF…"
+    foreach(item "Развертка с параметрами…" "Сохранить развертку в DXF…" "Сохранить развертку в SVG…" "Сохранить шаблон 1:1 в PDF…"
             "Сохранить координаты в CSV…")
         string(FIND "${text_ru_fyr_qorveltans}" "${item}" at)
         check("NOT;at;EQUAL;-1" "the window's Russian page does not describe the menu item ${item}")
+    endforeach()
+    # The parameters window's controls by the names the window shows, as the page's source gives them
+    # (the rendering may break a long name across lines).
+    foreach(control "Число делений" "Смещение по L2, мм" "Смещение по L1, мм" "Шов" "Число частей"
+            "Точная развертка" "Припуск на шов, мм" "Припуск второй кромки шва, мм"
+            "Припуск круглого конца, мм" "Припуск прямоугольного конца, мм" "Лист, мм" "Формат бумаги"
+            "Линии гиба" "Сохранить DXF…" "Сохранить PDF…")
+        string(FIND "${source_ru_fyr_qorveltans}" "${control}" at)
+        check("NOT;at;EQUAL;-1" "the window's Russian page does not describe the parameter ${control}")
     endforeach()
 
     # The options each page describes, in the order it describes them: those of its items' tags.

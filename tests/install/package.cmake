@@ -32,10 +32,10 @@ foreach(dependency libc6 libstdc\\+\\+6 libqt6widgets6 libqt6gui6 libqt6core6 fo
 endforeach()
 string(REGEX MATCH "Description: [^\n]*\n [^\n]" description "${fields}")
 check("description" "no summary and long description")
-# What the package gives beside the window's own figures: the pattern files and fyr-razv's general
-# construction.
+# What the package gives beside the window's own figures: the pattern files, the parameters window
+# and fyr-razv's general construction.
 string(REGEX MATCH "Description: .*" description "${fields}")
-foreach(word DXF SVG PDF CSV fyr-razv "general construction")
+foreach(word DXF SVG PDF CSV fyr-razv "general construction" "parameters")
     string(FIND "${description}" "${word}" at)
     check("NOT;at;EQUAL;-1" "the description does not name ${word}: ${description}")
 endforeach()
