@@ -274,18 +274,6 @@ void addPiecesOf(const Model &m, const LaidHalf &h, bool left, std::vector<Outli
     pieces.push_back(pieceOutline(m, h, left, spanOf(m, h, split, last)));
 }
 
-void shiftRight(Outline &o, long double by)
-{
-    for (NamedPoint &p : o.points)
-        p.x = store(p.x + by);
-    for (ContourRun &run : o.contour)
-        for (std::vector<Point> &points : run.between)
-            for (Point &p : points)
-                p.x = store(p.x + by);
-    o.extent.left = store(o.extent.left + by);
-    o.extent.right = store(o.extent.right + by);
-}
-
 // The rules on the divisions and the pieces that the construction itself needs: all but the most
 // divisions a user may ask for.
 std::optional<GeneralRejection> brokenConstructionRule(const GeneralInput &input)
@@ -346,7 +334,7 @@ Development buildGeneral(const GeneralInput &input)
         addPiecesOf(m, left, true, result.pieces);
         for (std::size_t i = 1; i < result.pieces.size(); ++i) {
             Outline &next = result.pieces[i];
-            shiftRight(next,
+            moveAlongX(next,
                 static_cast<long double>(result.pieces[i - 1].extent.right) + pieceGap - next.extent.left);
         }
     }
