@@ -1,5 +1,7 @@
 #include "calc/development.h"
 
+#include "calc/floating.h"
+
 namespace calc {
 
 std::vector<Point> runPoints(const Outline &outline, const ContourRun &run)
@@ -12,6 +14,18 @@ std::vector<Point> runPoints(const Outline &outline, const ContourRun &run)
             points.insert(points.end(), run.between[n].begin(), run.between[n].end());
     }
     return points;
+}
+
+void moveAlongX(Outline &o, long double by)
+{
+    for (NamedPoint &p : o.points)
+        p.x = store(p.x + by);
+    for (ContourRun &run : o.contour)
+        for (std::vector<Point> &points : run.between)
+            for (Point &p : points)
+                p.x = store(p.x + by);
+    o.extent.left = store(o.extent.left + by);
+    o.extent.right = store(o.extent.right + by);
 }
 
 Extent overallExtent(const std::vector<Outline> &pieces)

@@ -86,6 +86,9 @@ struct Outline
 // The points of one run of the contour, in its order, the unnamed ones between included.
 std::vector<Point> runPoints(const Outline &outline, const ContourRun &run);
 
+// Moves a piece along x by `by` mm: its points, the unnamed points of its curved edge and its extent.
+void moveAlongX(Outline &outline, long double by);
+
 // The rectangle of the extents of all pieces; empty (all 0) for none.
 Extent overallExtent(const std::vector<Outline> &pieces);
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int fewestDivisions = 8;
 constexpr int mostDivisions = 96;
-// Between the two halves of a pattern in two pieces, so that they can be cut apart.
+// Between each two pieces of a pattern, so that they can be cut apart.
 constexpr long double pieceGap = 20;
 
 // The names of one half's points.
@@ -30,14 +30,17 @@ HalfNames namesOf(const Model &m, const LaidHalf &h, bool left)
 {
     HalfNames names;
     const std::string suffix = left ? "1" : "";
+    char corner = 'A';
     for (std::size_t i = 0; i < h.nodes.size(); ++i) {
         const int node = h.nodes[i];
         if (i == 0)
             names.node[node] = "0";
         else if (i + 1 == h.nodes.size())
             names.node[node] = "C" + suffix;
+        else if (node >= cornerCount)
+            names.node[node] = "M" + suffix; // the middle of the side a half is cut at into quarters
         else
-            names.node[node] = std::string(1, char('A' + i - 1)) + suffix;
+            names.node[node] = std::string(1, corner++) + suffix;
     }
     const int count = 2 * m.quarter + 1;
     const std::size_t width = std::to_string(count).size();
@@ -56,6 +59,37 @@ struct HalfIndices
     std::array<std::size_t, nodeCount> node {};
     std::vector<std::size_t> division;
 };
+
+// The part of a half that one piece is made of: the lines at chain positions first … last, the division
+// points between their places, and the points of the rectangle between their places in the half's nodes.
+struct Span
+{
+    std::size_t first = 0, last = 0;
+    int firstPlace = 0, lastPlace = 0;
+    std::size_t firstNode = 0, lastNode = 0;
+
+    bool hasLine(std::size_t i) const { return first <= i && i <= last; }
+    bool hasPlace(std::size_t j) const
+    {
+        return std::size_t(firstPlace) <= j && j <= std::size_t(lastPlace);
+    }
+};
+
+std::size_t nodePlace(const LaidHalf &h, int node)
+{
+    return std::size_t(std::find(h.nodes.begin(), h.nodes.end(), node) - h.nodes.begin());
+}
+
+Span spanOf(const Model &m, const LaidHalf &h, std::size_t first, std::size_t last)
+{
+    return { first, last, placeOf(m, h.chain[first].k), placeOf(m, h.chain[last].k),
+        nodePlace(h, h.chain[first].node), nodePlace(h, h.chain[last].node) };
+}
+
+Span wholeHalf(const Model &m, const LaidHalf &h)
+{
+    return spanOf(m, h, 0, h.chain.size() - 1);
+}
 
 std::size_t addPoint(Outline &outline, std::string name, Point p)
 {
@@ -85,13 +119,13 @@ void addNodes(Outline &o, const LaidHalf &h, const HalfNames &names, HalfIndices
 
 // The fans of the corners met walking the chain in the given direction, each corner's division points
 // in that order; a fan already begun by the other half (corner 0) goes on.
-void addFans(Outline &o, const LaidHalf &h, const HalfIndices &at, bool fromSeam, const Model &m)
+void addFans(Outline &o, const LaidHalf &h, const HalfIndices &at, bool fromSeam, const Model &m, Span span)
 {
     const std::size_t count = h.chain.size();
     for (std::size_t n = 0; n < count; ++n) {
         const std::size_t i = fromSeam ? count - 1 - n : n;
         const Generator &g = h.chain[i];
-        if (g.node >= cornerCount || isCutLine(m, h, i))
+        if (g.node >= cornerCount || isCutLine(m, h, i) || !span.hasLine(i))
             continue;
         const std::size_t corner = at.node[g.node];
         const std::size_t point = at.division[placeOf(m, g.k)];
@@ -106,9 +140,20 @@ void addFans(Outline &o, const LaidHalf &h, const HalfIndices &at, bool fromSeam
     }
 }
 
-void addEdges(Outline &o, const LaidHalf &h, const HalfIndices &at, bool skipFirstLine, const Model &m)
+// The edges of the span; the line at 0 left out where the other half has it already.
+void addEdges(
+    Outline &o, const LaidHalf &h, const HalfIndices &at, bool skipFirstLine, const Model &m, Span span)
 {
+    const auto hasNode = [&](std::size_t node) {
+        const std::size_t place = nodePlace(h, int(node));
+        return span.firstNode <= place && place <= span.lastNode;
+    };
     for (const Edge &e : h.edges) {
+        const bool inSpan = e.kind == Edge::Kind::Side ? hasNode(e.from) && hasNode(e.to)
+            : e.kind == Edge::Kind::Chord              ? span.hasPlace(e.from) && span.hasPlace(e.to)
+                                                       : span.hasLine(e.from);
+        if (!inSpan)
+            continue;
         Edge edge = e;
         switch (e.kind) {
         case Edge::Kind::Side:
@@ -177,45 +222,56 @@ Outline wholeOutline(const Model &m, const LaidHalf &right, const LaidHalf &left
         reversedBetween(left.between) };
     o.contour = { rightCurve, straight, leftCurve };
 
-    addFans(o, right, r, true, m);
-    addFans(o, left, l, false, m);
-    addEdges(o, right, r, false, m);
-    addEdges(o, left, l, true, m);
+    addFans(o, right, r, true, m, wholeHalf(m, right));
+    addFans(o, left, l, false, m, wholeHalf(m, left));
+    addEdges(o, right, r, false, m, wholeHalf(m, right));
+    addEdges(o, left, l, true, m, wholeHalf(m, left));
     fitExtent(o);
     return o;
 }
 
-// One half as a piece of its own: its round edge up from 1, then the cut edges from the seam's end along
-// the rectangle's edge to 0 and along the split line back to 1.
-Outline halfOutline(const Model &m, const LaidHalf &h, bool left)
+// A piece of its own made of a span of a half: its round edge up from its first division point, then
+// the cut edges from its last one along its last line, the rectangle's edge and its first line back.
+Outline pieceOutline(const Model &m, const LaidHalf &h, bool left, Span span)
 {
     Outline o;
     const HalfNames names = namesOf(m, h, left);
     HalfIndices at;
-    addDivisions(o, h, names, at, true);
-    addNodes(o, h, names, at, true);
+    at.division.resize(h.divisionAt.size());
+    for (int j = span.firstPlace; j <= span.lastPlace; ++j)
+        at.division[j] = addPoint(o, names.division[j], h.divisionAt[j]);
+    for (std::size_t n = span.lastNode + 1; n-- > span.firstNode;) {
+        const int node = h.nodes[n];
+        at.node[node] = addPoint(o, names.node[node], h.nodeAt[node]);
+    }
     using Kind = ContourRun::Kind;
-    ContourRun straight { Kind::Straight, { at.division.back() }, {} };
-    for (auto n = h.nodes.rbegin(); n != h.nodes.rend(); ++n)
-        straight.points.push_back(at.node[*n]);
-    straight.points.push_back(at.division.front());
-    o.contour = { { Kind::Curved, at.division, h.between }, straight };
-    addFans(o, h, at, true, m);
-    addEdges(o, h, at, false, m);
+    ContourRun curved { Kind::Curved, {}, {} };
+    for (int j = span.firstPlace; j <= span.lastPlace; ++j)
+        curved.points.push_back(at.division[j]);
+    if (!h.between.empty())
+        curved.between.assign(h.between.begin() + span.firstPlace, h.between.begin() + span.lastPlace);
+    ContourRun straight { Kind::Straight, { at.division[span.lastPlace] }, {} };
+    for (std::size_t n = span.lastNode + 1; n-- > span.firstNode;)
+        straight.points.push_back(at.node[h.nodes[n]]);
+    straight.points.push_back(at.division[span.firstPlace]);
+    o.contour = { curved, straight };
+    addFans(o, h, at, true, m, span);
+    addEdges(o, h, at, false, m, span);
     fitExtent(o);
     return o;
 }
 
-void shiftRight(Outline &o, long double by)
+// The pieces of a half in order from point 0 to the seam: the whole half, or its two quarters.
+void addPiecesOf(const Model &m, const LaidHalf &h, bool left, std::vector<Outline> &pieces)
 {
-    for (NamedPoint &p : o.points)
-        p.x = store(p.x + by);
-    for (ContourRun &run : o.contour)
-        for (std::vector<Point> &points : run.between)
-            for (Point &p : points)
-                p.x = store(p.x + by);
-    o.extent.left = store(o.extent.left + by);
-    o.extent.right = store(o.extent.right + by);
+    const std::size_t last = h.chain.size() - 1;
+    if (!m.quarters) {
+        pieces.push_back(pieceOutline(m, h, left, wholeHalf(m, h)));
+        return;
+    }
+    const std::size_t split = quarterSplit(m, h.chain);
+    pieces.push_back(pieceOutline(m, h, left, spanOf(m, h, 0, split)));
+    pieces.push_back(pieceOutline(m, h, left, spanOf(m, h, split, last)));
 }
 
 // The rules on the divisions and the pieces that the construction itself needs: all but the most
@@ -229,7 +285,7 @@ std::optional<GeneralRejection> brokenConstructionRule(const GeneralInput &input
         return GeneralRejection::DivisionsNotMultipleOfFour;
     if (input.seam == Seam::Corner && N % 8 != 0)
         return GeneralRejection::CornerSeamDivisions;
-    if (input.pieces != 1 && input.pieces != 2)
+    if (input.pieces != 1 && input.pieces != 2 && input.pieces != 4)
         return GeneralRejection::PiecesOutOfRange;
     return std::nullopt;
 }
@@ -271,11 +327,13 @@ Development buildGeneral(const GeneralInput &input)
     if (input.pieces == 1) {
         result.pieces.push_back(wholeOutline(m, right, left));
     } else {
-        result.pieces.push_back(halfOutline(m, right, false));
-        result.pieces.push_back(halfOutline(m, left, true));
-        Outline &second = result.pieces[1];
-        shiftRight(
-            second, static_cast<long double>(result.pieces[0].extent.right) + pieceGap - second.extent.left);
+        addPiecesOf(m, right, false, result.pieces);
+        addPiecesOf(m, left, true, result.pieces);
+        for (std::size_t i = 1; i < result.pieces.size(); ++i) {
+            Outline &next = result.pieces[i];
+            moveAlongX(next,
+                static_cast<long double>(result.pieces[i - 1].extent.right) + pieceGap - next.extent.left);
+        }
     }
 
     const Extent all = overallExtent(result.pieces);

@@ -2,7 +2,8 @@
 
 // The general construction of the transition: a 3-D model on the neutral layer and its development by
 // triangulation, for a round end set off the rectangle's centre, any admitted number of divisions, the
-// seam in the middle of either side or at a corner, and the pattern in one piece or in two halves. The
+// seam in the middle of either side or at a corner, and the pattern in one piece, in two halves or in
+// four quarters. The
 // model, the order the triangles are laid in and the names of the points are drawn and described in
 // docs/geometry.md.
 //
@@ -24,7 +25,7 @@ enum class GeneralRejection {
     DivisionsOutOfRange, // N below 8 or above 96
     DivisionsNotMultipleOfFour,
     CornerSeamDivisions, // the corner seam needs a division point facing the corner: N a multiple of 8
-    PiecesOutOfRange, // neither 1 nor 2
+    PiecesOutOfRange, // none of 1, 2 and 4
     OffsetAlongL2, // |ex| puts the circle beyond an L1 side: |ex| > (L2 − Dn)/2, sides corrected
     OffsetAlongL1, // |ey| puts the circle beyond an L2 side: |ey| > (L1 − Dn)/2, sides corrected
 };
@@ -40,9 +41,11 @@ using GeneralEdge = Edge;
 // reference of the accuracy tool is. A broken rule raises std::invalid_argument; a triangle that cannot
 // be laid raises the calculation's arithmetic error, never a NaN.
 //
-// One piece, or two halves: the right one (0, A, B, C, 1 …) first, the left one 20 mm to the right of
-// the first's extent. Each: the round edge as one Curved run through its division points, every other
-// cut edge Straight, every edge once, the fans of its corners, the extent of its points. The blank's
+// One piece, two halves or four quarters: the right half (0, A, B, C, 1 …) first, then the left one;
+// in quarters each half's from point 0 first, then the one on to the seam. Each next piece 20 mm to the
+// right of the extent of the one before. Each: the round edge as one Curved run through its division
+// points, every other cut edge Straight, every edge once, the fans of its corners, the extent of its
+// points. The blank's
 // area is the sum of the pieces' extents; the development's the sum of the true 3-D triangle areas.
 Development buildGeneral(const GeneralInput &input);
 

@@ -23,7 +23,7 @@ struct GeneralInput
     double offsetX = 0; // ex, mm: the round end's centre from the rectangle's centre along L2
     double offsetY = 0; // ey, mm: along L1, toward the L2 side of the middle-of-L2 seam
     Seam seam = Seam::L2Middle;
-    int pieces = 1; // 1, or 2 halves split at point 0 along the line 0–1
+    int pieces = 1; // 1; 2 halves split at point 0 along the line 0–1; 4 quarters, see calc/general.h
     bool exact = false; // each corner's fan developed exactly as its oblique cone, not as chords
 };
 

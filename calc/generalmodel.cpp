@@ -127,6 +127,7 @@ Model modelOf(const GeneralInput &input, const DimensionSet &corrected, double D
     m.radius = store(Dn / 2.0L);
     m.exact = input.exact;
     m.pieces = input.pieces > 1;
+    m.quarters = input.pieces == 4;
     const double x = store(corrected.L2 / 2.0L);
     const double y = store(corrected.L1 / 2.0L);
     m.node = { { { x, -y, 0 }, { x, y, 0 }, { -x, y, 0 }, { -x, -y, 0 }, { 0, -y, 0 }, { x, 0, 0 },
@@ -168,7 +169,9 @@ std::vector<Generator> halfChain(const Model &m, int step)
         if (floorMod(k, m.quarter) == 0) {
             const int side = floorDiv(k, m.quarter);
             nodes.push_back(cornerOfQuarter(step > 0 ? side - 1 : side));
-            if (const int middle = middleOfSide(side); middle == m.zeroNode || middle == m.seamNode)
+            const int middle = middleOfSide(side);
+            const bool quarterMiddle = m.quarters && m.zeroNode >= cornerCount;
+            if (middle == m.zeroNode || middle == m.seamNode || quarterMiddle)
                 nodes.push_back(middle);
             nodes.push_back(cornerOfQuarter(step > 0 ? side : side - 1));
         } else {
@@ -185,6 +188,16 @@ std::vector<Generator> halfChain(const Model &m, int step)
         if (k == seamIndex)
             return chain;
     }
+}
+
+std::size_t quarterSplit(const Model &m, const std::vector<Generator> &chain)
+{
+    std::vector<std::size_t> atMiddle;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        if (placeOf(m, chain[i].k) == m.quarter)
+            atMiddle.push_back(i);
+    }
+    return atMiddle[atMiddle.size() / 2];
 }
 
 int placeOf(const Model &m, int k)
@@ -289,7 +302,7 @@ LaidHalf layHalf(const Model &m, int step, const LaidHalf *right)
 
 bool isCutLine(const Model &m, const LaidHalf &h, std::size_t i)
 {
-    return i + 1 == h.chain.size() || (i == 0 && m.pieces);
+    return i + 1 == h.chain.size() || (i == 0 && m.pieces) || (m.quarters && i == quarterSplit(m, h.chain));
 }
 
 void addBendAngles(const Model &m, LaidHalf &right, LaidHalf &left)

@@ -31,6 +31,10 @@ struct Model
     int zeroIndex = 0; // the division point facing point 0
     bool exact = false; // each corner's fan laid as its developed cone rather than as chords
     bool pieces = false; // the halves cut apart along the line at point 0
+    // Each half cut once more, into quarters, along the line at its middle division: the one facing the
+    // middle of a side, from that middle (a seam in the middle of a side), or facing a corner, from the
+    // corner (the corner seam).
+    bool quarters = false;
 
     Point3 division(int k) const;
 };
@@ -49,8 +53,14 @@ struct Generator
 
 // The lines of one half in order from point 0 to the seam, walking counter-clockwise seen from above
 // (step +1, the right half) or clockwise (−1). Each two neighbours share either their point of the
-// rectangle (a corner's fan) or their division point (a side's triangle).
+// rectangle (a corner's fan) or their division point (a side's triangle). A side's middle is among
+// the points of the rectangle where the half is cut there: at point 0, at the seam, and for quarters
+// at the half's middle division; there the side's triangle is two, on either side of the middle's line.
 std::vector<Generator> halfChain(const Model &m, int step);
+
+// The position in the chain of the line a half is cut into quarters along: at the half's middle
+// division, the side's middle's line between the two corners' lines, or the corner's only line.
+std::size_t quarterSplit(const Model &m, const std::vector<Generator> &chain);
 
 // One half laid flat. Its points of the rectangle in order from point 0 to the seam, its division
 // points by their place j = 0 … N/2 from the one facing 0, every line with its true length.
@@ -81,7 +91,8 @@ LaidHalf layHalf(const Model &m, int step, const LaidHalf *right);
 // faces of the two halves (a cut edge if the halves are pieces of their own), the seam's line a cut edge.
 void addBendAngles(const Model &m, LaidHalf &right, LaidHalf &left);
 
-// Whether the line at chain position i of a half is a cut edge of its piece.
+// Whether the line at chain position i of a half is a cut edge of its piece: the seam's, the line at 0
+// for pieces, the quarters' split line.
 bool isCutLine(const Model &m, const LaidHalf &h, std::size_t i);
 
 } // namespace calc

@@ -182,7 +182,8 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
                + keyOf(calc::seamKeys, calc::Seam::Corner))
         ->check(CLI::IsMember(keysOf(calc::seamKeys)))
         ->capture_default_str();
-    app.add_option("--pieces", typed.pieces, "the pattern in 1 piece or in 2 halves [1]")->type_name("1|2");
+    app.add_option("--pieces", typed.pieces, "the pattern in 1 piece, 2 halves or 4 quarters [1]")
+        ->type_name("1|2|4");
     app.add_flag("--exact", typed.exact,
         "develop each corner's fan exactly as its cone: the round edge as long as the circle");
     app.add_option("--seam-allowance", typed.seamAllowance,

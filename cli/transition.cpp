@@ -204,7 +204,8 @@ std::vector<calc::SheetFit> sheetFits(const Transition &t, std::pair<double, dou
     for (std::size_t i = 0; i < t.general->pieces.size(); ++i) {
         const std::vector<export_::BulgeVertex> cut = i < t.blanks.size()
             ? t.blanks[i].cut
-            : export_::verticesOf(export_::contourEdges(t.general->pieces[i], i == 1));
+            : export_::verticesOf(export_::contourEdges(
+                t.general->pieces[i], export_::swapsJoint(i, t.general->pieces.size())));
         fits.push_back(calc::sheetFit(
             export_::contourPoints(cut, export_::contourPointSag), sheet.first, sheet.second));
     }

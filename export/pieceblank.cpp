@@ -91,22 +91,15 @@ std::vector<calc::Point> contourPoints(const std::vector<BulgeVertex> &closed, d
     return points;
 }
 
+bool swapsJoint(std::size_t piece, std::size_t pieces)
+{
+    return pieces > 1 && piece >= pieces / 2;
+}
+
 bool anyAllowance(const AllowanceWidths &w)
 {
     return w.seamFirst != 0 || w.seamSecond != 0 || w.roundEnd != 0 || w.rectangularEnd != 0;
 }
-
-namespace {
-
-void shiftPiece(calc::Outline &piece, Real by)
-{
-    for (calc::NamedPoint &p : piece.points)
-        p.x = calc::store(p.x + by);
-    piece.extent.left = calc::store(piece.extent.left + by);
-    piece.extent.right = calc::store(piece.extent.right + by);
-}
-
-} // namespace
 
 std::vector<Blank> addAllowances(calc::Development &d, const AllowanceWidths &widths)
 {
@@ -115,13 +108,14 @@ std::vector<Blank> addAllowances(calc::Development &d, const AllowanceWidths &wi
     Real blankArea = 0;
     for (std::size_t i = 0; i < d.pieces.size(); ++i) {
         calc::Outline &piece = d.pieces[i];
-        if (i == 1) {
-            // The second piece's blank blankGap to the right of the first's.
-            const std::vector<ContourEdge> edges = contourEdges(piece, true);
+        const bool swap = swapsJoint(i, d.pieces.size());
+        if (i > 0) {
+            // Each next piece's blank blankGap to the right of the one before.
+            const std::vector<ContourEdge> edges = contourEdges(piece, swap);
             const calc::Extent own = extentOf(blankWithAllowances(edges, widths).cut);
-            shiftPiece(piece, (Real)d.pieces[0].extent.right + blankGap - own.left);
+            calc::moveAlongX(piece, (Real)d.pieces[i - 1].extent.right + blankGap - own.left);
         }
-        const std::vector<ContourEdge> edges = contourEdges(piece, i == 1);
+        const std::vector<ContourEdge> edges = contourEdges(piece, swap);
         blanks.push_back(blankWithAllowances(edges, widths));
         const calc::Extent extent = extentOf(blanks.back().cut);
         piece.extent = calc::Extent::around(piece.extent, extent);

@@ -23,7 +23,7 @@ inline constexpr double blankGap = 20;
 // end, each one from the rectangle to a division point (the generator line at the seam, or the split
 // line 0–1 of a piece) an edge of a joint; each curved run the arcs (fitArcs) of its smooth curve, the
 // round end. The first joint edge met is the joint's first edge, the other its second; `swapJoint`
-// swaps them (the second of two pieces, so that each joint has W1 on one side and W2 on the other).
+// swaps them (swapsJoint says for which pieces).
 // Each corner of the rectangle between two edges of the rectangular end carries a relief notch.
 std::vector<ContourEdge> contourEdges(const calc::Outline &piece, bool swapJoint);
 
@@ -34,14 +34,20 @@ std::vector<BulgeVertex> verticesOf(const std::vector<ContourEdge> &edges);
 // so many that the arc bulges less than `sag` beyond the chord between two.
 std::vector<calc::Point> contourPoints(const std::vector<BulgeVertex> &closed, double sag);
 
+// Whether piece `piece` (from 0) of `pieces` has its joint edges swapped, so that each joint has W1 on
+// one side and W2 on the other: the pieces of the left half. Each piece's contour meets the joint at
+// its end toward the seam first; two pieces of a half meet there with the one's first edge and the
+// other's second, the two halves meet at 0 and at the seam with the same edge of each.
+bool swapsJoint(std::size_t piece, std::size_t pieces);
+
 // Whether any width is not 0.
 bool anyAllowance(const AllowanceWidths &widths);
 
 // The blanks of the pieces with their allowances (blankWithAllowances, with its exceptions), and the
-// development made to carry them: a second piece moved along x so that its blank lies blankGap to the
-// right of the first's; each piece's extent that of its blank; the overall size that of the blanks; the
-// blank's area the sum of the blanks' extents, the development's grown by the allowances' bands; the
-// masses of both anew. Point 0 stays where it is.
+// development made to carry them: each piece after the first moved along x so that its blank lies
+// blankGap to the right of the one before's; each piece's extent that of its blank; the overall size
+// that of the blanks; the blank's area the sum of the blanks' extents, the development's grown by the
+// allowances' bands; the masses of both anew. Point 0 stays where it is.
 std::vector<Blank> addAllowances(calc::Development &development, const AllowanceWidths &widths);
 
 } // namespace export_

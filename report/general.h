@@ -14,7 +14,7 @@ namespace report {
 // last:
 //   "Развертка: деление на 24, шов в середине L2, смещение X 40.00 мм, Y -25.00 мм, частей: 2"
 //   "габариты B1 x B2 = 1028.13 x 460.46 мм"
-//   "Часть 1:"                                   (only for a pattern of two pieces, before each)
+//   "Часть 1:"                                   (only for a pattern of pieces, before each)
 //   "образующие: 0-1= 327.28; A-1= 341.43; …"    (then the sides and the chords, the same way)
 //   the piece's table of bend lines (bendTable)
 //   the six lines of areas and masses of the reference text.

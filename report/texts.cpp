@@ -379,7 +379,7 @@ std::string generalRejectionText(calc::GeneralRejection rejection)
         return "При шве в углу число делений окружности должно быть кратно 8: одна из точек деления должна "
                "лежать напротив угла.";
     case calc::GeneralRejection::PiecesOutOfRange:
-        return "Развертка делается из одной части или из двух половин.";
+        return "Развертка делается из одной части, из двух половин или из четырех четвертей.";
     case calc::GeneralRejection::OffsetAlongL2:
         return "Смещение круглого сечения вдоль большей стороны выводит его за пределы прямоугольного "
                "сечения.";

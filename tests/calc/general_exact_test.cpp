@@ -4,8 +4,8 @@
 // files draw it against the circle, and the cut edges that are no bend lines.
 
 #include "calc/general.h"
-#include "generalinputs.h"
 #include "export/curve.h"
+#include "generalinputs.h"
 
 #include <QTest>
 
@@ -181,6 +181,10 @@ void TestGeneralExact::roundEdgeAgainstTheCircle_data()
         << inputOf({ 1.5, 300, 350, 420, 600 }, 8, -80, 40, Seam::Corner, 2) << 1.0;
     QTest::newRow("off-centre, seam in the middle of L1, N = 12")
         << inputOf({ 0.8, 250, 200, 320, 500 }, 12, 100, 20, Seam::L1Middle) << 1.0;
+    QTest::newRow("off-centre quarters, seam in the middle of L2, N = 16")
+        << inputOf({ 1, 200, 290, 300, 400 }, 16, 80, -40, Seam::L2Middle, 4) << 3.0;
+    QTest::newRow("off-centre quarters, seam at a corner, N = 16")
+        << inputOf({ 1.5, 300, 350, 420, 600 }, 16, -80, 40, Seam::Corner, 4) << 1.0;
 }
 
 // The round edge as every file draws it (the smooth curve through the division points and the points

@@ -38,7 +38,8 @@ GeneralInput drawInput(std::mt19937_64 &random)
     in.seam = static_cast<Seam>(std::uniform_int_distribution<int>(0, 2)(random));
     const int unit = in.seam == Seam::Corner ? 8 : 4;
     in.divisions = unit * std::uniform_int_distribution<int>(8 / unit, 96 / unit)(random);
-    in.pieces = std::uniform_int_distribution<int>(1, 2)(random);
+    constexpr int pieceCounts[] = { 1, 2, 4 };
+    in.pieces = pieceCounts[std::uniform_int_distribution<int>(0, 2)(random)];
 
     // The room the circle has, from the construction's own corrected sides and neutral diameter.
     GeneralInput centred = in;

@@ -4,7 +4,8 @@
 Run as `/usr/bin/python3 tests/calc/general_reference.py` (standard library only); it prints the points
 that tst_general pins to 0.01 mm. With `--exact` it prints the points of the exact development (each
 corner's fan laid as its developed cone, found as the limit of ever thinner triangles), with `--bends`
-each bend line's true length and bend angle. It shares no code and no method with calc/general.cpp:
+each bend line's true length and bend angle, with `--quarters` the pattern in four pieces as JSON
+(see `quarters`). It shares no code and no method with calc/general.cpp:
 
 - 60-digit decimal arithmetic instead of the extended type;
 - which rectangle point each triangle takes comes from the convex hull of rectangle and circle: a side
@@ -68,7 +69,7 @@ def cross(a, b):
     return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
 
 
-def develop(S, Dv, H, L1, L2, N, ex, ey, seam, Dn=None, digits=4, fan_parts=1):
+def develop(S, Dv, H, L1, L2, N, ex, ey, seam, Dn=None, digits=4, fan_parts=1, quarters=False):
     S, Dv, H, L1, L2, ex, ey = (D(repr(v)) for v in (S, Dv, H, L1, L2, ex, ey))
     if Dn is None:
         assert (Dv / 2 - S) / S > 10
@@ -85,7 +86,10 @@ def develop(S, Dv, H, L1, L2, N, ex, ey, seam, Dn=None, digits=4, fan_parts=1):
             ("TL", (-x, y, o)), ("Ml", (-x, o, o)), ("BL", (-x, -y, o)), ("Mb", (o, -y, o))]
     zero, end, start_angle = {"L2": ("Mb", "Mt", D(0)), "L1": ("Ml", "Mr", -PI / 2),
                               "corner": ("BL", "TR", -PI / 4)}[seam]
-    ring = [(n, p) for n, p in ring if not n.startswith("M") or n in (zero, end)]
+    # A side's middle is a point of the ring where the pattern is cut: at 0, at the seam and, in
+    # quarters with the seam in the middle of a side, in the middle of every side.
+    keep_middles = quarters and seam != "corner"
+    ring = [(n, p) for n, p in ring if not n.startswith("M") or n in (zero, end) or keep_middles]
     names = [n for n, _ in ring]
     where = dict(ring)
 
@@ -189,10 +193,14 @@ def names_of(result):
         for n, _ in chain:
             if n not in order:
                 order.append(n)
-        node_names = {}
+        node_names, letters = {}, iter("AB")
         for i, n in enumerate(order):
-            last = i == len(order) - 1
-            node_names[n] = "0" if i == 0 else ("C" if last else chr(ord("A") + i - 1)) + suffix
+            if i == 0:
+                node_names[n] = "0"
+            elif i == len(order) - 1:
+                node_names[n] = "C" + suffix
+            else:
+                node_names[n] = ("M" if n.startswith("M") else next(letters)) + suffix
         def division_name(k, suffix=suffix):
             j = abs(k) + 1
             return str(j) if not suffix or j == 1 else "1" + str(j).zfill(width)
@@ -293,6 +301,83 @@ def atan(x):
     return total * 2 ** halvings
 
 
+def quarters(case, exact_development=False):
+    """The pattern in four pieces: each half cut at its division N/4 + 1 along the line from the point
+    of the rectangle facing it (a side's middle, or the corner with the corner seam), the pieces in the
+    order right 0 to the cut, right cut to seam, then the left ones alike, each moved along x so that it
+    lies 20 mm right of the extent of its named points before it. For each piece: its points, every
+    line of the triangulation it holds (generator lines, sides, chords) with its 3-D length, its split
+    line, the area of its 3-D triangles; and the area of the whole pattern laid in one piece."""
+    case = dict(case, quarters=True)
+    result = develop(**case)
+    right, left, where, circle, N = result[0], result[1], result[8], result[9], case["N"]
+    laid = exact(case) if exact_development else named(result)[0]
+
+    def triangle(a, b, c):
+        return norm(cross(sub(b, a), sub(c, a))) / 2
+
+    pieces = []
+    for (node_names, division_name), chain in zip(names_of(result), (right, left)):
+        cut = [i for i, (n, k) in enumerate(chain) if abs(k) == N // 4]
+        split = cut[len(cut) // 2]
+        for span in (chain[:split + 1], chain[split:]):
+            lines = {}
+            area = D(0)
+
+            def line(a, b, length):
+                lines["-".join(sorted((a, b)))] = length
+            for n, k in span:
+                line(node_names[n], division_name(k), norm(sub(circle(k), where[n])))
+            for (n0, k0), (n1, k1) in zip(span, span[1:]):
+                if n0 == n1:
+                    line(division_name(k0), division_name(k1), norm(sub(circle(k1), circle(k0))))
+                    area += triangle(where[n0], circle(k0), circle(k1))
+                else:
+                    line(node_names[n0], node_names[n1], norm(sub(where[n1], where[n0])))
+                    area += triangle(where[n0], where[n1], circle(k0))
+            names = {node_names[n] for n, _ in span} | {division_name(k) for _, k in span}
+            n, k = chain[split]
+            pieces.append({"points": {name: laid[name] for name in names}, "lines": lines, "area": area,
+                           "split": "-".join(sorted((node_names[n], division_name(k))))})
+    right_edge = None
+    for piece in pieces:
+        xs = [p[0] for p in piece["points"].values()]
+        by = D(0) if right_edge is None else right_edge + 20 - min(xs)
+        piece["points"] = {name: (x + by, y) for name, (x, y) in piece["points"].items()}
+        right_edge = max(xs) + by
+    whole = develop(**dict(case, quarters=False))[6]
+    return pieces, whole
+
+
+QUARTERS = {
+    "centred, seam in the middle of L2, N = 16":
+        dict(S=1, Dv=1000, H=800, L1=1200, L2=1600, N=16, ex=0, ey=0, seam="L2"),
+    "off-centre, seam in the middle of L2, N = 16":
+        dict(S=1, Dv=200, H=290, L1=300, L2=400, N=16, ex=60, ey=-30, seam="L2"),
+    "off-centre, seam in the middle of L1, N = 12":
+        dict(S=0.8, Dv=250, H=200, L1=320, L2=500, N=12, ex=100, ey=20, seam="L1"),
+    "off-centre, seam at a corner, N = 24":
+        dict(S=1.5, Dv=300, H=350, L1=420, L2=600, N=24, ex=-80, ey=40, seam="corner"),
+}
+
+
+def quarters_json():
+    """Every case of QUARTERS, laid by triangulation and exactly, as JSON for tst_general_quarters."""
+    import json
+    out = []
+    for title, case in QUARTERS.items():
+        for exact_development in (False, True):
+            pieces, whole = quarters(case, exact_development)
+            out.append({
+                "title": title + (", exact" if exact_development else ""),
+                "input": dict(case, exact=exact_development),
+                "pieces": [{"points": {n: [float(x), float(y)] for n, (x, y) in p["points"].items()},
+                            "lines": {n: float(v) for n, v in p["lines"].items()},
+                            "area": float(p["area"]), "split": p["split"]} for p in pieces],
+                "wholeArea": float(whole)})
+    return json.dumps(out, indent=1)
+
+
 CASES = {
     "off-centre, seam in the middle of L2, N = 16, one piece":
         dict(S=1, Dv=200, H=290, L1=300, L2=400, N=16, ex=60, ey=-30, seam="L2"),
@@ -320,7 +405,9 @@ def print_points(points, digits):
 if __name__ == "__main__":
     import sys
     cases = dict(CASES, **{"the large transition": LARGE})
-    if "--exact" in sys.argv:
+    if "--quarters" in sys.argv:
+        print(quarters_json())
+    elif "--exact" in sys.argv:
         # The exact development, the fans laid as developed cones.
         for title, case in cases.items():
             print(title)

@@ -90,6 +90,8 @@ void TestGeneral::rejections_data()
         GeneralRejection::CornerSeamDivisions);
     row("no pieces", inputOf(set, 16, 0, 0, Seam::L2Middle, 0), GeneralRejection::PiecesOutOfRange);
     row("three pieces", inputOf(set, 16, 0, 0, Seam::L2Middle, 3), GeneralRejection::PiecesOutOfRange);
+    row("four pieces", inputOf(set, 16, 0, 0, Seam::L1Middle, 4), none);
+    row("five pieces", inputOf(set, 16, 0, 0, Seam::Corner, 5), GeneralRejection::PiecesOutOfRange);
     row("circle touching an L1 side", inputOf(set, 16, -100.09, 0, Seam::L2Middle), none);
     row("circle beyond an L1 side", inputOf(set, 16, 100.1, 0, Seam::L2Middle),
         GeneralRejection::OffsetAlongL2);
@@ -234,6 +236,10 @@ void TestGeneral::namesAreUniqueInEveryPiece_data()
     QTest::newRow("N = 20, seam in the middle of L1, halves") << inputOf(set, 20, 10, 10, Seam::L1Middle, 2);
     QTest::newRow("N = 8, seam at a corner") << inputOf(set, 8, 10, 10, Seam::Corner);
     QTest::newRow("N = 88, seam at a corner, halves") << inputOf(set, 88, 10, 10, Seam::Corner, 2);
+    QTest::newRow("N = 96, seam in the middle of L2, quarters")
+        << inputOf(set, 96, 10, 10, Seam::L2Middle, 4);
+    QTest::newRow("N = 8, seam in the middle of L1, quarters") << inputOf(set, 8, 10, 10, Seam::L1Middle, 4);
+    QTest::newRow("N = 8, seam at a corner, quarters") << inputOf(set, 8, 10, 10, Seam::Corner, 4);
 }
 
 void TestGeneral::namesAreUniqueInEveryPiece()

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 
 using clitest::Run;
 using clitest::runTool;
@@ -114,12 +115,24 @@ void AllowancesTest::cutKeepsItsAllowances_data()
     QTest::newRow("corner seam, two pieces")
         << small + QStringList { "--seam=corner", "--pieces=2", "--divisions=24" } << 20.0 << 6.0 << 8.0
         << 10.0;
+    // The exact round edge's points between the division points move with their piece.
+    QTest::newRow("large, off-centre, two pieces, exact")
+        << large + QStringList { "--offset-x=100", "--pieces=2", "--exact" } << 25.0 << 8.0 << 10.0 << 12.0;
+    QTest::newRow("large, off-centre, quarters, lock seam")
+        << large + QStringList { "--offset-x=100", "--offset-y=-50", "--pieces=4" } << 25.0 << 8.0 << 10.0
+        << 12.0;
+    QTest::newRow("small, quarters, seam in the middle of L1, exact")
+        << small + QStringList { "--seam=L1", "--offset-y=-20", "--divisions=12", "--pieces=4", "--exact" }
+        << 10.0 << 4.0 << 6.0 << 15.0;
+    QTest::newRow("corner seam, quarters")
+        << small + QStringList { "--seam=corner", "--pieces=4", "--divisions=24", "--offset-x=30" } << 20.0
+        << 6.0 << 8.0 << 10.0;
 }
 
 // Every point of the cut its width from its edge and the notches at the corners (check_allowance.py on
 // the DXF as read back); the fold lines on BEND; each joint W1 on one edge and W2 on the other; the
-// pattern where it was, the second piece moved so that the blanks lie 20 mm apart; size, areas and the
-// text with the allowances.
+// pattern where it was, each next piece moved along x so that the blanks lie 20 mm apart; size, areas
+// and the text with the allowances.
 void AllowancesTest::cutKeepsItsAllowances()
 {
     QFETCH(QStringList, arguments);
@@ -137,6 +150,8 @@ void AllowancesTest::cutKeepsItsAllowances()
 
     double blankArea = 0, bands = 0;
     calc::Extent all { 1e300, 1e300, -1e300, -1e300 };
+    // The widths of each joint's edges by its point of the rectangle; the seam's ends C and C1 are one.
+    std::map<QString, QList<double>> jointEdges;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
         const QJsonObject piece = pieces[i].toObject();
         QCOMPARE(piece["cutEntities"].toInt(), 1);
@@ -145,9 +160,12 @@ void AllowancesTest::cutKeepsItsAllowances()
         QVERIFY2(piece["failures"].toArray().isEmpty(), qPrintable(joined(piece["failures"])));
         const QJsonArray joints = piece["jointWidths"].toArray();
         QCOMPARE(joints.size(), 2);
+        const QJsonObject byPoint = piece["jointsByPoint"].toObject();
+        for (auto at = byPoint.begin(); at != byPoint.end(); ++at)
+            jointEdges[at.key() == "C1" ? "C" : at.key()].append(at.value().toDouble());
         if (pieces.size() == 1) {
             QCOMPARE(joints[0].toDouble() + joints[1].toDouble(), seamFirst + seamSecond);
-        } else {
+        } else if (pieces.size() == 2) {
             // The other piece's edge of the same joint has the other width.
             const QJsonArray other = pieces[1 - i].toObject()["jointWidths"].toArray();
             for (int j = 0; j < 2; ++j)
@@ -159,19 +177,24 @@ void AllowancesTest::cutKeepsItsAllowances()
         all.include(b[0].toDouble(), b[1].toDouble());
         all.include(b[2].toDouble(), b[3].toDouble());
     }
-    // The first piece's points, point 0 at the origin among them, stay; the second moves along x only,
-    // its blank 20 mm to the right of the first's.
+    // Every joint has two edges, one W1 and the other W2.
+    for (const auto &[point, widths] : jointEdges) {
+        QVERIFY2(widths.size() == 2, qPrintable(point));
+        QCOMPARE(widths[0] + widths[1], seamFirst + seamSecond);
+    }
+    // The first piece's points, point 0 at the origin among them, stay; each next one moves along x
+    // only, its blank 20 mm to the right of the one before's.
     const QJsonArray pointsWith = with["pieces"][0]["points"].toArray();
     QCOMPARE(pointsWith, without["pieces"][0]["points"].toArray());
-    if (pieces.size() == 2) {
-        const QJsonArray moved = with["pieces"][1]["points"].toArray();
-        const QJsonArray stayed = without["pieces"][1]["points"].toArray();
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        const QJsonArray moved = with["pieces"][i]["points"].toArray();
+        const QJsonArray stayed = without["pieces"][i]["points"].toArray();
         const double by = moved[0]["x"].toDouble() - stayed[0]["x"].toDouble();
         for (qsizetype k = 0; k < moved.size(); ++k) {
             QCOMPARE(moved[k]["y"].toDouble(), stayed[k]["y"].toDouble());
             QVERIFY(std::fabs(moved[k]["x"].toDouble() - stayed[k]["x"].toDouble() - by) < 1e-9);
         }
-        const double gap = pieces[1]["cutBounds"][0].toDouble() - pieces[0]["cutBounds"][2].toDouble();
+        const double gap = pieces[i]["cutBounds"][0].toDouble() - pieces[i - 1]["cutBounds"][2].toDouble();
         QVERIFY2(std::fabs(gap - 20) < 1e-9, qPrintable(QString::number(gap, 'g', 17)));
     }
     // Size and areas of the blanks: the rectangles of the cut, the development grown by the bands.

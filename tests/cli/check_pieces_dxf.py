@@ -6,10 +6,12 @@ Usage: check_pieces_dxf.py DXF JSON CHECKER W1 W2 ROUND RECT [SHEET_W SHEET_H]
 
 JSON is fyr-razv's --json output of the same run; CHECKER is check_allowance.py. Prints JSON, one object
 per piece in "pieces":
-- "cutEntities": the entities on CUT of the piece: with allowances those whose contour holds its point 0
-  on the rectangular end ("closedCuts" of them closed), without them those starting at one of its points;
+- "cutEntities": the entities on CUT of the piece: with allowances those whose contour holds most of its
+  points, all of which lie inside its blank ("closedCuts" of them closed), without them those starting
+  at one of its points;
 - with allowances, every one above 0 so that the fold lines make the whole contour: "foldsOnBend" (the
   polylines on BEND through the piece's points pass through every one of them), "jointWidths" (the seam edges' widths measured from the cut, in contour order),
+  "jointsByPoint" (the same by the name of the edge's point of the rectangle: "0", "C", "M1" …),
   "failures" (what check_allowance.py finds wrong with the cut against the folds and their widths),
   "cutArea", "ownArea" (the fold contour's area) and "cutBounds";
 - with a sheet: "fitFailures", where the reported turn does not hold against the sizes of the cut turned
@@ -112,7 +114,8 @@ def main():
         named = {p["name"]: (p["x"], p["y"]) for p in piece["points"]}
         item = {}
         if allowances:
-            mine = [e for e in cuts if Polygon(points_of(e)).contains(Point(named["0"]))]
+            mine = [e for e in cuts
+                    if 2 * sum(Polygon(points_of(e)).contains(Point(p)) for p in named.values()) > len(named)]
             item["closedCuts"] = sum(1 for e in mine if is_closed(e))
             cut_points = [q for e in mine for q in points_of(e)]
         else:
@@ -149,7 +152,7 @@ def main():
                     return "division"
                 return "node"
 
-            edges, joint_widths = [], []
+            edges, joint_widths, joints_by_point = [], [], {}
             n = len(contour)
             for k in range(n):
                 a, b = contour[k], contour[(k + 1) % n]
@@ -162,6 +165,7 @@ def main():
                     measured = cut_poly.exterior.distance(Point(middle))
                     width = min((w1, w2), key=lambda w: abs(w - measured))
                     joint_widths.append(width)
+                    joints_by_point[names[k] if ka == "node" else names[(k + 1) % n]] = width
                 else:
                     width = round_end
                 edges.append({"from": [a[0], a[1]], "to": [b[0], b[1]], "bulge": a[2], "width": width,
@@ -176,6 +180,7 @@ def main():
                     turn = math.atan2(t1[0] * t2[1] - t1[1] * t2[0], t1[0] * t2[0] + t1[1] * t2[1])
                     after["notch"] = abs(turn) > 1e-6
             item["jointWidths"] = joint_widths
+            item["jointsByPoint"] = joints_by_point
             with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
                 json.dump({"edges": edges, "cut": [list(v) for v in cut]}, f)
             checked = json.loads(subprocess.run(["/usr/bin/python3", checker, f.name], check=True,

@@ -88,6 +88,11 @@ void PatternsTest::filesHoldThePattern_data()
         << patternOf(general(24, 40, -25, calc::Seam::L2Middle, 2),
                "деление на 24, шов в середине L2, смещение X 40.00 мм, Y -25.00 мм, частей: 2")
         << export_::PatternFileOptions {};
+    QTest::newRow("off-centre quarters, seam at a corner")
+        << QStringList { "--offset-x=40", "--offset-y=-25", "--divisions=24", "--seam=corner", "--pieces=4" }
+        << patternOf(general(24, 40, -25, calc::Seam::Corner, 4),
+               "деление на 24, шов в углу, смещение X 40.00 мм, Y -25.00 мм, частей: 4")
+        << export_::PatternFileOptions {};
     QTest::newRow("seam at a corner")
         << QStringList { "--seam=corner", "--divisions=32" }
         << patternOf(general(32, 0, 0, calc::Seam::Corner, 1),
