@@ -43,7 +43,8 @@ std::vector<BendRow> bendRows(const calc::Outline &piece)
     std::vector<BendRow> rows;
     for (const calc::GeneralEdge &edge : piece.edges) {
         if (edge.kind == calc::GeneralEdge::Kind::Generator)
-            rows.push_back({ lineName(piece, edge), bendLengthCell(edge.trueLength), bendAngleCell(edge.bendAngle) });
+            rows.push_back(
+                { lineName(piece, edge), bendLengthCell(edge.trueLength), bendAngleCell(edge.bendAngle) });
     }
     return rows;
 }

@@ -79,13 +79,14 @@ std::variant<std::vector<std::string>, ParameterFault> commandLineOf(
     const std::string seamSecond = decimal(values.seamSecondAllowance);
     const std::string round = decimal(values.roundAllowance), rect = decimal(values.rectAllowance);
     const std::string sheet = sheetText(values.sheet);
-    for (const auto &[text, field] : { std::pair { offsetX, Field::OffsetX }, { offsetY, Field::OffsetY } }) {
+    for (const auto &[text, field] :
+        { std::pair { offsetX, Field::OffsetX }, { offsetY, Field::OffsetY } }) {
         if (!text.empty() && !calc::isNumberText(text))
             return ParameterFault { field, Kind::NotNumber };
     }
-    for (const auto &[text, field] : { std::pair { seamFirst, Field::SeamAllowance },
-             { seamSecond, Field::SeamSecondAllowance }, { round, Field::RoundAllowance },
-             { rect, Field::RectAllowance } }) {
+    for (const auto &[text, field] :
+        { std::pair { seamFirst, Field::SeamAllowance }, { seamSecond, Field::SeamSecondAllowance },
+            { round, Field::RoundAllowance }, { rect, Field::RectAllowance } }) {
         if (const std::optional<ParameterFault> fault = allowanceFault(text, field))
             return *fault;
     }

@@ -34,7 +34,15 @@ struct ParameterValues
 // sheet, a sheet not given as a width and a height above 0.
 struct ParameterFault
 {
-    enum class Field { OffsetX, OffsetY, SeamAllowance, SeamSecondAllowance, RoundAllowance, RectAllowance, Sheet };
+    enum class Field {
+        OffsetX,
+        OffsetY,
+        SeamAllowance,
+        SeamSecondAllowance,
+        RoundAllowance,
+        RectAllowance,
+        Sheet
+    };
     enum class Kind { NotNumber, AllowanceRange, SheetSize };
     Field field = Field::OffsetX;
     Kind kind = Kind::NotNumber;

@@ -210,9 +210,8 @@ void ParametersDialog::createControls()
         buttons->addWidget(button, int(i / 2), int(i % 2));
         m_saveButtons[i] = button;
         const export_::PatternFile kind = entry.kind;
-        QObject::connect(button, &QPushButton::clicked, this, [this, kind] {
-            runHandler([&] { save(kind); });
-        });
+        QObject::connect(
+            button, &QPushButton::clicked, this, [this, kind] { runHandler([&] { save(kind); }); });
     }
 
     auto *left = new QVBoxLayout;
@@ -284,8 +283,8 @@ void ParametersDialog::restoreValues()
     m_divisions->setValue(settings.value(QStringLiteral("divisions"), m_divisions->value()).toInt());
     for (QComboBox *choice : { m_seam, m_pieces, m_paper }) {
         const QString key = choice == m_seam ? QStringLiteral("seam")
-            : choice == m_pieces            ? QStringLiteral("pieces")
-                                            : QStringLiteral("paper");
+            : choice == m_pieces             ? QStringLiteral("pieces")
+                                             : QStringLiteral("paper");
         const int index = choice->findData(settings.value(key, choice->currentData()));
         if (index >= 0)
             choice->setCurrentIndex(index);
@@ -390,7 +389,8 @@ void ParametersDialog::showTransition()
     }
 
     const cli::StretchOut check = cli::stretchOutOf(development);
-    setLabelText(m_stretchOut, QString::fromStdString(report::stretchOutLine(check.curvedEdge, check.circle)));
+    setLabelText(
+        m_stretchOut, QString::fromStdString(report::stretchOutLine(check.curvedEdge, check.circle)));
     QStringList fits;
     const std::vector<calc::SheetFit> &sheetFits = m_transition->sheetFits;
     for (std::size_t i = 0; i < sheetFits.size(); ++i)

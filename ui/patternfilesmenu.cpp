@@ -43,8 +43,8 @@ void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint 
 void TForm1::SavePatternFile(export_::PatternFile kind)
 {
     const calc::DimensionTexts texts = dimensionTexts();
-    ui::savePatternFile(this, kind, export_::patternOf(Raschet, texts), export_::patternFileName(texts, kind),
-        export_::PatternFileOptions());
+    ui::savePatternFile(this, kind, export_::patternOf(Raschet, texts),
+        export_::patternFileName(texts, kind), export_::PatternFileOptions());
 }
 
 // One dialog at a time: a second choice brings the open one to the front.

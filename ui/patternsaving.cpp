@@ -49,7 +49,6 @@ constexpr SaveEntry saveEntries[] = {
     { export_::PatternFile::Csv, report::SaveCommand::CoordinatesCsv },
 };
 
-
 // The toolkit's own words in the save dialog (its question before it replaces a file, its columns) in
 // the user's language, for as long as the dialog is open and where the system has the toolkit's
 // Russian translation; the controls of the window keep their toolkit texts as they are.

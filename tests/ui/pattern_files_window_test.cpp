@@ -289,9 +289,9 @@ void PatternFilesWindowTest::savesFile_data()
                 << QString::fromStdString(export_::patternFileName(example->texts, kinds[entry]));
 }
 
-// On either picture the menu holds the parameters dialog and the four files; each entry opens the save dialog in the working
-// folder with the script's name and the kind's extension, and saves exactly the file of the present
-// development there, nothing else.
+// On either picture the menu holds the parameters dialog and the four files; each entry opens the save
+// dialog in the working folder with the script's name and the kind's extension, and saves exactly the file
+// of the present development there, nothing else.
 void PatternFilesWindowTest::savesFile()
 {
     QFETCH(const worked::Example *, example);

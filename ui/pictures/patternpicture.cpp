@@ -33,7 +33,8 @@ public:
 };
 
 // The name's rectangle about its place, as the files anchor it.
-QRectF nameRect(const export_::LabelPlace &place, QPointF at, const QFontMetricsF &metrics, const QString &name)
+QRectF nameRect(
+    const export_::LabelPlace &place, QPointF at, const QFontMetricsF &metrics, const QString &name)
 {
     const qreal width = metrics.horizontalAdvance(name);
     const qreal capital = metrics.capHeight();
@@ -98,8 +99,7 @@ void paintPattern(QPainter &painter, const export_::Pattern &pattern, const QRec
         for (std::size_t i = 0; i < piece.points.size(); ++i) {
             const export_::LabelPlace place = export_::labelPlace(piece, i, distance);
             const QString name = QString::fromStdString(piece.points[i].name);
-            const QRectF rect
-                = nameRect(place, toArea.map(QPointF(place.at.x, place.at.y)), metrics, name);
+            const QRectF rect = nameRect(place, toArea.map(QPointF(place.at.x, place.at.y)), metrics, name);
             painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, name);
         }
     }
