@@ -186,7 +186,7 @@ void ParametersDialog::createControls()
         m_seam->addItem(QString::fromUtf8(seamTexts[i]), QString::fromUtf8(calc::seamKeys[i].first));
     m_pieces = add(new QComboBox(this), piecesName);
     for (const int pieces : pieceCounts)
-        m_pieces->addItem(QString::number(pieces), pieces);
+        m_pieces->addItem(QString::number(pieces), QString::number(pieces));
     m_exact = add(new QCheckBox(this), exactName);
     for (const Field field : { Field::SeamAllowance, Field::SeamSecondAllowance, Field::RoundAllowance,
              Field::RectAllowance, Field::Sheet })
@@ -274,6 +274,13 @@ QWidget *ParametersDialog::createResults()
     return results;
 }
 
+// The lists of choices by their keys in the settings.
+std::array<std::pair<QComboBox *, QString>, 3> ParametersDialog::choices() const
+{
+    return { { { m_seam, QStringLiteral("seam") }, { m_pieces, QStringLiteral("pieces") },
+        { m_paper, QStringLiteral("paper") } } };
+}
+
 // A value the settings lack, or one no control offers, keeps the control's initial value.
 void ParametersDialog::restoreValues()
 {
@@ -281,11 +288,9 @@ void ParametersDialog::restoreValues()
     QSettings settings = userSettings();
     settings.beginGroup(QString::fromUtf8(settingsGroup));
     m_divisions->setValue(settings.value(QStringLiteral("divisions"), m_divisions->value()).toInt());
-    for (QComboBox *choice : { m_seam, m_pieces, m_paper }) {
-        const QString key = choice == m_seam ? QStringLiteral("seam")
-            : choice == m_pieces             ? QStringLiteral("pieces")
-                                             : QStringLiteral("paper");
-        const int index = choice->findData(settings.value(key, choice->currentData()));
+    // Every choice's data is its key as text, as the settings file gives it back.
+    for (const auto &[choice, key] : choices()) {
+        const int index = choice->findData(settings.value(key, choice->currentData()).toString());
         if (index >= 0)
             choice->setCurrentIndex(index);
     }
@@ -300,9 +305,8 @@ void ParametersDialog::storeValues() const
     QSettings settings = userSettings();
     settings.beginGroup(QString::fromUtf8(settingsGroup));
     settings.setValue(QStringLiteral("divisions"), m_divisions->value());
-    settings.setValue(QStringLiteral("seam"), m_seam->currentData());
-    settings.setValue(QStringLiteral("pieces"), m_pieces->currentData());
-    settings.setValue(QStringLiteral("paper"), m_paper->currentData());
+    for (const auto &[choice, key] : choices())
+        settings.setValue(key, choice->currentData());
     settings.setValue(QStringLiteral("exact"), m_exact->isChecked());
     for (const FieldRow &row : fieldRows)
         settings.setValue(QString::fromUtf8(row.key), fieldOf(row.field)->text());
@@ -313,7 +317,7 @@ ParameterValues ParametersDialog::values() const
     ParameterValues v;
     v.divisions = m_divisions->value();
     v.seam = cli::valueOf(calc::seamKeys, m_seam->currentData().toString().toStdString()).value();
-    v.pieces = m_pieces->currentData().toInt();
+    v.pieces = m_pieces->currentData().toString().toInt();
     v.exact = m_exact->isChecked();
     v.paper = cli::valueOf(export_::paperKeys, m_paper->currentData().toString().toStdString()).value();
     const auto text = [this](Field field) { return fieldOf(field)->text().toStdString(); };

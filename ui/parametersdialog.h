@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -51,6 +52,7 @@ signals:
 private:
     void createControls();
     QWidget *createResults();
+    std::array<std::pair<QComboBox *, QString>, 3> choices() const;
     void restoreValues();
     void storeValues() const;
     ParameterValues values() const;
