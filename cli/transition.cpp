@@ -128,22 +128,6 @@ std::string pieceJson(
     return object.text();
 }
 
-// The stretch-out check: the round edge as the files draw it, all pieces together, and the circle.
-struct StretchOut
-{
-    double curvedEdge = 0;
-    double circle = 0;
-};
-
-StretchOut stretchOutOf(const calc::Development &g)
-{
-    long double curvedEdge = 0;
-    for (const calc::Outline &piece : g.pieces)
-        curvedEdge += export_::curvedEdgeLength(piece);
-    return { static_cast<double>(curvedEdge),
-        static_cast<double>(std::numbers::pi_v<long double> * g.neutralDiameter) };
-}
-
 std::string generalJson(const Transition &t, const Options &options)
 {
     const calc::Development &g = *t.general;
@@ -213,6 +197,15 @@ std::vector<calc::SheetFit> sheetFits(const Transition &t, std::pair<double, dou
 }
 
 } // namespace
+
+StretchOut stretchOutOf(const calc::Development &g)
+{
+    long double curvedEdge = 0;
+    for (const calc::Outline &piece : g.pieces)
+        curvedEdge += export_::curvedEdgeLength(piece);
+    return { static_cast<double>(curvedEdge),
+        static_cast<double>(std::numbers::pi_v<long double> * g.neutralDiameter) };
+}
 
 std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options)
 {

@@ -39,6 +39,14 @@ inline constexpr std::size_t echoedTextLength = 200;
 // Checks, converts and constructs.
 std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options);
 
+// The stretch-out check: the round edge as the files draw it, all pieces together, and the circle π·Dn.
+struct StretchOut
+{
+    double curvedEdge = 0;
+    double circle = 0;
+};
+StretchOut stretchOutOf(const calc::Development &development);
+
 // The text fyr-razv prints of a transition, lines ended by "\n".
 std::string transitionText(const Transition &transition, const Options &options);
 

@@ -19,16 +19,34 @@ std::string edgeLengths(
     return text;
 }
 
+namespace {
+
+std::string lineName(const calc::Outline &piece, const calc::GeneralEdge &edge)
+{
+    return piece.points[edge.from].name + "-" + piece.points[edge.to].name;
+}
+
+} // namespace
+
 std::string bendTable(const calc::Outline &piece)
 {
     std::string text = bendTableHeading() + "\r";
     for (const calc::GeneralEdge &edge : piece.edges) {
         if (edge.kind == calc::GeneralEdge::Kind::Generator)
-            text += bendTableRow(piece.points[edge.from].name + "-" + piece.points[edge.to].name,
-                        edge.trueLength, edge.bendAngle)
-                + "\r";
+            text += bendTableRow(lineName(piece, edge), edge.trueLength, edge.bendAngle) + "\r";
     }
     return text;
+}
+
+std::vector<BendRow> bendRows(const calc::Outline &piece)
+{
+    std::vector<BendRow> rows;
+    for (const calc::GeneralEdge &edge : piece.edges) {
+        if (edge.kind == calc::GeneralEdge::Kind::Generator)
+            rows.push_back(
+                { lineName(piece, edge), bendLengthCell(edge.trueLength), bendAngleCell(edge.bendAngle) });
+    }
+    return rows;
 }
 
 std::string generalReport(const calc::GeneralInput &input, const calc::Development &g)

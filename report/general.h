@@ -29,4 +29,12 @@ std::string edgeLengths(
 // length and bend angle (or that it is a cut edge), each row ended by a carriage return.
 std::string bendTable(const calc::Outline &piece);
 
+// The same table as rows of cells: the line by the names of its ends, "A-1", with bendLengthCell's and
+// bendAngleCell's texts.
+struct BendRow
+{
+    std::string line, length, angle;
+};
+std::vector<BendRow> bendRows(const calc::Outline &piece);
+
 } // namespace report

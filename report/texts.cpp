@@ -185,8 +185,23 @@ std::string bendTableRow(const std::string &line, double length, std::optional<d
         const std::string spaces(characters < width ? width - characters : 1, ' ');
         return right ? spaces + text : text + spaces;
     };
-    std::string row = padded("  " + line, 10, false) + padded(numberText(length, 9, 2), 10, true);
-    return row + padded(angle ? numberText(*angle, 9, 2) : std::string("рез"), 10, true);
+    std::string row = padded("  " + line, 10, false) + padded(bendLengthCell(length), 10, true);
+    return row + padded(bendAngleCell(angle), 10, true);
+}
+
+std::string bendLengthCell(double length)
+{
+    return numberText(length, 9, 2);
+}
+
+std::string bendAngleCell(std::optional<double> angle)
+{
+    return angle ? numberText(*angle, 9, 2) : std::string("рез");
+}
+
+std::array<std::string, 3> bendTableColumns()
+{
+    return { "Линия", "Длина, мм", "Угол гиба, град." };
 }
 
 std::string stretchOutLine(double curvedEdge, double circle)

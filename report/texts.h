@@ -8,6 +8,7 @@
 #include "calc/general.h"
 #include "calc/sheetfit.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,11 @@ std::string sheetFitLine(
 // edge and no bend line.
 std::string bendTableHeading();
 std::string bendTableRow(const std::string &line, double length, std::optional<double> angle);
+// The same table's cells where a table shows them in columns: the length "341.43", the angle "12.35"
+// or "рез", and the headings of the three columns, "Линия", "Длина, мм", "Угол гиба, град.".
+std::string bendLengthCell(double length);
+std::string bendAngleCell(std::optional<double> angle);
+std::array<std::string, 3> bendTableColumns();
 
 // The stretch-out check of the round edge: its length on the pattern as the files draw it against the
 // circle's π·Dn, and the difference.

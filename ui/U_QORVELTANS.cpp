@@ -7,6 +7,7 @@
 #include "report/texts.h"
 #include "ui/boxes.h"
 #include "ui/handlers.h"
+#include "ui/parametersdialog.h"
 #include "ui/pictures/picturebox.h"
 #include "ui/windowevents.h"
 
@@ -255,6 +256,9 @@ void TForm1::ButtonFileSCRClick()
 
 void TForm1::ButtonNewRaschetClick()
 {
+    // The parameters dialog belongs to the transition calculated; a new one starts without it.
+    if (m_parameters)
+        m_parameters->close();
     applyState(*this, State::Input);
     ButtonFileSCR->setText(QString::fromUtf8(scriptButtonCaption));
 }

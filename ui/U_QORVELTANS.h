@@ -7,12 +7,14 @@
 // calculated state, and OpredTipaRazv has the calculation construct the development and shows the
 // picture of its type (ui/pictures); RazvObshee writes the report (report/) into the labels; the
 // script command writes the outline of the pattern as an AutoCAD script (export/), and the context
-// menu of the development picture saves the pattern files (export/) where the user chooses. A
+// menu of the development picture saves the pattern files (export/) where the user chooses or opens
+// the parameters dialog, which runs the general construction as fyr-razv does (cli/). A
 // rejected value ends a command by the silent stop, an error by the default handler's error box
 // (ui/handlers).
 
 #include "calc/calculation.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <string>
@@ -28,6 +30,10 @@ enum class PatternFile;
 
 namespace pictures {
 class PictureBox;
+}
+
+namespace ui {
+class ParametersDialog;
 }
 
 class TForm1 : public QWidget
@@ -77,6 +83,7 @@ public:
     void ImageRazv1ContextPopup(const QPoint &MousePos);
     void ImageRazv2ContextPopup(const QPoint &MousePos);
     void SavePatternFile(export_::PatternFile kind);
+    void ParametersClick();
 
     // The values the commands share, alive for the whole run: the dimension set, the development
     // point set, its overall size, areas and masses, and the snap mode the script gives back.
@@ -91,4 +98,5 @@ private:
     void popupPatternMenu(const pictures::PictureBox *picture, const QPoint &position);
 
     bool m_settingsNoticeShown = false;
+    QPointer<ui::ParametersDialog> m_parameters; // the open parameters dialog, if any
 };

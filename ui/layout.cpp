@@ -59,8 +59,10 @@ struct ControlRow
 using pictures::Drawing;
 
 // What the development picture's context menu does, a line for each kind of command it offers.
-const char *const developmentToolTip = "Меню правой кнопки мыши:\n"
-                                       "— сохранить развертку: DXF, SVG, шаблон 1:1 (PDF), координаты (CSV)";
+const char *const developmentToolTip
+    = "Меню правой кнопки мыши:\n"
+      "— развертка с параметрами: деления, смещение, шов, части, припуски, лист\n"
+      "— сохранить развертку: DXF, SVG, шаблон 1:1 (PDF), координаты (CSV)";
 
 // In creation order, which is also the painting order: a later control lies over an earlier one.
 const ControlRow controlTable[] = {

@@ -43,8 +43,11 @@ using testfiles::putFile;
 namespace {
 
 const QString settingsFile = QStringLiteral("Fyr_ini.txt");
-const QStringList menuTexts { "Сохранить развертку в DXF…", "Сохранить развертку в SVG…",
+const QStringList saveTexts { "Сохранить развертку в DXF…", "Сохранить развертку в SVG…",
     "Сохранить шаблон 1:1 в PDF…", "Сохранить координаты в CSV…" };
+// The parameters dialog first, a separator, then the files.
+const QStringList menuTexts = QStringList { "Развертка с параметрами…", "" } + saveTexts;
+constexpr int firstSaveEntry = 2;
 constexpr PatternFile kinds[] = { PatternFile::Dxf, PatternFile::Svg, PatternFile::Pdf, PatternFile::Csv };
 
 // How the test answers what opens: the menu entry to choose (-1 closes the menu with Esc), the name to
@@ -246,7 +249,8 @@ void PatternFilesWindowTest::toolTip_data()
 }
 
 // The menu is found without stumbling on it: resting the mouse on either picture of the development
-// says that its right button saves the pattern, and names each kind of file the menu saves.
+// says that its right button saves the pattern and opens the parameters, and names each kind of file
+// the menu saves.
 void PatternFilesWindowTest::toolTip()
 {
     QFETCH(const worked::Example *, example);
@@ -264,6 +268,7 @@ void PatternFilesWindowTest::toolTip()
 
     QVERIFY2(text.contains(QStringLiteral("правой кнопки")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("сохранить развертку")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("развертка с параметрами")), qPrintable(text));
     for (const PatternFile kind : kinds) {
         const QString extension = QString::fromLatin1(export_::extensionOf(kind)).mid(1).toUpper();
         QVERIFY2(text.contains(extension), qPrintable(extension));
@@ -284,9 +289,9 @@ void PatternFilesWindowTest::savesFile_data()
                 << QString::fromStdString(export_::patternFileName(example->texts, kinds[entry]));
 }
 
-// On either picture the menu holds the four files; each entry opens the save dialog in the working
-// folder with the script's name and the kind's extension, and saves exactly the file of the present
-// development there, nothing else.
+// On either picture the menu holds the parameters dialog and the four files; each entry opens the save
+// dialog in the working folder with the script's name and the kind's extension, and saves exactly the file
+// of the present development there, nothing else.
 void PatternFilesWindowTest::savesFile()
 {
     QFETCH(const worked::Example *, example);
@@ -297,10 +302,10 @@ void PatternFilesWindowTest::savesFile()
     QCOMPARE(calculate(form()).size(), 0);
     pictures::PictureBox *picture
         = example->type == calc::DevelopmentType::Outward ? form().ImageRazv1 : form().ImageRazv2;
-    const Seen seen = rightClickPicture(picture, { entry, {}, false, {} });
+    const Seen seen = rightClickPicture(picture, { firstSaveEntry + entry, {}, false, {} });
 
     QCOMPARE(seen.menu, menuTexts);
-    QCOMPARE(seen.dialogTitle, menuTexts[entry].chopped(1));
+    QCOMPARE(seen.dialogTitle, saveTexts[entry].chopped(1));
     QCOMPARE(seen.saveButton, QStringLiteral("Сохранить"));
     QCOMPARE(seen.dialogFolder, QDir(folder()).absolutePath());
     QCOMPARE(seen.proposedName, name);
@@ -335,7 +340,7 @@ void PatternFilesWindowTest::savesNothing_data()
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("menuOpens");
 
-    const Answer cancelDialog { 0, {}, true, {} };
+    const Answer cancelDialog { firstSaveEntry, {}, true, {} };
     QTest::newRow("menu closed by Esc") << Stage::Calculated << Ask::RightClick << Answer {} << true;
     QTest::newRow("save dialog cancelled") << Stage::Calculated << Ask::RightClick << cancelDialog << true;
     // In the input state the pictures are hidden: the click lands on the window, which has no menu,
@@ -402,7 +407,7 @@ void PatternFilesWindowTest::failure()
     const QString name = QString::fromStdString(export_::patternFileName(worked::type1.texts, kinds[entry]));
     const QByteArray earlier = "an earlier file\n";
     QCOMPARE(calculate(form()).size(), 0);
-    Answer answer { entry, {}, false, {} };
+    Answer answer { firstSaveEntry + entry, {}, false, {} };
     QString shownName = name, earlierFile = m_window->path(name);
     QStringList entriesAfter { name, settingsFile };
     QStringList questions; // whether to replace the earlier file, in the toolkit's words
@@ -478,7 +483,7 @@ void PatternFilesWindowTest::largeTemplate()
     const QString name = QString::fromStdString(export_::patternFileName(texts, PatternFile::Pdf));
     const QByteArray earlier = "an earlier file\n";
     putFile(m_window->path(name), earlier);
-    Answer asked { 2, {}, false, {}, answer == LargeAnswer::CancelQuestion,
+    Answer asked { firstSaveEntry + 2, {}, false, {}, answer == LargeAnswer::CancelQuestion,
         answer == LargeAnswer::CancelProgress };
     pictures::PictureBox *picture = form().ImageRazv1->isVisible() ? form().ImageRazv1 : form().ImageRazv2;
     const Seen seen = rightClickPicture(picture, asked);
@@ -524,7 +529,7 @@ void PatternFilesWindowTest::beyondFiles()
     setTexts(form(), { "1", "2e3", "1e12", "3e3", "3e3" });
     QCOMPARE(calculate(form()).size(), 0);
     pictures::PictureBox *picture = form().ImageRazv1->isVisible() ? form().ImageRazv1 : form().ImageRazv2;
-    const Seen seen = rightClickPicture(picture, { 0, {}, false, {} });
+    const Seen seen = rightClickPicture(picture, { firstSaveEntry, {}, false, {} });
     QCOMPARE(seen.menu, menuTexts);
     QCOMPARE(seen.proposedName, QString());
     QCOMPARE(seen.messages,

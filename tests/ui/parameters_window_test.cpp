@@ -1,0 +1,527 @@
+// The parameters dialog of a calculated transition: the menu entry that opens it, its controls, its
+// table and checks against what fyr-razv prints for the same options, its files against fyr-razv's
+// bytes, a rejection told inline with saving held back, and its values kept between starts.
+
+#include "tests/files.h"
+#include "tests/pdfbytes.h"
+#include "tests/ui/openwindow.h"
+
+#include "calc/general.h"
+#include "export/patternfiles.h"
+#include "report/texts.h"
+#include "ui/parametersdialog.h"
+#include "ui/pictures/patternpicture.h"
+#include "ui/pictures/picturebox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using export_::PatternFile;
+using testfiles::contentOf;
+
+namespace {
+
+const QString parametersEntry = QStringLiteral("Развертка с параметрами…");
+const QStringList saveButtonNames { "Сохранить DXF…", "Сохранить SVG…", "Сохранить PDF…", "Сохранить CSV…" };
+
+// A change of the dialog's values as the user makes it: a value by the accessible name of its control,
+// typed into a text field (clearing it first), set in a spin box, chosen by its text in a list, or
+// ticked ("1") and cleared ("0") in a check box.
+using Change = QList<QPair<QString, QString>>;
+
+// Chooses an entry of the context menu from inside the menu's own loop, and answers the save dialog
+// with a name; the next check is queued before an answer, which may open more.
+class MenuAndDialogAnswerer : public QObject
+{
+public:
+    MenuAndDialogAnswerer(int entry, QString fileName)
+        : m_entry(entry)
+        , m_fileName(std::move(fileName))
+    {
+        QTimer::singleShot(0, this, &MenuAndDialogAnswerer::check);
+    }
+
+    QStringList menu;
+    QString proposedName;
+
+private:
+    void check()
+    {
+        QTimer::singleShot(0, this, &MenuAndDialogAnswerer::check);
+        if (auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            popup && popup != m_menu) {
+            m_menu = popup;
+            for (const QAction *action : popup->actions())
+                menu.append(action->text());
+            popup->setActiveAction(popup->actions().value(m_entry));
+            QTest::keyClick(popup, Qt::Key_Return);
+        }
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible() && dialog != m_dialog) {
+            m_dialog = dialog;
+            proposedName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile(m_fileName);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
+        }
+    }
+
+    int m_entry;
+    QString m_fileName;
+    QMenu *m_menu = nullptr;
+    QFileDialog *m_dialog = nullptr;
+};
+
+template<class Control> Control *control(const QWidget *dialog, const QString &name)
+{
+    for (Control *each : dialog->findChildren<Control *>()) {
+        if (each->accessibleName() == name)
+            return each;
+    }
+    return nullptr;
+}
+
+void applyChange(ui::ParametersDialog *dialog, const Change &change)
+{
+    for (const auto &[name, value] : change) {
+        if (auto *edit = control<QLineEdit>(dialog, name)) {
+            edit->clear();
+            // Typed key by key, a letter beyond ASCII as the keyboard sends it: by its text.
+            for (const QChar c : value) {
+                if (c.unicode() < 128)
+                    QTest::keyClick(edit, c.toLatin1());
+                else
+                    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        } else if (auto *spin = control<QSpinBox>(dialog, name)) {
+            spin->setValue(value.toInt());
+        } else if (auto *list = control<QComboBox>(dialog, name)) {
+            const int index = list->findText(value);
+            QVERIFY2(index >= 0, qPrintable(name + ": " + value));
+            list->setCurrentIndex(index);
+        } else if (auto *box = control<QCheckBox>(dialog, name)) {
+            box->setChecked(value == QStringLiteral("1"));
+        } else {
+            QFAIL(qPrintable("no control " + name));
+        }
+    }
+}
+
+// The table's rows, each as its cells joined by " | "; a piece's heading is its one cell.
+QStringList rowsOf(const QTableWidget *table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (const QTableWidgetItem *item = table->item(row, column))
+                cells.append(item->text());
+        }
+        rows.append(cells.join(QStringLiteral(" | ")));
+    }
+    return rows;
+}
+
+// The bend-line rows of fyr-razv's text in the table's form: the piece headings and each row of the
+// tables of bend lines, "  A-1      341.43    12.35".
+QStringList bendRowsOf(const QString &text)
+{
+    static const QRegularExpression row(QStringLiteral("^  (\\S+) +(\\S+) +(\\S+)$"));
+    static const QRegularExpression heading(QStringLiteral("^Часть \\d+:$"));
+    QStringList rows;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (heading.match(line).hasMatch())
+            rows.append(line);
+        else if (const QRegularExpressionMatch m = row.match(line); m.hasMatch())
+            rows.append(m.captured(1) + " | " + m.captured(2) + " | " + m.captured(3));
+    }
+    return rows;
+}
+
+struct Run
+{
+    int status = -1;
+    QString out;
+};
+
+// fyr-razv run in `folder` with the window's initial dimensions and `args`.
+Run runRazv(const QString &folder, const QStringList &args)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(FYR_RAZV),
+        QStringList { "--S", "0.5", "--Dv", "200", "--H", "290", "--L1", "300", "--L2", "400" } + args);
+    process.waitForFinished(60000);
+    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()) };
+}
+
+// A change of one value.
+Change one(const char *name, const char *value)
+{
+    return { qMakePair(QString::fromUtf8(name), QString::fromUtf8(value)) };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class ParametersWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void opensFromMenu();
+    void controlsNamed();
+    void tableAsRazv_data();
+    void tableAsRazv();
+    void savesRazvBytes_data();
+    void savesRazvBytes();
+    void rejection_data();
+    void rejection();
+    void newCalculationCloses();
+    void valuesKept();
+
+private:
+    TForm1 &form() { return *m_window->form; }
+    QStringList rightClick(int entry, const QString &fileName = {}, QString *proposedName = nullptr);
+    ui::ParametersDialog *openDialog();
+
+    QTemporaryDir m_config;
+    std::unique_ptr<OpenWindow> m_window;
+};
+
+// The dialog's values and the save dialog's history are kept in the user's settings: here in a
+// folder of the test's own.
+void ParametersWindowTest::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void ParametersWindowTest::init()
+{
+    QSettings(QStringLiteral("Fyr_QORVELTANS"), QStringLiteral("Fyr_QORVELTANS")).clear();
+    m_window = std::make_unique<OpenWindow>();
+    QCOMPARE(calculate(form()).size(), 0);
+}
+
+// Right-clicks the development picture where the user sees it and chooses the menu's entry.
+QStringList ParametersWindowTest::rightClick(int entry, const QString &fileName, QString *proposedName)
+{
+    MenuAndDialogAnswerer answerer(entry, fileName);
+    pictures::PictureBox *picture = form().ImageRazv1->isVisible() ? form().ImageRazv1 : form().ImageRazv2;
+    QTest::mouseClick(form().windowHandle(), Qt::RightButton, {}, picture->geometry().center());
+    QTest::qWait(20);
+    if (proposedName)
+        *proposedName = answerer.proposedName;
+    return answerer.menu;
+}
+
+ui::ParametersDialog *ParametersWindowTest::openDialog()
+{
+    rightClick(0);
+    auto *dialog = form().findChild<ui::ParametersDialog *>();
+    if (dialog && !QTest::qWaitForWindowExposed(dialog))
+        qWarning("the parameters dialog was not shown");
+    return dialog;
+}
+
+// The entry comes first, above a separator; it opens one dialog, not modal, with the pattern of the
+// transition calculated, and a second choice brings the same dialog back to the front.
+void ParametersWindowTest::opensFromMenu()
+{
+    const QStringList menu = rightClick(0);
+    QCOMPARE(menu.mid(0, 2), QStringList({ parametersEntry, QString() }));
+    const QList<ui::ParametersDialog *> opened = form().findChildren<ui::ParametersDialog *>();
+    QCOMPARE(opened.size(), 1);
+    ui::ParametersDialog *dialog = opened.first();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Развертка с параметрами"));
+    QVERIFY(dialog->transition() && dialog->transition()->general);
+    QVERIFY(control<pictures::PatternPicture>(dialog, QStringLiteral("Развертка"))->pattern().has_value());
+    QVERIFY(control<QTableWidget>(dialog, QStringLiteral("Линии гиба"))->rowCount() > 0);
+
+    form().activateWindow();
+    QTRY_VERIFY(form().isActiveWindow());
+    rightClick(0);
+    QCOMPARE(form().findChildren<ui::ParametersDialog *>(), opened);
+    QTRY_VERIFY(dialog->isActiveWindow());
+}
+
+// Every control is found by its name; the choices are those fyr-razv takes, four pieces among them.
+void ParametersWindowTest::controlsNamed()
+{
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    for (const char *name :
+        { "Смещение по L2, мм", "Смещение по L1, мм", "Припуск на шов, мм", "Припуск второй кромки шва, мм",
+            "Припуск круглого конца, мм", "Припуск прямоугольного конца, мм", "Лист, мм" })
+        QVERIFY2(control<QLineEdit>(dialog, QString::fromUtf8(name)), name);
+    QVERIFY(control<QCheckBox>(dialog, QStringLiteral("Точная развертка")));
+    QVERIFY(control<QTableWidget>(dialog, QStringLiteral("Линии гиба")));
+    QVERIFY(control<QLabel>(dialog, QStringLiteral("Причина отказа")));
+    for (const QString &name : saveButtonNames)
+        QVERIFY2(control<QPushButton>(dialog, name), qPrintable(name));
+
+    const QSpinBox *divisions = control<QSpinBox>(dialog, QStringLiteral("Число делений"));
+    QVERIFY(divisions);
+    QCOMPARE(QList<int>({ divisions->minimum(), divisions->maximum(), divisions->singleStep() }),
+        QList<int>({ 8, 96, 4 }));
+    const auto items = [dialog](const char *name) {
+        QStringList texts;
+        if (const QComboBox *list = control<QComboBox>(dialog, QString::fromUtf8(name)))
+            for (int i = 0; i < list->count(); ++i)
+                texts.append(list->itemText(i));
+        return texts;
+    };
+    QCOMPARE(items("Шов"), QStringList({ "середина L2", "середина L1", "угол" }));
+    QCOMPARE(items("Число частей"), QStringList({ "1", "2", "4" }));
+    QCOMPARE(items("Формат бумаги"), QStringList({ "A4", "A3", "A2", "A1", "A0", "Letter" }));
+}
+
+void ParametersWindowTest::tableAsRazv_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QStringList>("args");
+
+    QTest::newRow("24 divisions") << one("Число делений", "24") << QStringList { "--divisions", "24" };
+    QTest::newRow("off-centre, a decimal comma") << Change { { "Смещение по L2, мм", "40" },
+        { "Смещение по L1, мм", "-25,5" } } << QStringList { "--offset-x", "40", "--offset-y", "-25.5" };
+    QTest::newRow("two pieces, seam at a corner, exact")
+        << Change { { "Число частей", "2" }, { "Шов", "угол" }, { "Точная развертка", "1" } }
+        << QStringList { "--pieces", "2", "--seam", "corner", "--exact" };
+    QTest::newRow("seam in the middle of L1, 32 divisions") << Change { { "Шов", "середина L1" },
+        { "Число делений", "32" } } << QStringList { "--seam", "L1", "--divisions", "32" };
+    // A sheet typed with the Cyrillic letter a Russian keyboard gives.
+    QTest::newRow("allowances, a lock seam, a sheet")
+        << Change { { "Припуск на шов, мм", "10" }, { "Припуск второй кромки шва, мм", "4,5" },
+               { "Припуск круглого конца, мм", "8" }, { "Припуск прямоугольного конца, мм", "12" },
+               { "Число частей", "2" }, { "Лист, мм", "1250х700" } }
+        << QStringList { "--seam-allowance", "10:4.5", "--round-allowance", "8", "--rect-allowance", "12",
+               "--pieces", "2", "--sheet", "1250x700" };
+}
+
+// Each change makes the table, the stretch-out check and the sheet fit again, and they read as
+// fyr-razv prints them for the same options.
+void ParametersWindowTest::tableAsRazv()
+{
+    QFETCH(Change, change);
+    QFETCH(QStringList, args);
+
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    const auto *table = control<QTableWidget>(dialog, QStringLiteral("Линии гиба"));
+    const QStringList before = rowsOf(table);
+    applyChange(dialog, change);
+
+    const Run razv = runRazv(m_window->folder(), args);
+    QCOMPARE(razv.status, 0);
+    const QStringList expected = bendRowsOf(razv.out);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(rowsOf(table), expected);
+    QVERIFY(rowsOf(table) != before);
+    const QStringList lines = razv.out.split(QLatin1Char('\n'));
+    const QString stretchOut = control<QLabel>(dialog, QStringLiteral("Проверка развертки"))->text();
+    QVERIFY2(stretchOut.startsWith(QStringLiteral("Проверка развертки")) && lines.contains(stretchOut),
+        qPrintable(stretchOut));
+    const QString sheetFit = control<QLabel>(dialog, QStringLiteral("Раскрой листа"))->text();
+    QStringList fitLines;
+    for (const QString &line : lines)
+        if (line.startsWith(QStringLiteral("лист ")))
+            fitLines.append(line);
+    QCOMPARE(sheetFit, fitLines.join(QLatin1Char('\n')));
+}
+
+void ParametersWindowTest::savesRazvBytes_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<PatternFile>("kind");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("DXF") << 0 << PatternFile::Dxf << "--dxf";
+    QTest::newRow("SVG") << 1 << PatternFile::Svg << "--svg";
+    QTest::newRow("PDF on A3") << 2 << PatternFile::Pdf << "--pdf";
+    QTest::newRow("CSV") << 3 << PatternFile::Csv << "--csv";
+}
+
+// An off-centre pattern in two halves with allowances and a sheet: each button saves, through the save
+// dialog in the working folder with the script's name, the very bytes fyr-razv writes.
+void ParametersWindowTest::savesRazvBytes()
+{
+    QFETCH(int, button);
+    QFETCH(PatternFile, kind);
+    QFETCH(QString, option);
+
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    applyChange(dialog,
+        { { "Число делений", "24" }, { "Смещение по L2, мм", "40" }, { "Смещение по L1, мм", "-25,5" },
+            { "Число частей", "2" }, { "Припуск на шов, мм", "10" },
+            { "Припуск второй кромки шва, мм", "5" }, { "Припуск круглого конца, мм", "8" },
+            { "Припуск прямоугольного конца, мм", "12" }, { "Лист, мм", "1250x2500" },
+            { "Формат бумаги", "A3" } });
+    const QString extension = QString::fromLatin1(export_::extensionOf(kind));
+    const QString fromDialog = QStringLiteral("dialog") + extension;
+    MenuAndDialogAnswerer answerer(-1, fromDialog);
+    QTest::mouseClick(control<QPushButton>(dialog, saveButtonNames[button]), Qt::LeftButton);
+    QCOMPARE(answerer.proposedName,
+        QString::fromStdString(export_::patternFileName({ "0.5", "200", "290", "300", "400" }, kind)));
+
+    const QString fromRazv = QStringLiteral("razv") + extension;
+    const Run razv = runRazv(m_window->folder(),
+        { "--divisions", "24", "--offset-x", "40", "--offset-y", "-25.5", "--pieces", "2",
+            "--seam-allowance", "10:5", "--round-allowance", "8", "--rect-allowance", "12", "--sheet",
+            "1250x2500", "--paper", "A3", option, fromRazv });
+    QCOMPARE(razv.status, 0);
+    const QByteArray written = contentOf(m_window->path(fromDialog));
+    const QByteArray expected = contentOf(m_window->path(fromRazv));
+    QVERIFY(!expected.isEmpty());
+    if (kind == PatternFile::Pdf)
+        QCOMPARE(withoutCreationDate(written), withoutCreationDate(expected));
+    else
+        QCOMPARE(written, expected);
+}
+
+void ParametersWindowTest::rejection_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<Change>("mend");
+    QTest::addColumn<QString>("message");
+
+    const auto general
+        = [](calc::GeneralRejection r) { return QString::fromStdString(report::generalRejectionText(r)); };
+    // L2 400 and L1 300 leave the round end of about 200 mm some 100 mm and 50 mm of play.
+    QTest::newRow("offset along L2 beyond the side") << one("Смещение по L2, мм",
+        "150") << one("Смещение по L2, мм", "50") << general(calc::GeneralRejection::OffsetAlongL2);
+    QTest::newRow("offset along L1 beyond the side") << one("Смещение по L1, мм",
+        "-60") << one("Смещение по L1, мм", "") << general(calc::GeneralRejection::OffsetAlongL1);
+    QTest::newRow("corner seam, 12 divisions")
+        << Change { { "Шов", "угол" }, { "Число делений", "12" } } << one("Число делений", "16")
+        << general(calc::GeneralRejection::CornerSeamDivisions);
+    QTest::newRow("10 divisions typed") << one("Число делений", "10") << one("Число делений", "8")
+                                        << general(calc::GeneralRejection::DivisionsNotMultipleOfFour);
+    QTest::newRow("round allowance wider than the edges allow")
+        << one("Припуск круглого конца, мм", "600") << one("Припуск круглого конца, мм", "6")
+        << QString::fromStdString(report::allowanceRejection());
+    QTest::newRow("an offset that is no number")
+        << one("Смещение по L2, мм", "4o") << one("Смещение по L2, мм", "40")
+        << "«Смещение по L2, мм»: введите число; десятичный разделитель — точка или запятая.";
+    QTest::newRow("a negative allowance")
+        << one("Припуск второй кромки шва, мм", "-3") << one("Припуск второй кромки шва, мм", "3")
+        << "«Припуск второй кромки шва, мм»: припуск — ширина от 0 мм и меньше 1000000 мм.";
+    QTest::newRow("a sheet without its height")
+        << one("Лист, мм", "1250") << one("Лист, мм", "")
+        << "«Лист, мм»: введите ширину и высоту листа больше 0 мм через «x», например 1250x2500.";
+}
+
+// A rejected value is told beside the controls, the pattern and its table go and no file can be saved;
+// once the value is mended, all come back.
+void ParametersWindowTest::rejection()
+{
+    QFETCH(Change, change);
+    QFETCH(Change, mend);
+    QFETCH(QString, message);
+
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    const auto *label = control<QLabel>(dialog, QStringLiteral("Причина отказа"));
+    const auto *table = control<QTableWidget>(dialog, QStringLiteral("Линии гиба"));
+    const auto *picture = control<pictures::PatternPicture>(dialog, QStringLiteral("Развертка"));
+    const auto savingEnabled = [dialog] {
+        QList<bool> enabled;
+        for (const QString &name : saveButtonNames)
+            enabled.append(control<QPushButton>(dialog, name)->isEnabled());
+        return enabled;
+    };
+    QVERIFY(!label->isVisible());
+
+    applyChange(dialog, change);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), message);
+    QCOMPARE(label->accessibleDescription(), message);
+    QCOMPARE(savingEnabled(), QList<bool>(4, false));
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(!picture->pattern());
+    QVERIFY(!dialog->transition());
+
+    applyChange(dialog, mend);
+    QVERIFY(!label->isVisible());
+    QCOMPARE(savingEnabled(), QList<bool>(4, true));
+    QVERIFY(table->rowCount() > 0);
+    QVERIFY(picture->pattern());
+}
+
+// The dialog belongs to the transition calculated: New calculation closes it, and the next transition
+// gets a dialog of its own.
+void ParametersWindowTest::newCalculationCloses()
+{
+    QPointer<ui::ParametersDialog> dialog = openDialog();
+    QVERIFY(dialog);
+    QTest::mouseClick(form().ButtonNewRaschet, Qt::LeftButton);
+    QTRY_VERIFY(dialog.isNull());
+
+    setDimensions(form(), "1", "300", "500", "400", "600");
+    QCOMPARE(calculate(form()).size(), 0);
+    QPointer<ui::ParametersDialog> next = openDialog();
+    QVERIFY(next);
+    QCOMPARE(next->transition()->texts.Dv, std::string("300"));
+}
+
+// What the user set comes back in the next start, and so does the pattern it makes.
+void ParametersWindowTest::valuesKept()
+{
+    const Change values { { "Число делений", "28" }, { "Смещение по L2, мм", "12,5" },
+        { "Шов", "середина L1" }, { "Число частей", "2" }, { "Точная развертка", "1" },
+        { "Припуск на шов, мм", "7" }, { "Припуск круглого конца, мм", "5" }, { "Лист, мм", "1000x2000" },
+        { "Формат бумаги", "Letter" } };
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    applyChange(dialog, values);
+    const QStringList rows = rowsOf(control<QTableWidget>(dialog, QStringLiteral("Линии гиба")));
+    dialog->close();
+    m_window.reset();
+
+    m_window = std::make_unique<OpenWindow>();
+    QCOMPARE(calculate(form()).size(), 0);
+    dialog = openDialog();
+    QVERIFY(dialog);
+    for (const auto &[name, value] : values) {
+        QString shown;
+        if (const auto *edit = control<QLineEdit>(dialog, name))
+            shown = edit->text();
+        else if (const auto *spin = control<QSpinBox>(dialog, name))
+            shown = QString::number(spin->value());
+        else if (const auto *list = control<QComboBox>(dialog, name))
+            shown = list->currentText();
+        else if (const auto *box = control<QCheckBox>(dialog, name))
+            shown = box->isChecked() ? "1" : "0";
+        QCOMPARE(shown, value);
+    }
+    QCOMPARE(rowsOf(control<QTableWidget>(dialog, QStringLiteral("Линии гиба"))), rows);
+}
+
+QTEST_MAIN(ParametersWindowTest)
+#include "parameters_window_test.moc"

@@ -1,0 +1,414 @@
+#include "ui/parametersdialog.h"
+
+#include "cli/keys.h"
+#include "report/general.h"
+#include "report/texts.h"
+#include "ui/handlers.h"
+#include "ui/patternsaving.h"
+#include "ui/pictures/patternpicture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+using Field = ParameterFault::Field;
+
+// The user's settings of the program, the dialog's values in a group of their own.
+const char *const settingsOrganization = "Fyr_QORVELTANS";
+const char *const settingsApplication = "Fyr_QORVELTANS";
+const char *const settingsGroup = "parameters";
+
+const char *const divisionsName = "Число делений";
+const char *const seamName = "Шов";
+const char *const piecesName = "Число частей";
+const char *const exactName = "Точная развертка";
+const char *const paperName = "Формат бумаги";
+
+// The decimal fields, in the dialog's order: the name that labels the field and that a screen reader
+// reads, the value's key in the settings, and the field a rejection names.
+struct FieldRow
+{
+    Field field;
+    const char *name;
+    const char *key;
+    const char *placeholder;
+};
+const FieldRow fieldRows[] = {
+    { Field::OffsetX, "Смещение по L2, мм", "offsetX", "0" },
+    { Field::OffsetY, "Смещение по L1, мм", "offsetY", "0" },
+    { Field::SeamAllowance, "Припуск на шов, мм", "seamAllowance", "нет" },
+    { Field::SeamSecondAllowance, "Припуск второй кромки шва, мм", "seamSecondAllowance", "как у первой" },
+    { Field::RoundAllowance, "Припуск круглого конца, мм", "roundAllowance", "нет" },
+    { Field::RectAllowance, "Припуск прямоугольного конца, мм", "rectAllowance", "нет" },
+    { Field::Sheet, "Лист, мм", "sheet", "нет, например 1250x2500" },
+};
+
+const FieldRow &rowOf(Field field)
+{
+    return *std::ranges::find(fieldRows, field, &FieldRow::field);
+}
+
+// The seams in the order of calc::seamKeys.
+const char *const seamTexts[] = { "середина L2", "середина L1", "угол" };
+const int pieceCounts[] = { 1, 2, 4 };
+
+struct SaveButton
+{
+    export_::PatternFile kind;
+    const char *text;
+};
+const SaveButton saveButtons[] = {
+    { export_::PatternFile::Dxf, "Сохранить DXF…" },
+    { export_::PatternFile::Svg, "Сохранить SVG…" },
+    { export_::PatternFile::Pdf, "Сохранить PDF…" },
+    { export_::PatternFile::Csv, "Сохранить CSV…" },
+};
+
+QString faultText(const ParameterFault &fault)
+{
+    const QString name = QString::fromUtf8(rowOf(fault.field).name);
+    switch (fault.kind) {
+    case ParameterFault::Kind::NotNumber:
+        return QStringLiteral("«%1»: введите число; десятичный разделитель — точка или запятая.").arg(name);
+    case ParameterFault::Kind::AllowanceRange:
+        return QStringLiteral("«%1»: припуск — ширина от 0 мм и меньше 1000000 мм.").arg(name);
+    case ParameterFault::Kind::SheetSize:
+        break;
+    }
+    return QStringLiteral("«%1»: введите ширину и высоту листа больше 0 мм через «x», например 1250x2500.")
+        .arg(name);
+}
+
+QSettings userSettings()
+{
+    return QSettings(QString::fromUtf8(settingsOrganization), QString::fromUtf8(settingsApplication));
+}
+
+template<class Control> Control *named(Control *control, const char *name)
+{
+    control->setAccessibleName(QString::fromUtf8(name));
+    return control;
+}
+
+// A label that a screen reader reads by its name, what it says given as its description.
+QLabel *namedLabel(const char *name, QWidget *parent)
+{
+    auto *label = named(new QLabel(parent), name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+void setLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
+} // namespace
+
+QString parametersCommandText()
+{
+    return QStringLiteral("Развертка с параметрами…");
+}
+
+ParametersDialog::ParametersDialog(const calc::DimensionTexts &texts, QWidget *parent)
+    : QDialog(parent)
+    , m_texts(texts)
+{
+    setWindowTitle(parametersCommandText().chopped(1));
+    setModal(false);
+    createControls();
+    restoreValues();
+    recompute();
+    resize(1150, 760);
+}
+
+QLineEdit *&ParametersDialog::fieldOf(Field field)
+{
+    switch (field) {
+    case Field::OffsetX:
+        return m_offsetX;
+    case Field::OffsetY:
+        return m_offsetY;
+    case Field::SeamAllowance:
+        return m_seamAllowance;
+    case Field::SeamSecondAllowance:
+        return m_seamSecondAllowance;
+    case Field::RoundAllowance:
+        return m_roundAllowance;
+    case Field::RectAllowance:
+        return m_rectAllowance;
+    case Field::Sheet:
+        break;
+    }
+    return m_sheet;
+}
+
+QLineEdit *ParametersDialog::fieldOf(Field field) const
+{
+    return const_cast<ParametersDialog *>(this)->fieldOf(field);
+}
+
+void ParametersDialog::createControls()
+{
+    auto *form = new QFormLayout;
+    const auto add = [&](auto *control, const char *name) {
+        auto *label = new QLabel(QString::fromUtf8(name), this);
+        label->setBuddy(control);
+        form->addRow(label, named(control, name));
+        return control;
+    };
+
+    m_divisions = add(new QSpinBox(this), divisionsName);
+    m_divisions->setRange(8, 96);
+    m_divisions->setSingleStep(4);
+    m_divisions->setValue(16);
+    for (const Field field : { Field::OffsetX, Field::OffsetY })
+        fieldOf(field) = add(new QLineEdit(this), rowOf(field).name);
+    m_seam = add(new QComboBox(this), seamName);
+    for (std::size_t i = 0; i < std::size(seamTexts); ++i)
+        m_seam->addItem(QString::fromUtf8(seamTexts[i]), QString::fromUtf8(calc::seamKeys[i].first));
+    m_pieces = add(new QComboBox(this), piecesName);
+    for (const int pieces : pieceCounts)
+        m_pieces->addItem(QString::number(pieces), QString::number(pieces));
+    m_exact = add(new QCheckBox(this), exactName);
+    for (const Field field : { Field::SeamAllowance, Field::SeamSecondAllowance, Field::RoundAllowance,
+             Field::RectAllowance, Field::Sheet })
+        fieldOf(field) = add(new QLineEdit(this), rowOf(field).name);
+    m_paper = add(new QComboBox(this), paperName);
+    for (const auto &[key, paper] : export_::paperKeys)
+        m_paper->addItem(QString::fromUtf8(key), QString::fromUtf8(key));
+    for (const FieldRow &row : fieldRows)
+        fieldOf(row.field)->setPlaceholderText(QString::fromUtf8(row.placeholder));
+
+    m_rejection = namedLabel("Причина отказа", this);
+    QPalette red = m_rejection->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    m_rejection->setPalette(red);
+
+    auto *buttons = new QGridLayout;
+    for (std::size_t i = 0; i < std::size(saveButtons); ++i) {
+        const SaveButton &entry = saveButtons[i];
+        auto *button = named(new QPushButton(QString::fromUtf8(entry.text), this), entry.text);
+        button->setAutoDefault(false);
+        buttons->addWidget(button, int(i / 2), int(i % 2));
+        m_saveButtons[i] = button;
+        const export_::PatternFile kind = entry.kind;
+        QObject::connect(
+            button, &QPushButton::clicked, this, [this, kind] { runHandler([&] { save(kind); }); });
+    }
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(m_rejection);
+    left->addLayout(buttons);
+    left->addStretch(1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(createResults(), 1);
+
+    const auto recomputed = [this] {
+        if (!m_restoring)
+            runHandler([this] { recompute(); });
+    };
+    QObject::connect(m_divisions, &QSpinBox::valueChanged, this, recomputed);
+    QObject::connect(m_seam, &QComboBox::currentIndexChanged, this, recomputed);
+    QObject::connect(m_pieces, &QComboBox::currentIndexChanged, this, recomputed);
+    QObject::connect(m_exact, &QCheckBox::toggled, this, recomputed);
+    QObject::connect(m_paper, &QComboBox::currentIndexChanged, this, recomputed);
+    for (const FieldRow &row : fieldRows)
+        QObject::connect(fieldOf(row.field), &QLineEdit::textChanged, this, recomputed);
+}
+
+// The pattern above; beneath it the table of bend lines beside the 3-D view, then the checks.
+QWidget *ParametersDialog::createResults()
+{
+    auto *results = new QWidget(this);
+    m_picture = named(new pictures::PatternPicture(results), "Развертка");
+    m_picture->setMinimumSize(480, 320);
+
+    m_bendLines = named(new QTableWidget(0, 3, results), "Линии гиба");
+    QStringList headings;
+    for (const std::string &heading : report::bendTableColumns())
+        headings.append(QString::fromStdString(heading));
+    m_bendLines->setHorizontalHeaderLabels(headings);
+    m_bendLines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_bendLines->verticalHeader()->setVisible(false);
+    m_bendLines->verticalHeader()->setDefaultSectionSize(m_bendLines->fontMetrics().height() + 6);
+    m_bendLines->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    // The 3-D view of the formed piece takes this place (ui/pictures/formedview).
+    m_formedViewSlot = named(new QWidget(results), "Вид изделия");
+    m_formedViewSlot->setObjectName(QStringLiteral("formedViewSlot"));
+    m_formedViewSlot->setMinimumSize(320, 240);
+
+    m_stretchOut = namedLabel("Проверка развертки", results);
+    m_sheetFit = namedLabel("Раскрой листа", results);
+
+    auto *lower = new QHBoxLayout;
+    lower->addWidget(m_bendLines, 1);
+    lower->addWidget(m_formedViewSlot, 1);
+    auto *layout = new QVBoxLayout(results);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_picture, 3);
+    layout->addLayout(lower, 2);
+    layout->addWidget(m_stretchOut);
+    layout->addWidget(m_sheetFit);
+    return results;
+}
+
+// The lists of choices by their keys in the settings.
+std::array<std::pair<QComboBox *, QString>, 3> ParametersDialog::choices() const
+{
+    return { { { m_seam, QStringLiteral("seam") }, { m_pieces, QStringLiteral("pieces") },
+        { m_paper, QStringLiteral("paper") } } };
+}
+
+// A value the settings lack, or one no control offers, keeps the control's initial value.
+void ParametersDialog::restoreValues()
+{
+    m_restoring = true;
+    QSettings settings = userSettings();
+    settings.beginGroup(QString::fromUtf8(settingsGroup));
+    m_divisions->setValue(settings.value(QStringLiteral("divisions"), m_divisions->value()).toInt());
+    // Every choice's data is its key as text, as the settings file gives it back.
+    for (const auto &[choice, key] : choices()) {
+        const int index = choice->findData(settings.value(key, choice->currentData()).toString());
+        if (index >= 0)
+            choice->setCurrentIndex(index);
+    }
+    m_exact->setChecked(settings.value(QStringLiteral("exact"), false).toBool());
+    for (const FieldRow &row : fieldRows)
+        fieldOf(row.field)->setText(settings.value(QString::fromUtf8(row.key)).toString());
+    m_restoring = false;
+}
+
+void ParametersDialog::storeValues() const
+{
+    QSettings settings = userSettings();
+    settings.beginGroup(QString::fromUtf8(settingsGroup));
+    settings.setValue(QStringLiteral("divisions"), m_divisions->value());
+    for (const auto &[choice, key] : choices())
+        settings.setValue(key, choice->currentData());
+    settings.setValue(QStringLiteral("exact"), m_exact->isChecked());
+    for (const FieldRow &row : fieldRows)
+        settings.setValue(QString::fromUtf8(row.key), fieldOf(row.field)->text());
+}
+
+ParameterValues ParametersDialog::values() const
+{
+    ParameterValues v;
+    v.divisions = m_divisions->value();
+    v.seam = cli::valueOf(calc::seamKeys, m_seam->currentData().toString().toStdString()).value();
+    v.pieces = m_pieces->currentData().toString().toInt();
+    v.exact = m_exact->isChecked();
+    v.paper = cli::valueOf(export_::paperKeys, m_paper->currentData().toString().toStdString()).value();
+    const auto text = [this](Field field) { return fieldOf(field)->text().toStdString(); };
+    v.offsetX = text(Field::OffsetX);
+    v.offsetY = text(Field::OffsetY);
+    v.seamAllowance = text(Field::SeamAllowance);
+    v.seamSecondAllowance = text(Field::SeamSecondAllowance);
+    v.roundAllowance = text(Field::RoundAllowance);
+    v.rectAllowance = text(Field::RectAllowance);
+    v.sheet = text(Field::Sheet);
+    return v;
+}
+
+// The transition made again from the present values, as fyr-razv makes it.
+void ParametersDialog::recompute()
+{
+    storeValues();
+    m_transition.reset();
+    m_pattern.reset();
+    std::variant<cli::Options, ParameterFault> options = optionsOf(m_texts, values());
+    if (const ParameterFault *fault = std::get_if<ParameterFault>(&options)) {
+        showRejection(faultText(*fault));
+        return;
+    }
+    m_options = std::get<cli::Options>(std::move(options));
+    std::variant<cli::Transition, cli::Failure> result = cli::calculate(m_texts, m_options);
+    if (const cli::Failure *failure = std::get_if<cli::Failure>(&result)) {
+        showRejection(QString::fromStdString(failure->message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        return;
+    }
+    m_transition = std::get<cli::Transition>(std::move(result));
+    m_pattern = cli::patternOf(*m_transition, m_options);
+    showTransition();
+}
+
+void ParametersDialog::showRejection(const QString &text)
+{
+    setLabelText(m_rejection, text);
+    m_rejection->show();
+    for (QPushButton *button : m_saveButtons)
+        button->setEnabled(false);
+    m_picture->setPattern(std::nullopt);
+    m_bendLines->setRowCount(0);
+    setLabelText(m_stretchOut, QString());
+    setLabelText(m_sheetFit, QString());
+    emit transitionChanged();
+}
+
+void ParametersDialog::showTransition()
+{
+    setLabelText(m_rejection, QString());
+    m_rejection->hide();
+    for (QPushButton *button : m_saveButtons)
+        button->setEnabled(true);
+    m_picture->setPattern(m_pattern);
+
+    const calc::Development &development = *m_transition->general;
+    m_bendLines->setRowCount(0);
+    const bool severalPieces = development.pieces.size() > 1;
+    const auto addRow = [this](const QStringList &cells) {
+        const int row = m_bendLines->rowCount();
+        m_bendLines->insertRow(row);
+        for (int column = 0; column < cells.size(); ++column)
+            m_bendLines->setItem(row, column, new QTableWidgetItem(cells[column]));
+        return row;
+    };
+    for (std::size_t i = 0; i < development.pieces.size(); ++i) {
+        if (severalPieces)
+            m_bendLines->setSpan(addRow({ QString::fromStdString(report::pieceHeading(i + 1)) }), 0, 1, 3);
+        for (const report::BendRow &row : report::bendRows(development.pieces[i]))
+            addRow({ QString::fromStdString(row.line), QString::fromStdString(row.length),
+                QString::fromStdString(row.angle) });
+    }
+
+    const cli::StretchOut check = cli::stretchOutOf(development);
+    setLabelText(
+        m_stretchOut, QString::fromStdString(report::stretchOutLine(check.curvedEdge, check.circle)));
+    QStringList fits;
+    const std::vector<calc::SheetFit> &sheetFits = m_transition->sheetFits;
+    for (std::size_t i = 0; i < sheetFits.size(); ++i)
+        fits.append(QString::fromStdString(report::sheetFitLine(
+            i + 1, sheetFits.size(), m_options.sheet->first, m_options.sheet->second, sheetFits[i])));
+    setLabelText(m_sheetFit, fits.join(QLatin1Char('\n')));
+    emit transitionChanged();
+}
+
+void ParametersDialog::save(export_::PatternFile kind)
+{
+    if (!m_pattern)
+        return;
+    savePatternFile(this, kind, *m_pattern, export_::patternFileName(m_texts, kind), m_options.fileOptions);
+}
+
+} // namespace ui

@@ -1,0 +1,93 @@
+#pragma once
+
+// The parameters dialog of a calculated transition: the options of the general construction, the
+// allowances, the sheet and the paper; the pattern in true proportions, its bend lines, the stretch-out
+// check and the sheet fit, all made again at each change of a value; and the pattern files, saved as
+// the context menu saves them and byte for byte those of fyr-razv with the same options. Its values
+// are kept between starts in the user's settings.
+
+#include "cli/transition.h"
+#include "ui/parameters.h"
+
+#include <QDialog>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace pictures {
+class PatternPicture;
+}
+
+namespace ui {
+
+// The menu command that opens the dialog: "Развертка с параметрами…".
+QString parametersCommandText();
+
+class ParametersDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // The dialog of the transition of the five texts, which the window has checked and calculated.
+    explicit ParametersDialog(const calc::DimensionTexts &texts, QWidget *parent = nullptr);
+
+    // The transition of the present values; none while they are rejected.
+    const cli::Transition *transition() const { return m_transition ? &*m_transition : nullptr; }
+
+    // Where the 3-D view of the formed piece stands in the layout.
+    QWidget *formedViewSlot() const { return m_formedViewSlot; }
+
+signals:
+    // The values changed and the transition was made again, or rejected.
+    void transitionChanged();
+
+private:
+    void createControls();
+    QWidget *createResults();
+    std::array<std::pair<QComboBox *, QString>, 3> choices() const;
+    void restoreValues();
+    void storeValues() const;
+    ParameterValues values() const;
+    void recompute();
+    void showRejection(const QString &text);
+    void showTransition();
+    void save(export_::PatternFile kind);
+    QLineEdit *&fieldOf(ParameterFault::Field field);
+    QLineEdit *fieldOf(ParameterFault::Field field) const;
+
+    calc::DimensionTexts m_texts;
+    std::optional<cli::Transition> m_transition;
+    cli::Options m_options;
+    std::optional<export_::Pattern> m_pattern;
+
+    QSpinBox *m_divisions = nullptr;
+    QLineEdit *m_offsetX = nullptr;
+    QLineEdit *m_offsetY = nullptr;
+    QComboBox *m_seam = nullptr;
+    QComboBox *m_pieces = nullptr;
+    QCheckBox *m_exact = nullptr;
+    QLineEdit *m_seamAllowance = nullptr;
+    QLineEdit *m_seamSecondAllowance = nullptr;
+    QLineEdit *m_roundAllowance = nullptr;
+    QLineEdit *m_rectAllowance = nullptr;
+    QLineEdit *m_sheet = nullptr;
+    QComboBox *m_paper = nullptr;
+    QLabel *m_rejection = nullptr;
+    std::array<QPushButton *, 4> m_saveButtons {};
+    pictures::PatternPicture *m_picture = nullptr;
+    QWidget *m_formedViewSlot = nullptr;
+    QTableWidget *m_bendLines = nullptr;
+    QLabel *m_stretchOut = nullptr;
+    QLabel *m_sheetFit = nullptr;
+    bool m_restoring = false;
+};
+
+} // namespace ui

@@ -1,0 +1,132 @@
+#include "ui/pictures/patternpicture.h"
+
+#include "export/drawing.h"
+#include "export/path.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace pictures {
+
+namespace {
+
+constexpr qreal margin = 24; // px around the pattern, for the names
+constexpr qreal nameDistance = 4; // px from a point to its name
+constexpr qreal namePixels = 11;
+
+// The primitives of the walk as a painter path, in the pattern's own millimetres.
+class PainterPathSink final : public export_::PathSink
+{
+public:
+    void moveTo(export_::Point p) override { path.moveTo(p.x, p.y); }
+    void lineTo(export_::Point p) override { path.lineTo(p.x, p.y); }
+    void curveTo(const export_::Bezier &s) override
+    {
+        path.cubicTo(s.p1.x, s.p1.y, s.p2.x, s.p2.y, s.p3.x, s.p3.y);
+    }
+    void close() override { path.closeSubpath(); }
+
+    QPainterPath path;
+};
+
+// The name's rectangle about its place, as the files anchor it.
+QRectF nameRect(
+    const export_::LabelPlace &place, QPointF at, const QFontMetricsF &metrics, const QString &name)
+{
+    const qreal width = metrics.horizontalAdvance(name);
+    const qreal capital = metrics.capHeight();
+    qreal left = at.x();
+    if (place.anchor == export_::LabelPlace::Anchor::Middle)
+        left -= width / 2;
+    else if (place.anchor == export_::LabelPlace::Anchor::End)
+        left -= width;
+    // y down on the screen: a name above its place has its baseline there.
+    qreal baseline = at.y();
+    if (place.side == export_::LabelPlace::Side::Level)
+        baseline += capital / 2;
+    else if (place.side == export_::LabelPlace::Side::Below)
+        baseline += capital;
+    return QRectF(left, baseline - metrics.ascent(), width, metrics.height());
+}
+
+} // namespace
+
+void paintPattern(QPainter &painter, const export_::Pattern &pattern, const QRectF &area)
+{
+    if (pattern.pieces.empty())
+        return;
+    const calc::Extent bounds = export_::drawingBounds(pattern, 0);
+    const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
+    if (inner.width() <= 0 || inner.height() <= 0 || bounds.width() <= 0 || bounds.height() <= 0)
+        return;
+    const qreal scale = std::min(inner.width() / bounds.width(), inner.height() / bounds.height());
+    // The pattern's middle on the area's, y turned down.
+    QTransform toArea;
+    toArea.translate(inner.center().x(), inner.center().y());
+    toArea.scale(scale, -scale);
+    toArea.translate(-(bounds.left + bounds.right) / 2, -(bounds.bottom + bounds.top) / 2);
+
+    PainterPathSink cut, bends, folds;
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+        export_::walkCut(pattern, i, cut);
+        export_::walkFans(pattern.pieces[i], bends);
+    }
+    for (const export_::Blank &blank : pattern.blanks)
+        export_::walkFolds(blank, folds);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    QPen bendPen(QColor(0, 0, 192), 0, Qt::DashLine);
+    painter.setPen(bendPen);
+    painter.drawPath(toArea.map(bends.path));
+    painter.setPen(QPen(QColor(160, 64, 0), 0, Qt::DashDotLine));
+    painter.drawPath(toArea.map(folds.path));
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.drawPath(toArea.map(cut.path));
+
+    QFont font = painter.font();
+    font.setPixelSize(int(namePixels));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    painter.setPen(Qt::black);
+    // The places the files give the names, a fixed few pixels off the point on the screen.
+    const double distance = nameDistance / scale;
+    for (const calc::Outline &piece : pattern.pieces) {
+        for (std::size_t i = 0; i < piece.points.size(); ++i) {
+            const export_::LabelPlace place = export_::labelPlace(piece, i, distance);
+            const QString name = QString::fromStdString(piece.points[i].name);
+            const QRectF rect = nameRect(place, toArea.map(QPointF(place.at.x, place.at.y)), metrics, name);
+            painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, name);
+        }
+    }
+    painter.restore();
+}
+
+PatternPicture::PatternPicture(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+}
+
+void PatternPicture::setPattern(std::optional<export_::Pattern> pattern)
+{
+    m_pattern = std::move(pattern);
+    update();
+}
+
+void PatternPicture::paintEvent(QPaintEvent *)
+{
+    if (!m_pattern)
+        return;
+    QPainter painter(this);
+    paintPattern(painter, *m_pattern, rect());
+}
+
+} // namespace pictures

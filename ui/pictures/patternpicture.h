@@ -1,0 +1,40 @@
+#pragma once
+
+// The picture of a pattern in its true proportions: the cut contour of every piece (its blank's, with
+// the allowances, where it has one), the fold lines where the allowances fold, the bend lines of the
+// fans and the names of the points, fitted into a rectangle. The lines are the files' own, walked by
+// export/path's one walk.
+
+#include "export/pattern.h"
+
+#include <QRectF>
+#include <QWidget>
+
+#include <optional>
+
+class QPainter;
+
+namespace pictures {
+
+// Paints the pattern fitted into `area`, x right and y up, one millimetre as long across as up; the
+// names of the points keep a margin of the area free.
+void paintPattern(QPainter &painter, const export_::Pattern &pattern, const QRectF &area);
+
+// A widget that shows one pattern, or nothing.
+class PatternPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PatternPicture(QWidget *parent = nullptr);
+
+    void setPattern(std::optional<export_::Pattern> pattern);
+    const std::optional<export_::Pattern> &pattern() const { return m_pattern; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<export_::Pattern> m_pattern;
+};
+
+} // namespace pictures
