@@ -175,6 +175,16 @@ std::string bendTableHeading()
     return "линии гиба: длина, мм; угол гиба, град.";
 }
 
+std::string bendAngleText(std::optional<double> angle)
+{
+    return angle ? numberText(*angle, 9, 2) : std::string("рез");
+}
+
+std::vector<std::string> bendTableColumns()
+{
+    return { "линия", "длина, мм", "угол, град." };
+}
+
 std::string bendTableRow(const std::string &line, double length, std::optional<double> angle)
 {
     // Columns: the line's name from the third character, the length ending at the 20th, the angle at
@@ -186,7 +196,7 @@ std::string bendTableRow(const std::string &line, double length, std::optional<d
         return right ? spaces + text : text + spaces;
     };
     std::string row = padded("  " + line, 10, false) + padded(numberText(length, 9, 2), 10, true);
-    return row + padded(angle ? numberText(*angle, 9, 2) : std::string("рез"), 10, true);
+    return row + padded(bendAngleText(angle), 10, true);
 }
 
 std::string stretchOutLine(double curvedEdge, double circle)
@@ -465,6 +475,34 @@ std::string patternDimensionsTitle(const calc::DimensionTexts &t)
 std::string patternSizeTitle(double B1, double B2)
 {
     return "Габариты B1 × B2 = " + numberText(B1, 9, 2) + " × " + numberText(B2, 9, 2) + " мм";
+}
+
+std::string pieceOfText(std::size_t piece, std::size_t pieces)
+{
+    return "часть " + std::to_string(piece) + " из " + std::to_string(pieces);
+}
+
+std::string outsideViewText()
+{
+    return "вид снаружи";
+}
+
+std::vector<std::vector<std::string>> pieceLabelLayouts(
+    const calc::DimensionTexts &t, std::size_t piece, std::size_t pieces)
+{
+    const std::string round = "Dv " + t.Dv + ", H " + t.H + ",";
+    const std::string sides = "L1 " + t.L1 + ", L2 " + t.L2 + " мм";
+    const std::string thickness = "толщина S " + t.S + " мм";
+    const std::string part = pieceOfText(piece, pieces);
+    return { { round + " " + sides + "; " + thickness, part + ", " + outsideViewText() },
+        { round + " " + sides, thickness, part, outsideViewText() },
+        { round, sides, thickness, part, outsideViewText() } };
+}
+
+std::string marksLine(std::size_t pieces)
+{
+    return "Частей: " + std::to_string(pieces) + ", у каждой метка внутри контура («" + pieceOfText(1, pieces)
+        + "» …); чертеж — " + outsideViewText();
 }
 
 namespace {
