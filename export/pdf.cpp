@@ -1,6 +1,7 @@
 #include "export/pdf.h"
 
 #include "calc/floating.h"
+#include "export/bendtable.h"
 #include "export/drawing.h"
 #include "export/path.h"
 #include "export/piecelabel.h"
@@ -661,6 +662,9 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     const SheetGrid &grid = tiling.grid;
     std::vector<std::string> header = titleLines(pattern);
     header.push_back(report::areasLine(pattern.blankArea, pattern.developmentArea));
+    header.push_back(report::marksLine(pattern.pieces.size()));
+    if (pattern.neutralDiameter > 0)
+        header.push_back(report::stretchOutLine(curvedEdgeOf(pattern), circleOf(pattern)));
     header.push_back(report::tilingLine(grid.rows, grid.columns, int(sheetOverlap)));
     if (tiling.blankCount() > 0)
         header.push_back(report::blankSheetsLine(tiling.blankCount()));
@@ -678,7 +682,16 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
 
     // The covered area scaled to fit the rest of the margin box, never enlarged, centred in it.
     const double areaTop = std::max(sheetMargin + headerHeight, baseline + 3);
-    const Box area { sheetMargin, areaTop, grid.tileWidth, grid.tileHeight + sheetMargin - areaTop - 2 };
+    Box area { sheetMargin, areaTop, grid.tileWidth, grid.tileHeight + sheetMargin - areaTop - 2 };
+    // The bend table at the right, in at most its share of the width; the drawing beside it.
+    const std::vector<BendRow> rows = bendRows(pattern);
+    if (!rows.empty()) {
+        constexpr double tableShare = 0.45, gap = 4; // mm between the table and the drawing
+        const BendTableLayout table
+            = bendTableLayout(cr, rows, tableShare * area.width, area.height, fontFamily);
+        drawBendTable(cr, rows, table, area.x + area.width - table.width, area.y, fontFamily);
+        area.width -= table.width + gap;
+    }
     const int denominator = overviewDenominator(
         std::min({ 1.0, area.width / grid.coveredWidth(), area.height / grid.coveredHeight() }));
     const double scale = 1.0 / denominator;

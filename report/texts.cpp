@@ -501,8 +501,10 @@ std::vector<std::vector<std::string>> pieceLabelLayouts(
 
 std::string marksLine(std::size_t pieces)
 {
-    return "Частей: " + std::to_string(pieces) + ", у каждой метка внутри контура («" + pieceOfText(1, pieces)
-        + "» …); чертеж — " + outsideViewText();
+    const std::string which = pieces == 1 ? "" : " каждой";
+    const std::string more = pieces == 1 ? "" : " …";
+    return "Частей: " + std::to_string(pieces) + ", метка внутри контура" + which + " («"
+        + pieceOfText(1, pieces) + "»" + more + "); чертеж — " + outsideViewText();
 }
 
 namespace {

@@ -152,8 +152,8 @@ std::string outsideViewText();
 //   "Dv 200, H 290," / "L1 300, L2 400 мм" / "толщина S 0.5 мм" / "часть 1 из 2" / "вид снаружи"
 std::vector<std::vector<std::string>> pieceLabelLayouts(
     const calc::DimensionTexts &texts, std::size_t piece, std::size_t pieces);
-// The first sheet's line on the marks: "Частей: 2, у каждой метка внутри контура («часть 1 из 2» …);
-// чертеж — вид снаружи".
+// The first sheet's line on the marks: "Частей: 2, метка внутри контура каждой («часть 1 из 2» …);
+// чертеж — вид снаружи"; for one piece "Частей: 1, метка внутри контура («часть 1 из 1»); …".
 std::string marksLine(std::size_t pieces);
 
 // The texts of a printed 1:1 template.
