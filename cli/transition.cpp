@@ -137,10 +137,7 @@ struct StretchOut
 
 StretchOut stretchOutOf(const calc::Development &g)
 {
-    long double curvedEdge = 0;
-    for (const calc::Outline &piece : g.pieces)
-        curvedEdge += export_::curvedEdgeLength(piece);
-    return { static_cast<double>(curvedEdge),
+    return { export_::curvedEdgeLength(g.pieces),
         static_cast<double>(std::numbers::pi_v<long double> * g.neutralDiameter) };
 }
 

@@ -36,17 +36,19 @@ void show(cairo_t *cr, double x, double y, const std::string &text, double size,
 
 double columnWidth(const BendTableLayout &layout)
 {
-    return layout.cellWidths[0] + layout.cellWidths[1] + layout.cellWidths[2] + 2 * cellGap * layout.fontSize;
+    return layout.cellWidths[0] + layout.cellWidths[1] + layout.cellWidths[2]
+        + 2 * cellGap * layout.fontSize;
 }
 
 } // namespace
 
 std::vector<BendRow> bendRows(const Pattern &pattern)
 {
-    const bool angled = std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const calc::Outline &p) {
-        return std::any_of(
-            p.fans.begin(), p.fans.end(), [](const calc::Fan &fan) { return !fan.bendAngles.empty(); });
-    });
+    const bool angled
+        = std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const calc::Outline &p) {
+              return std::any_of(p.fans.begin(), p.fans.end(),
+                  [](const calc::Fan &fan) { return !fan.bendAngles.empty(); });
+          });
     std::vector<BendRow> rows;
     if (!angled)
         return rows;
@@ -57,7 +59,8 @@ std::vector<BendRow> bendRows(const Pattern &pattern)
         for (const calc::Edge &edge : piece.edges)
             if (edge.kind == calc::Edge::Kind::Generator)
                 rows.push_back({ piece.points[edge.from].name + "-" + piece.points[edge.to].name,
-                    report::numberText(edge.trueLength, 9, 2), report::bendAngleText(edge.bendAngle), false });
+                    report::numberText(edge.trueLength, 9, 2), report::bendAngleText(edge.bendAngle),
+                    false });
     }
     return rows;
 }
@@ -83,7 +86,8 @@ BendTableLayout bendTableLayout(
         const double step = rowStep * size;
         // The table's heading and each column's heads take a row each.
         layout.rowsPerColumn = std::max<std::size_t>(1, std::size_t(std::floor(height / step)) - 2);
-        layout.columns = std::max<std::size_t>(1, (rows.size() + layout.rowsPerColumn - 1) / layout.rowsPerColumn);
+        layout.columns
+            = std::max<std::size_t>(1, (rows.size() + layout.rowsPerColumn - 1) / layout.rowsPerColumn);
         const double columns = double(layout.columns);
         layout.width = std::max(columns * columnWidth(layout) + (columns - 1) * columnGap * size,
             widthAt(cr, report::bendTableHeading(), size, font, true));

@@ -105,14 +105,6 @@ PieceLabel pieceLabel(const Pattern &pattern, std::size_t piece, double nameSize
         outline, report::pieceLabelLayouts(pattern.texts, piece + 1, pattern.pieces.size()), limits);
 }
 
-double curvedEdgeOf(const Pattern &pattern)
-{
-    long double total = 0;
-    for (const calc::Outline &piece : pattern.pieces)
-        total += curvedEdgeLength(piece);
-    return static_cast<double>(total);
-}
-
 double circleOf(const Pattern &pattern)
 {
     return static_cast<double>(std::numbers::pi_v<long double> * pattern.neutralDiameter);

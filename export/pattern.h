@@ -63,8 +63,7 @@ std::vector<std::string> titleLines(const Pattern &pattern);
 // high at `nameDistance` mm from their points.
 PieceLabel pieceLabel(const Pattern &pattern, std::size_t piece, double nameSize, double nameDistance);
 
-// The stretch-out check: the round edge as the files draw it, all pieces together, against π·Dn.
-double curvedEdgeOf(const Pattern &pattern);
+// The circle the stretch-out check holds the round edge against (curvedEdgeLength): π·Dn.
 double circleOf(const Pattern &pattern);
 
 } // namespace export_

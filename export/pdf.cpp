@@ -345,9 +345,10 @@ void drawLabel(cairo_t *cr, const PieceStrokes &piece, const Placement &place, d
     const double size = label.size / labelCapHeight * place.scale;
     cairo_set_source_rgb(cr, 0, 0, 0);
     if (size < legible) {
-        const Point middle = place({ (label.box.left + label.box.right) / 2, (label.box.bottom + label.box.top) / 2 });
-        showText(cr, { middle.x, middle.y + capitalHeight * nameSize / 2 }, piece.part, nameSize, Anchor::Middle,
-            true);
+        const Point middle
+            = place({ (label.box.left + label.box.right) / 2, (label.box.bottom + label.box.top) / 2 });
+        showText(cr, { middle.x, middle.y + capitalHeight * nameSize / 2 }, piece.part, nameSize,
+            Anchor::Middle, true);
         return;
     }
     for (std::size_t i = 0; i < label.lines.size(); ++i)
@@ -664,7 +665,7 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     header.push_back(report::areasLine(pattern.blankArea, pattern.developmentArea));
     header.push_back(report::marksLine(pattern.pieces.size()));
     if (pattern.neutralDiameter > 0)
-        header.push_back(report::stretchOutLine(curvedEdgeOf(pattern), circleOf(pattern)));
+        header.push_back(report::stretchOutLine(curvedEdgeLength(pattern.pieces), circleOf(pattern)));
     header.push_back(report::tilingLine(grid.rows, grid.columns, int(sheetOverlap)));
     if (tiling.blankCount() > 0)
         header.push_back(report::blankSheetsLine(tiling.blankCount()));
@@ -690,7 +691,8 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
         const BendTableLayout table
             = bendTableLayout(cr, rows, tableShare * area.width, area.height, fontFamily);
         drawBendTable(cr, rows, table, area.x + area.width - table.width, area.y, fontFamily);
-        area.width -= table.width + gap;
+        // A table wider than its share at its smallest text still leaves the drawing a third.
+        area.width = std::max(area.width - table.width - gap, area.width / 3);
     }
     const int denominator = overviewDenominator(
         std::min({ 1.0, area.width / grid.coveredWidth(), area.height / grid.coveredHeight() }));

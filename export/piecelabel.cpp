@@ -20,11 +20,11 @@ constexpr std::array<short, 95> asciiWidths { 569, 569, 727, 1139, 1139, 1821, 1
     1479, 1593, 1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933, 1366, 1366, 1251, 569, 569, 569, 961, 1139,
     682, 1139, 1139, 1024, 1139, 1139, 569, 1139, 1139, 455, 455, 1024, 455, 1706, 1139, 1139, 1139, 1139,
     682, 1024, 569, 1139, 1024, 1479, 1024, 1024, 1024, 684, 532, 684, 1196 };
-constexpr std::array<short, 64> cyrillicWidths { 1366, 1344, 1366, 1109, 1387, 1366, 1891, 1237, 1472,
-    1472, 1193, 1344, 1706, 1479, 1593, 1472, 1366, 1479, 1251, 1301, 1557, 1366, 1515, 1365, 1877, 1920,
-    1621, 1813, 1344, 1472, 2069, 1479, 1139, 1173, 1088, 747, 1195, 1139, 1370, 939, 1144, 1144, 896, 1195,
-    1408, 1131, 1139, 1109, 1139, 1024, 938, 1024, 1685, 1024, 1173, 1067, 1643, 1685, 1280, 1472, 1067,
-    1045, 1536, 1109 };
+constexpr std::array<short, 64> cyrillicWidths { 1366, 1344, 1366, 1109, 1387, 1366, 1891, 1237, 1472, 1472,
+    1193, 1344, 1706, 1479, 1593, 1472, 1366, 1479, 1251, 1301, 1557, 1366, 1515, 1365, 1877, 1920, 1621,
+    1813, 1344, 1472, 2069, 1479, 1139, 1173, 1088, 747, 1195, 1139, 1370, 939, 1144, 1144, 896, 1195, 1408,
+    1131, 1139, 1109, 1139, 1024, 938, 1024, 1685, 1024, 1173, 1067, 1643, 1685, 1280, 1472, 1067, 1045,
+    1536, 1109 };
 // Wider than every Latin and Cyrillic letter: Ю, the widest, is 2069.
 constexpr int unknownWidth = 2240;
 
@@ -108,8 +108,8 @@ double roomAt(const std::vector<Point> &polygon, const std::vector<calc::Extent>
     for (const calc::Extent &box : avoid) {
         if (within(box, c))
             return 0;
-        const Point corners[] = { { box.left, box.bottom }, { box.right, box.bottom }, { box.right, box.top },
-            { box.left, box.top } };
+        const Point corners[] = { { box.left, box.bottom }, { box.right, box.bottom },
+            { box.right, box.top }, { box.left, box.top } };
         for (int k = 0; k < 4; ++k)
             room = std::min(room, boxDistance(c, half, corners[k], corners[(k + 1) % 4]));
     }
@@ -262,7 +262,8 @@ std::vector<calc::Extent> nameBoxes(const calc::Outline &piece, double size, dou
         const double left = place.anchor == LabelPlace::Anchor::Start ? base.x
             : place.anchor == LabelPlace::Anchor::Middle              ? base.x - width / 2
                                                                       : base.x - width;
-        boxes.push_back({ left, base.y - labelDescent / labelCapHeight * size, left + width, base.y + size });
+        boxes.push_back(
+            { left, base.y - labelDescent / labelCapHeight * size, left + width, base.y + size });
     }
     return boxes;
 }

@@ -103,13 +103,14 @@ void TestPieceLabel::insideEveryPiece_data()
         QTest::newRow(c.name.c_str()) << patterncases::patternOf(c.texts) << (c.name == "small" ? 1.0 : 4.0);
     const calc::DimensionTexts initial = patterncases::outwardTexts();
     QTest::newRow("two off-centre pieces") << general(initial, Seam::L1Middle, 2, 80, -40, 32) << 4.0;
-    QTest::newRow("two pieces, seam on L2, exact") << general(initial, Seam::L2Middle, 2, 40, -25, 96, true)
-                                                   << 4.0;
+    QTest::newRow("two pieces, seam on L2, exact")
+        << general(initial, Seam::L2Middle, 2, 40, -25, 96, true) << 4.0;
     QTest::newRow("corner seam") << general(initial, Seam::Corner, 1, 0, 0, 24) << 4.0;
     QTest::newRow("corner seam, two pieces") << general(initial, Seam::Corner, 2, 30, 20, 24) << 4.0;
     // Tall, narrow pieces: the sides far larger than the circle, the height great.
-    QTest::newRow("narrow pieces") << general(patterncases::texts("1", "100", "1500", "120", "900"),
-        Seam::L2Middle, 2, 0, 0, 16) << 2.0;
+    QTest::newRow("narrow pieces") << general(
+        patterncases::texts("1", "100", "1500", "120", "900"), Seam::L2Middle, 2, 0, 0, 16)
+                                   << 2.0;
     // Wide, low pieces: the round end hardly smaller than the rectangle, the height small.
     QTest::newRow("wide low pieces") << general(patterncases::texts("1", "780", "60", "800", "820"),
         Seam::L1Middle, 2, 0, 0, 48) << 1.0;
@@ -153,18 +154,19 @@ void TestPieceLabel::shapes_data()
 
     const double any = std::nan("");
     // Room to spare: the widest arrangement at full size, in the middle of the width that bounds it.
-    QTest::newRow("large rectangle") << std::vector<calc::Point> { { 0, 0 }, { 600, 0 }, { 600, 300 }, { 0, 300 } }
-                                     << 0 << true << calc::Point { 300, any };
+    QTest::newRow("large rectangle") << std::vector<calc::Point> { { 0, 0 }, { 600, 0 }, { 600, 300 },
+        { 0, 300 } } << 0 << true << calc::Point { 300, any };
     // Tall and narrow: only the narrowest lines keep a legible size.
-    QTest::newRow("narrow strip") << std::vector<calc::Point> { { 0, 0 }, { 20, 0 }, { 20, 900 }, { 0, 900 } }
-                                  << 2 << false << calc::Point { 10, any };
+    QTest::newRow("narrow strip") << std::vector<calc::Point> { { 0, 0 }, { 20, 0 }, { 20, 900 },
+        { 0, 900 } } << 2 << false << calc::Point { 10, any };
     // Low and wide: the two long lines.
     QTest::newRow("low strip") << std::vector<calc::Point> { { 0, 0 }, { 2000, 0 }, { 2000, 25 }, { 0, 25 } }
                                << 0 << false << calc::Point { any, 12.5 };
     // An L whose bounding box's middle lies outside it: a placement about the middle of the points
     // would put the label off the piece.
     QTest::newRow("L shape") << std::vector<calc::Point> { { 0, 0 }, { 200, 0 }, { 200, 25 }, { 25, 25 },
-        { 25, 200 }, { 0, 200 } } << -1 << false << calc::Point { any, any };
+        { 25, 200 }, { 0, 200 } }
+                             << -1 << false << calc::Point { any, any };
     // A triangle, its sides slanting across the block's corners.
     QTest::newRow("triangle") << std::vector<calc::Point> { { 0, 0 }, { 160, 0 }, { 80, 30 } } << -1 << false
                               << calc::Point { 80, any };
