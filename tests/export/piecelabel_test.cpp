@@ -107,10 +107,13 @@ void TestPieceLabel::insideEveryPiece_data()
         << general(initial, Seam::L2Middle, 2, 40, -25, 96, true) << 4.0;
     QTest::newRow("corner seam") << general(initial, Seam::Corner, 1, 0, 0, 24) << 4.0;
     QTest::newRow("corner seam, two pieces") << general(initial, Seam::Corner, 2, 30, 20, 24) << 4.0;
-    // Tall, narrow pieces: the sides far larger than the circle, the height great.
+    // Tall, narrow pieces: small sections far apart, the wide lines no longer fit.
     QTest::newRow("narrow pieces") << general(
-        patterncases::texts("1", "100", "1500", "120", "900"), Seam::L2Middle, 2, 0, 0, 16)
+        patterncases::texts("1", "100", "2000", "120", "150"), Seam::L2Middle, 2, 0, 0, 16)
                                    << 2.0;
+    // Wide pieces: a long side far larger than the circle, the height great.
+    QTest::newRow("wide tall pieces") << general(patterncases::texts("1", "100", "1500", "120", "900"),
+        Seam::L2Middle, 2, 0, 0, 16) << 2.0;
     // Wide, low pieces: the round end hardly smaller than the rectangle, the height small.
     QTest::newRow("wide low pieces") << general(patterncases::texts("1", "780", "60", "800", "820"),
         Seam::L1Middle, 2, 0, 0, 48) << 1.0;
