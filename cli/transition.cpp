@@ -200,10 +200,7 @@ std::vector<calc::SheetFit> sheetFits(const Transition &t, std::pair<double, dou
 
 StretchOut stretchOutOf(const calc::Development &g)
 {
-    long double curvedEdge = 0;
-    for (const calc::Outline &piece : g.pieces)
-        curvedEdge += export_::curvedEdgeLength(piece);
-    return { static_cast<double>(curvedEdge),
+    return { export_::curvedEdgeLength(g.pieces),
         static_cast<double>(std::numbers::pi_v<long double> * g.neutralDiameter) };
 }
 

@@ -171,4 +171,12 @@ double curvedEdgeLength(const calc::Outline &piece)
     return static_cast<double>(total);
 }
 
+double curvedEdgeLength(const std::vector<calc::Outline> &pieces)
+{
+    long double total = 0;
+    for (const calc::Outline &piece : pieces)
+        total += curvedEdgeLength(piece);
+    return static_cast<double>(total);
+}
+
 } // namespace export_

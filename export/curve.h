@@ -45,5 +45,7 @@ double curveLength(const std::vector<Bezier> &segments);
 // The length of a piece's curved edge as every file draws it: the smooth curve of each Curved run
 // through its points and the points between them.
 double curvedEdgeLength(const calc::Outline &piece);
+// The same of every piece together: the round edge of the pattern, for its stretch-out check.
+double curvedEdgeLength(const std::vector<calc::Outline> &pieces);
 
 } // namespace export_

@@ -519,6 +519,11 @@ void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, const D
         }
         for (std::size_t i = 0; i < piece.points.size(); ++i)
             writeName(dxf, w, labelPlace(piece, i, height / 2), height, piece.points[i].name);
+        const PieceLabel label = pieceLabel(pattern, p, height, height / 2);
+        for (std::size_t i = 0; i < label.lines.size(); ++i) {
+            const Point at = label.baseline(i);
+            writeText(dxf, w, at.x, at.y, label.size, label.lines[i]);
+        }
     }
     if (options.cutOnly)
         return;

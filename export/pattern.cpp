@@ -5,6 +5,7 @@
 #include "report/texts.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace export_ {
 
@@ -13,7 +14,7 @@ namespace {
 Pattern patternOf(const calc::Development &d, const calc::DimensionTexts &texts, std::string construction)
 {
     return { d.pieces, texts, d.size.B1, d.size.B2, d.areas.blankArea, d.areas.developmentArea,
-        std::move(construction), {}, {} };
+        std::move(construction), {}, {}, d.neutralDiameter };
 }
 
 bool withinReach(double value)
@@ -93,6 +94,20 @@ std::vector<std::string> titleLines(const Pattern &p)
     if (!p.allowances.empty())
         lines.push_back(p.allowances);
     return lines;
+}
+
+PieceLabel pieceLabel(const Pattern &pattern, std::size_t piece, double nameSize, double nameDistance)
+{
+    const calc::Outline &outline = pattern.pieces[piece];
+    LabelLimits limits;
+    limits.avoid = nameBoxes(outline, nameSize, nameDistance);
+    return placeLabel(
+        outline, report::pieceLabelLayouts(pattern.texts, piece + 1, pattern.pieces.size()), limits);
+}
+
+double circleOf(const Pattern &pattern)
+{
+    return static_cast<double>(std::numbers::pi_v<long double> * pattern.neutralDiameter);
 }
 
 } // namespace export_

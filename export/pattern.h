@@ -8,6 +8,7 @@
 #include "calc/dimensions.h"
 #include "calc/generalinput.h"
 #include "export/allowance.h"
+#include "export/piecelabel.h"
 
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct Pattern
     // are fold lines.
     std::vector<Blank> blanks;
     std::string allowances; // the allowances, one title line; empty without them
+    double neutralDiameter = 0; // Dn, mm: the circle the round edge is checked against
 };
 
 // How far from the first point a pattern's files reach, mm: 10 km, beyond any sheet, machine or plot.
@@ -55,5 +57,13 @@ Pattern patternOf(const calc::Development &development, const calc::GeneralInput
 // thickness, then B1 × B2; a third, the construction, for a pattern of the general construction; the
 // allowances last, where there are any.
 std::vector<std::string> titleLines(const Pattern &pattern);
+
+// The label inside piece `piece` (piecelabel.h): the dimensions as the title gives them, the thickness,
+// "часть k из n" and "вид снаружи", clear of the names of its points, which a file draws `nameSize` mm
+// high at `nameDistance` mm from their points.
+PieceLabel pieceLabel(const Pattern &pattern, std::size_t piece, double nameSize, double nameDistance);
+
+// The circle the stretch-out check holds the round edge against (curvedEdgeLength): π·Dn.
+double circleOf(const Pattern &pattern);
 
 } // namespace export_

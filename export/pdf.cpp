@@ -1,8 +1,10 @@
 #include "export/pdf.h"
 
 #include "calc/floating.h"
+#include "export/bendtable.h"
 #include "export/drawing.h"
 #include "export/path.h"
+#include "export/piecelabel.h"
 #include "export/tiling.h"
 #include "report/texts.h"
 
@@ -168,6 +170,8 @@ struct PieceStrokes
         std::string text;
     };
     std::vector<Name> names;
+    PieceLabel label; // at 1:1 on every sheet
+    std::string part; // "часть k из n", what the first sheet shows where the label is too small to read
 };
 
 // The strokes of the primitives, in the order they come.
@@ -197,6 +201,10 @@ private:
     Point m_start, m_at;
 };
 
+constexpr double tileNameSize = 3.5; // mm, the point names on a tile sheet
+constexpr double tileNameDistance = 1.5; // mm from a point to its name
+constexpr double overviewNameSize = 2.5; // mm, on the first sheet
+
 std::vector<PieceStrokes> strokesOf(const Pattern &pattern, double scale, double nameSize)
 {
     std::vector<PieceStrokes> pieces;
@@ -211,13 +219,15 @@ std::vector<PieceStrokes> strokesOf(const Pattern &pattern, double scale, double
         walkCut(pattern, p, contour);
         strokes.start = contour.start();
         for (std::size_t i = 0; i < piece.points.size(); ++i) {
-            const LabelPlace label = labelPlace(piece, i, 1.5 / scale);
+            const LabelPlace label = labelPlace(piece, i, tileNameDistance / scale);
             const Anchor anchor = label.anchor == LabelPlace::Anchor::Start ? Anchor::Start
                 : label.anchor == LabelPlace::Anchor::End                   ? Anchor::End
                                                                             : Anchor::Middle;
             strokes.names.push_back(
                 { label.baseline(capitalHeight * nameSize / scale), anchor, piece.points[i].name });
         }
+        strokes.label = pieceLabel(pattern, p, capitalHeight * tileNameSize, tileNameDistance);
+        strokes.part = report::pieceOfText(p + 1, pattern.pieces.size());
         pieces.push_back(std::move(strokes));
     }
     return pieces;
@@ -323,6 +333,28 @@ void drawBend(cairo_t *cr, const Stroke &bend, const Placement &place, const cal
     cairo_stroke(cr);
 }
 
+// The piece's label where it meets `cull`; on a drawing too small to read it, "часть k из n" bold at
+// its middle at the names' size.
+void drawLabel(cairo_t *cr, const PieceStrokes &piece, const Placement &place, double nameSize,
+    const calc::Extent &cull)
+{
+    const PieceLabel &label = piece.label;
+    if (label.lines.empty() || !meets(label.box, cull))
+        return;
+    constexpr double legible = 1.2; // mm, the smallest font size worth printing the label in
+    const double size = label.size / labelCapHeight * place.scale;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    if (size < legible) {
+        const Point middle
+            = place({ (label.box.left + label.box.right) / 2, (label.box.bottom + label.box.top) / 2 });
+        showText(cr, { middle.x, middle.y + capitalHeight * nameSize / 2 }, piece.part, nameSize,
+            Anchor::Middle, true);
+        return;
+    }
+    for (std::size_t i = 0; i < label.lines.size(); ++i)
+        showText(cr, place(label.baseline(i)), label.lines[i], size);
+}
+
 // The cut contour and the bend lines that meet `cull`, and the names of the points that fall within
 // `visible`.
 void drawPattern(cairo_t *cr, const std::vector<PieceStrokes> &pieces, const Placement &place,
@@ -349,6 +381,7 @@ void drawPattern(cairo_t *cr, const std::vector<PieceStrokes> &pieces, const Pla
             if (visible.contains(at))
                 showText(cr, at, name.text, nameSize, name.anchor);
         }
+        drawLabel(cr, piece, place, nameSize, cull);
     }
     cairo_restore(cr);
 }
@@ -450,9 +483,6 @@ void drawTileMarks(cairo_t *cr, const SheetGrid &grid, int row, int column)
     cairo_stroke(cr);
     cairo_restore(cr);
 }
-
-constexpr double tileNameSize = 3.5; // mm, the point names on a tile sheet
-constexpr double overviewNameSize = 2.5; // mm, on the first sheet
 
 void drawTileSheet(cairo_t *cr, const Pattern &pattern, const std::vector<PieceStrokes> &strokes,
     const Tiling &tiling, int row, int column, int page)
@@ -633,6 +663,9 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     const SheetGrid &grid = tiling.grid;
     std::vector<std::string> header = titleLines(pattern);
     header.push_back(report::areasLine(pattern.blankArea, pattern.developmentArea));
+    header.push_back(report::marksLine(pattern.pieces.size()));
+    if (pattern.neutralDiameter > 0)
+        header.push_back(report::stretchOutLine(curvedEdgeLength(pattern.pieces), circleOf(pattern)));
     header.push_back(report::tilingLine(grid.rows, grid.columns, int(sheetOverlap)));
     if (tiling.blankCount() > 0)
         header.push_back(report::blankSheetsLine(tiling.blankCount()));
@@ -650,7 +683,17 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
 
     // The covered area scaled to fit the rest of the margin box, never enlarged, centred in it.
     const double areaTop = std::max(sheetMargin + headerHeight, baseline + 3);
-    const Box area { sheetMargin, areaTop, grid.tileWidth, grid.tileHeight + sheetMargin - areaTop - 2 };
+    Box area { sheetMargin, areaTop, grid.tileWidth, grid.tileHeight + sheetMargin - areaTop - 2 };
+    // The bend table at the right, in at most its share of the width; the drawing beside it.
+    const std::vector<BendRow> rows = bendRows(pattern);
+    if (!rows.empty()) {
+        constexpr double tableShare = 0.45, gap = 4; // mm between the table and the drawing
+        const BendTableLayout table
+            = bendTableLayout(cr, rows, tableShare * area.width, area.height, fontFamily);
+        drawBendTable(cr, rows, table, area.x + area.width - table.width, area.y, fontFamily);
+        // A table wider than its share at its smallest text still leaves the drawing a third.
+        area.width = std::max(area.width - table.width - gap, area.width / 3);
+    }
     const int denominator = overviewDenominator(
         std::min({ 1.0, area.width / grid.coveredWidth(), area.height / grid.coveredHeight() }));
     const double scale = 1.0 / denominator;

@@ -179,9 +179,14 @@ std::string svgText(const Pattern &pattern)
         const double baseline = drawing.top + titleHeight - titleSize - titleStep * double(i);
         svg += textElement({ drawing.left, baseline }, "start", titleSize, title[i]);
     }
-    for (const calc::Outline &piece : pattern.pieces)
+    for (std::size_t p = 0; p < pattern.pieces.size(); ++p) {
+        const calc::Outline &piece = pattern.pieces[p];
         for (std::size_t i = 0; i < piece.points.size(); ++i)
             svg += nameElement(piece, i);
+        const PieceLabel label = pieceLabel(pattern, p, capitalHeight * nameSize, nameDistance);
+        for (std::size_t i = 0; i < label.lines.size(); ++i)
+            svg += textElement(label.baseline(i), "start", label.size / labelCapHeight, label.lines[i]);
+    }
     svg += "  </g>\n</svg>\n";
     return svg;
 }

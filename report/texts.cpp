@@ -482,6 +482,36 @@ std::string patternSizeTitle(double B1, double B2)
     return "Габариты B1 × B2 = " + numberText(B1, 9, 2) + " × " + numberText(B2, 9, 2) + " мм";
 }
 
+std::string pieceOfText(std::size_t piece, std::size_t pieces)
+{
+    return "часть " + std::to_string(piece) + " из " + std::to_string(pieces);
+}
+
+std::string outsideViewText()
+{
+    return "вид снаружи";
+}
+
+std::vector<std::vector<std::string>> pieceLabelLayouts(
+    const calc::DimensionTexts &t, std::size_t piece, std::size_t pieces)
+{
+    const std::string round = "Dv " + t.Dv + ", H " + t.H + ",";
+    const std::string sides = "L1 " + t.L1 + ", L2 " + t.L2 + " мм";
+    const std::string thickness = "толщина S " + t.S + " мм";
+    const std::string part = pieceOfText(piece, pieces);
+    return { { round + " " + sides + "; " + thickness, part + ", " + outsideViewText() },
+        { round + " " + sides, thickness, part, outsideViewText() },
+        { round, sides, thickness, part, outsideViewText() } };
+}
+
+std::string marksLine(std::size_t pieces)
+{
+    const std::string which = pieces == 1 ? "" : " каждой";
+    const std::string more = pieces == 1 ? "" : " …";
+    return "Частей: " + std::to_string(pieces) + ", метка внутри контура" + which + " («"
+        + pieceOfText(1, pieces) + "»" + more + "); чертеж — " + outsideViewText();
+}
+
 namespace {
 
 // Counts and sheet numbers are whole and exact: written in plain digits, since the number-text rule,

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace report {
 
@@ -141,6 +142,21 @@ SaveDialogLabels saveDialogLabels();
 //   "Габариты B1 × B2 = 1028.13 × 460.46 мм"
 std::string patternDimensionsTitle(const calc::DimensionTexts &texts);
 std::string patternSizeTitle(double B1, double B2);
+
+// The marks of a piece of a pattern: "часть 1 из 2", "вид снаружи" (the drawing shows the face that is
+// outside once formed). One piece is "часть 1 из 1": the fitter sees that no other piece belongs to it.
+std::string pieceOfText(std::size_t piece, std::size_t pieces);
+std::string outsideViewText();
+// The label inside a piece's outline, its lines arranged three ways, from wide to narrow, each holding
+// the dimensions as the title gives them, the thickness, the piece and the view:
+//   "Dv 200, H 290, L1 300, L2 400 мм; толщина S 0.5 мм" / "часть 1 из 2, вид снаружи"
+//   "Dv 200, H 290, L1 300, L2 400 мм" / "толщина S 0.5 мм" / "часть 1 из 2" / "вид снаружи"
+//   "Dv 200, H 290," / "L1 300, L2 400 мм" / "толщина S 0.5 мм" / "часть 1 из 2" / "вид снаружи"
+std::vector<std::vector<std::string>> pieceLabelLayouts(
+    const calc::DimensionTexts &texts, std::size_t piece, std::size_t pieces);
+// The first sheet's line on the marks: "Частей: 2, метка внутри контура каждой («часть 1 из 2» …);
+// чертеж — вид снаружи"; for one piece "Частей: 1, метка внутри контура («часть 1 из 1»); …".
+std::string marksLine(std::size_t pieces);
 
 // The texts of a printed 1:1 template.
 // The label of one tile sheet, by its row and its number among all tile sheets: "ряд 2, лист 3 из 6".

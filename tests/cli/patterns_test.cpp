@@ -45,7 +45,7 @@ calc::Development general(int divisions, double offsetX, double offsetY, calc::S
 export_::Pattern patternOf(const calc::Development &g, const std::string &construction)
 {
     return { g.pieces, worked::type1.texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
-        "Построение: " + construction, {}, {} };
+        "Построение: " + construction, {}, {}, g.neutralDiameter };
 }
 
 } // namespace

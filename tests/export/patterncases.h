@@ -93,7 +93,7 @@ inline export_::Pattern twoPieces(const calc::DimensionTexts &texts, bool exact 
     input.exact = exact;
     const calc::Development g = calc::buildGeneral(input);
     return { g.pieces, texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
-        "Построение: деление на 24, смещение X 40 мм, Y −25 мм, частей: 2", {}, {} };
+        "Построение: деление на 24, смещение X 40 мм, Y −25 мм, частей: 2", {}, {}, g.neutralDiameter };
 }
 
 // A pattern with the type of its development.

@@ -1,0 +1,135 @@
+#include "export/bendtable.h"
+
+#include "report/numbertext.h"
+#include "report/texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace export_ {
+
+namespace {
+
+constexpr double rowStep = 1.3; // font sizes from one baseline to the next
+constexpr double cellGap = 0.8; // font sizes between the cells of a row
+constexpr double columnGap = 2.5; // font sizes between columns
+
+double widthAt(cairo_t *cr, const std::string &text, double size, const char *font, bool bold = false)
+{
+    cairo_select_font_face(
+        cr, font, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return extents.x_advance;
+}
+
+void show(cairo_t *cr, double x, double y, const std::string &text, double size, const char *font,
+    bool bold = false)
+{
+    cairo_select_font_face(
+        cr, font, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+}
+
+double columnWidth(const BendTableLayout &layout)
+{
+    return layout.cellWidths[0] + layout.cellWidths[1] + layout.cellWidths[2]
+        + 2 * cellGap * layout.fontSize;
+}
+
+} // namespace
+
+std::vector<BendRow> bendRows(const Pattern &pattern)
+{
+    const bool angled
+        = std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const calc::Outline &p) {
+              return std::any_of(p.fans.begin(), p.fans.end(),
+                  [](const calc::Fan &fan) { return !fan.bendAngles.empty(); });
+          });
+    std::vector<BendRow> rows;
+    if (!angled)
+        return rows;
+    for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
+        const calc::Outline &piece = pattern.pieces[i];
+        if (pattern.pieces.size() > 1)
+            rows.push_back({ report::pieceHeading(i + 1), {}, {}, true });
+        for (const calc::Edge &edge : piece.edges)
+            if (edge.kind == calc::Edge::Kind::Generator)
+                rows.push_back({ piece.points[edge.from].name + "-" + piece.points[edge.to].name,
+                    report::bendLengthCell(edge.trueLength), report::bendAngleCell(edge.bendAngle),
+                    false });
+    }
+    return rows;
+}
+
+BendTableLayout bendTableLayout(
+    cairo_t *cr, const std::vector<BendRow> &rows, double width, double height, const char *font)
+{
+    const auto heads = report::bendTableColumns();
+    constexpr double largest = 2.5, smallest = 1.2; // mm, font sizes
+    BendTableLayout layout;
+    for (double size = largest;; size = std::max(smallest, size * 0.9)) {
+        layout = {};
+        layout.fontSize = size;
+        for (int c = 0; c < 3; ++c)
+            layout.cellWidths[c] = widthAt(cr, heads[std::size_t(c)], size, font);
+        for (const BendRow &row : rows) {
+            if (row.heading)
+                continue;
+            const std::string *cells[] = { &row.line, &row.length, &row.angle };
+            for (int c = 0; c < 3; ++c)
+                layout.cellWidths[c] = std::max(layout.cellWidths[c], widthAt(cr, *cells[c], size, font));
+        }
+        const double step = rowStep * size;
+        // The table's heading and each column's heads take a row each.
+        layout.rowsPerColumn = std::max<std::size_t>(1, std::size_t(std::floor(height / step)) - 2);
+        layout.columns
+            = std::max<std::size_t>(1, (rows.size() + layout.rowsPerColumn - 1) / layout.rowsPerColumn);
+        const double columns = double(layout.columns);
+        layout.width = std::max(columns * columnWidth(layout) + (columns - 1) * columnGap * size,
+            widthAt(cr, report::bendTableHeading(), size, font, true));
+        const std::size_t used = std::min(rows.size(), layout.rowsPerColumn);
+        layout.height = double(used + 2) * step;
+        if (layout.width <= width || size == smallest)
+            return layout;
+    }
+}
+
+void drawBendTable(cairo_t *cr, const std::vector<BendRow> &rows, const BendTableLayout &layout, double x,
+    double top, const char *font)
+{
+    const double size = layout.fontSize, step = rowStep * size;
+    const auto heads = report::bendTableColumns();
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    show(cr, x, top + step, report::bendTableHeading(), size, font, true);
+    const double w0 = layout.cellWidths[0], w1 = layout.cellWidths[1], w2 = layout.cellWidths[2];
+    const double gap = cellGap * size;
+    // Each cell by its left edge: the line's name from the column's left, the numbers to their right.
+    const auto cells = [&](double left, double baseline, const std::string &a, const std::string &b,
+                           const std::string &c) {
+        show(cr, left, baseline, a, size, font);
+        show(cr, left + w0 + gap + w1 - widthAt(cr, b, size, font), baseline, b, size, font);
+        show(cr, left + w0 + 2 * gap + w1 + w2 - widthAt(cr, c, size, font), baseline, c, size, font);
+    };
+    for (std::size_t column = 0; column < layout.columns; ++column) {
+        const double left = x + double(column) * (columnWidth(layout) + columnGap * size);
+        cells(left, top + 2 * step, heads[0], heads[1], heads[2]);
+        for (std::size_t k = 0; k < layout.rowsPerColumn; ++k) {
+            const std::size_t i = column * layout.rowsPerColumn + k;
+            if (i >= rows.size())
+                break;
+            const double baseline = top + double(k + 3) * step;
+            if (rows[i].heading)
+                show(cr, left, baseline, rows[i].line, size, font, true);
+            else
+                cells(left, baseline, rows[i].line, rows[i].length, rows[i].angle);
+        }
+    }
+    cairo_restore(cr);
+}
+
+} // namespace export_

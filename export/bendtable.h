@@ -1,0 +1,49 @@
+#pragma once
+
+// The bend table on the first sheet of the printed template: each generator line's name, true length
+// and bend angle, piece by piece, in as many columns as the sheet's room takes, in the smallest text
+// still worth printing where the lines are many (96 divisions give a hundred rows).
+
+#include "export/pattern.h"
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+namespace export_ {
+
+// One row: a line's three cells, or the heading of a piece (its text in `line`, the others empty).
+struct BendRow
+{
+    std::string line, length, angle;
+    bool heading = false;
+};
+
+// The rows of the pattern's generator lines in the order of each piece's edges, the pieces headed
+// where there are several. None where no fan carries bend angles: the window's construction gives
+// none, and a table of lengths alone tells the press operator nothing its report does not.
+std::vector<BendRow> bendRows(const Pattern &pattern);
+
+// The table's size at capitals `size` mm high in at most `height` mm: columns side by side, each
+// headed by the column heads, the table's heading above them all.
+struct BendTableLayout
+{
+    double fontSize = 0; // mm, the font's size
+    std::size_t rowsPerColumn = 0;
+    std::size_t columns = 0;
+    double cellWidths[3] = {}; // mm
+    double width = 0; // mm, all columns with the gaps between them
+    double height = 0; // mm
+};
+
+// The largest layout, its font from 2.5 mm down to 1.2 mm, that fits `width` × `height`; at 1.2 mm
+// it may be wider than `width`.
+BendTableLayout bendTableLayout(
+    cairo_t *cr, const std::vector<BendRow> &rows, double width, double height, const char *font);
+
+// Draws the table with its top left corner at (x, top), mm on the sheet, y down.
+void drawBendTable(cairo_t *cr, const std::vector<BendRow> &rows, const BendTableLayout &layout, double x,
+    double top, const char *font);
+
+} // namespace export_
