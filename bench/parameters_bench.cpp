@@ -24,7 +24,7 @@ ui::ParameterValues largest()
     values.divisions = 96;
     values.offsetX = "40";
     values.offsetY = "-25,5";
-    values.pieces = 2;
+    values.pieces = 4;
     values.seamAllowance = "10";
     values.seamSecondAllowance = "5";
     values.roundAllowance = "8";
