@@ -120,6 +120,16 @@ long double distanceFromArc(Point p, Point from, Point to, double bulge)
     return nearerEnd;
 }
 
+// The distance of p from the straight segment from a to b.
+long double distanceFromSegment(Point p, Point a, Point b)
+{
+    const Vector ab = between(a, b), ap = between(a, p);
+    const long double squared = dot(ab, ab);
+    const long double u = squared > 0 ? std::clamp(dot(ap, ab) / squared, 0.0L, 1.0L) : 0.0L;
+    const Vector off { ap.x - u * ab.x, ap.y - u * ab.y };
+    return std::sqrt(dot(off, off));
+}
+
 constexpr int samples = 16; // points of the curve and of each arc compared with the other
 
 bool keepsWithin(const Bezier &s, const BulgeVertex &first, const BulgeVertex &second, double tolerance)
@@ -128,14 +138,40 @@ bool keepsWithin(const Bezier &s, const BulgeVertex &first, const BulgeVertex &s
         return std::min(
             distanceFromArc(p, first.at, second.at, first.bulge), distanceFromArc(p, second.at, s.p3, second.bulge));
     };
-    // The curve, followed as a fine polyline, for the arcs' points.
+    // The curve, followed as a fine polyline, for the arcs' points, with the length of each piece.
     std::vector<Point> curve;
     for (int i = 0; i <= 4 * samples; ++i)
         curve.push_back(pointAt(s, double(i) / (4 * samples)));
+    std::vector<long double> pieceLength(curve.size(), 0);
+    for (std::size_t i = 1; i < curve.size(); ++i)
+        pieceLength[i] = std::sqrt(dot(between(curve[i - 1], curve[i]), between(curve[i - 1], curve[i])));
+    // The nearest piece of the polyline, measured exactly only where it may be nearer than the nearest
+    // found so far: a piece lies no nearer than its nearer end less its length. The pieces by the
+    // nearest point of the polyline are measured first, so that few others need to be. The bound is
+    // loosened by far more than its rounding, so that the nearest distance is the one every piece
+    // measured would give.
+    std::vector<long double> toPointSquared(curve.size());
     const auto fromCurve = [&](Point p) {
+        std::size_t closest = 0;
+        for (std::size_t i = 0; i < curve.size(); ++i) {
+            const Vector d = between(p, curve[i]);
+            toPointSquared[i] = dot(d, d);
+            if (toPointSquared[i] < toPointSquared[closest])
+                closest = i;
+        }
         long double nearest = INFINITY;
+        const auto measure = [&](std::size_t i) {
+            const long double reach = nearest + pieceLength[i];
+            if (std::min(toPointSquared[i - 1], toPointSquared[i]) <= reach * reach * (1 + 1e-9L) + 1e-18L)
+                nearest = std::min(nearest, distanceFromSegment(p, curve[i - 1], curve[i]));
+        };
+        if (closest > 0)
+            measure(closest);
+        if (closest + 1 < curve.size())
+            measure(closest + 1);
         for (std::size_t i = 1; i < curve.size(); ++i)
-            nearest = std::min(nearest, distanceFromArc(p, curve[i - 1], curve[i], 0));
+            if (i != closest && i != closest + 1)
+                measure(i);
         return nearest;
     };
     for (int i = 1; i < samples; ++i) {
