@@ -85,40 +85,57 @@ std::pair<BulgeVertex, BulgeVertex> biarc(const Bezier &s)
     return { { s.p0, bulgeLeaving(s.p0, joint, t0) }, { joint, second } };
 }
 
-// The distance of p from the arc: from its circle where p lies within the arc's span, else from the
-// nearer end.
-long double distanceFromArc(Point p, Point from, Point to, double bulge)
+// An arc, ready to be measured from many points: the distance of p from it is that from its circle
+// where p lies within the arc's span, else that from the nearer end.
+class ArcDistance
 {
-    const Vector chord = between(from, to);
-    const long double c = length(chord);
-    const long double toFrom = length(between(p, from)), toTo = length(between(p, to));
-    const long double nearerEnd = std::min(toFrom, toTo);
-    if (c == 0)
-        return nearerEnd;
-    const Vector fp = between(from, p);
-    if (std::fabs(bulge) < 1e-9) {
-        const long double u = std::clamp(dot(fp, chord) / (c * c), 0.0L, 1.0L);
-        return std::hypot(fp.x - u * chord.x, fp.y - u * chord.y);
+public:
+    ArcDistance(Point from, Point to, double bulge)
+        : m_from(from), m_to(to), m_bulge(bulge), m_chord(between(from, to)), m_c(length(m_chord))
+    {
+        if (m_c == 0 || std::fabs(bulge) < 1e-9)
+            return;
+        // The centre lies on the chord's perpendicular bisector, at (1 − b²)/(4b) of the chord from its
+        // middle, on the left for a positive bulge.
+        const long double b = bulge;
+        const long double off = (1 - b * b) / (4 * b);
+        m_cx = from.x + m_chord.x / 2 - off * m_chord.y;
+        m_cy = from.y + m_chord.y / 2 + off * m_chord.x;
+        m_r = m_c * (1 + b * b) / (4 * std::fabs(b));
+        m_a0 = { from.x - m_cx, from.y - m_cy };
+        m_sweep = 4 * std::atan(b);
     }
-    // The centre lies on the chord's perpendicular bisector, at (1 − b²)/(4b) of the chord from its
-    // middle, on the left for a positive bulge.
-    const long double b = bulge;
-    const long double off = (1 - b * b) / (4 * b);
-    const long double cx = from.x + chord.x / 2 - off * chord.y;
-    const long double cy = from.y + chord.y / 2 + off * chord.x;
-    const long double r = c * (1 + b * b) / (4 * std::fabs(b));
-    // Within the span: p seen from the centre lies between the ends in the arc's sense.
-    const Vector a0 { from.x - cx, from.y - cy }, ap { p.x - cx, p.y - cy };
-    const long double sweep = 4 * std::atan(b);
-    long double at = std::atan2(cross(a0, ap), dot(a0, ap));
-    if (sweep > 0 && at < 0)
-        at += 2 * std::numbers::pi_v<long double>;
-    if (sweep < 0 && at > 0)
-        at -= 2 * std::numbers::pi_v<long double>;
-    if (std::fabs(at) <= std::fabs(sweep))
-        return std::fabs(length(ap) - r);
-    return nearerEnd;
-}
+
+    long double operator()(Point p) const
+    {
+        const auto nearerEnd = [&] { return std::min(length(between(p, m_from)), length(between(p, m_to))); };
+        if (m_c == 0)
+            return nearerEnd();
+        const Vector fp = between(m_from, p);
+        if (std::fabs(m_bulge) < 1e-9) {
+            const long double u = std::clamp(dot(fp, m_chord) / (m_c * m_c), 0.0L, 1.0L);
+            return std::hypot(fp.x - u * m_chord.x, fp.y - u * m_chord.y);
+        }
+        // Within the span: p seen from the centre lies between the ends in the arc's sense.
+        const Vector ap { p.x - m_cx, p.y - m_cy };
+        long double at = std::atan2(cross(m_a0, ap), dot(m_a0, ap));
+        if (m_sweep > 0 && at < 0)
+            at += 2 * std::numbers::pi_v<long double>;
+        if (m_sweep < 0 && at > 0)
+            at -= 2 * std::numbers::pi_v<long double>;
+        if (std::fabs(at) <= std::fabs(m_sweep))
+            return std::fabs(length(ap) - m_r);
+        return nearerEnd();
+    }
+
+private:
+    Point m_from, m_to;
+    double m_bulge;
+    Vector m_chord;
+    long double m_c;
+    long double m_cx = 0, m_cy = 0, m_r = 0, m_sweep = 0;
+    Vector m_a0;
+};
 
 // The distance of p from the straight segment from a to b.
 long double distanceFromSegment(Point p, Point a, Point b)
@@ -134,44 +151,43 @@ constexpr int samples = 16; // points of the curve and of each arc compared with
 
 bool keepsWithin(const Bezier &s, const BulgeVertex &first, const BulgeVertex &second, double tolerance)
 {
-    const auto fromArcs = [&](Point p) {
-        return std::min(
-            distanceFromArc(p, first.at, second.at, first.bulge), distanceFromArc(p, second.at, s.p3, second.bulge));
-    };
-    // The curve, followed as a fine polyline, for the arcs' points, with the length of each piece.
+    const ArcDistance fromFirst(first.at, second.at, first.bulge), fromSecond(second.at, s.p3, second.bulge);
+    const auto fromArcs = [&](Point p) { return std::min(fromFirst(p), fromSecond(p)); };
+    // The curve, followed as a fine polyline, for the arcs' points.
     std::vector<Point> curve;
     for (int i = 0; i <= 4 * samples; ++i)
         curve.push_back(pointAt(s, double(i) / (4 * samples)));
-    std::vector<long double> pieceLength(curve.size(), 0);
-    for (std::size_t i = 1; i < curve.size(); ++i)
-        pieceLength[i] = std::sqrt(dot(between(curve[i - 1], curve[i]), between(curve[i - 1], curve[i])));
-    // The nearest piece of the polyline, measured exactly only where it may be nearer than the nearest
-    // found so far: a piece lies no nearer than its nearer end less its length. The pieces by the
-    // nearest point of the polyline are measured first, so that few others need to be. The bound is
-    // loosened by far more than its rounding, so that the nearest distance is the one every piece
-    // measured would give.
-    std::vector<long double> toPointSquared(curve.size());
+    // The nearest piece of the polyline, measured exactly only in the blocks of pieces that may hold it:
+    // each block lies within a circle about its middle point, so no nearer than that circle, and the
+    // blocks are looked at nearest circle first until the rest lie farther than the nearest piece
+    // found. The bound is loosened by far more than its rounding, so that the distance is the one every
+    // piece measured would give.
+    constexpr std::size_t block = 8; // pieces of the polyline in a block
+    struct Block
+    {
+        Point middle;
+        long double radius = 0;
+        long double bound = 0;
+        std::size_t first = 0; // its first piece ends at curve[first]
+    };
+    std::vector<Block> blocks;
+    for (std::size_t first = 1; first < curve.size(); first += block) {
+        Block b { curve[std::min(first - 1 + block / 2, curve.size() - 1)], 0, 0, first };
+        for (std::size_t i = first - 1; i < std::min(first + block, curve.size()); ++i)
+            b.radius = std::max(b.radius, length(between(b.middle, curve[i])));
+        blocks.push_back(b);
+    }
     const auto fromCurve = [&](Point p) {
-        std::size_t closest = 0;
-        for (std::size_t i = 0; i < curve.size(); ++i) {
-            const Vector d = between(p, curve[i]);
-            toPointSquared[i] = dot(d, d);
-            if (toPointSquared[i] < toPointSquared[closest])
-                closest = i;
-        }
+        for (Block &b : blocks)
+            b.bound = length(between(p, b.middle)) - b.radius;
+        std::sort(blocks.begin(), blocks.end(), [](const Block &x, const Block &y) { return x.bound < y.bound; });
         long double nearest = INFINITY;
-        const auto measure = [&](std::size_t i) {
-            const long double reach = nearest + pieceLength[i];
-            if (std::min(toPointSquared[i - 1], toPointSquared[i]) <= reach * reach * (1 + 1e-9L) + 1e-18L)
+        for (const Block &b : blocks) {
+            if (b.bound * (1 - 1e-9L) - 1e-9L > nearest)
+                break;
+            for (std::size_t i = b.first; i < std::min(b.first + block, curve.size()); ++i)
                 nearest = std::min(nearest, distanceFromSegment(p, curve[i - 1], curve[i]));
-        };
-        if (closest > 0)
-            measure(closest);
-        if (closest + 1 < curve.size())
-            measure(closest + 1);
-        for (std::size_t i = 1; i < curve.size(); ++i)
-            if (i != closest && i != closest + 1)
-                measure(i);
+        }
         return nearest;
     };
     for (int i = 1; i < samples; ++i) {
