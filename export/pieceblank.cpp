@@ -108,15 +108,18 @@ std::vector<Blank> addAllowances(calc::Development &d, const AllowanceWidths &wi
     Real blankArea = 0;
     for (std::size_t i = 0; i < d.pieces.size(); ++i) {
         calc::Outline &piece = d.pieces[i];
-        const bool swap = swapsJoint(i, d.pieces.size());
+        std::vector<ContourEdge> edges = contourEdges(piece, swapsJoint(i, d.pieces.size()));
+        Blank blank = blankWithAllowances(edges, widths);
         if (i > 0) {
-            // Each next piece's blank blankGap to the right of the one before.
-            const std::vector<ContourEdge> edges = contourEdges(piece, swap);
-            const calc::Extent own = extentOf(blankWithAllowances(edges, widths).cut);
-            calc::moveAlongX(piece, (Real)d.pieces[i - 1].extent.right + blankGap - own.left);
+            // Each next piece's blank blankGap to the right of the one before: the piece moved, and its
+            // contour and blank with it.
+            const Real by = (Real)d.pieces[i - 1].extent.right + blankGap - extentOf(blank.cut).left;
+            calc::moveAlongX(piece, by);
+            for (ContourEdge &edge : edges)
+                edge.start.at.x = calc::store(edge.start.at.x + by);
+            blank = blankWithAllowances(edges, widths);
         }
-        const std::vector<ContourEdge> edges = contourEdges(piece, swap);
-        blanks.push_back(blankWithAllowances(edges, widths));
+        blanks.push_back(std::move(blank));
         const calc::Extent extent = extentOf(blanks.back().cut);
         piece.extent = calc::Extent::around(piece.extent, extent);
         bands += std::fabs((Real)enclosedArea(blanks.back().cut))
