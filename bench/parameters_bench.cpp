@@ -1,9 +1,12 @@
 // One change of a value in the parameters dialog for the largest pattern it offers: the options read
-// as fyr-razv reads them, the general construction with its allowances and sheet fit, and the picture
-// painted into an offscreen image of the dialog's size. A frame of the screen is 16 ms.
+// as fyr-razv reads them, the general construction in four pieces with its allowances and sheet fit,
+// the formed piece's lines, and the picture and the view of the formed piece painted into offscreen
+// images of their sizes in the dialog. A frame of the screen is 16 ms.
 
 #include "cli/transition.h"
 #include "ui/parameters.h"
+#include "calc/formed.h"
+#include "ui/pictures/formedview.h"
 #include "ui/pictures/patternpicture.h"
 
 #include <QGuiApplication>
@@ -33,10 +36,14 @@ ui::ParameterValues largest()
     return values;
 }
 
-export_::Pattern patternOf(const ui::ParameterValues &values)
+// The pattern the dialog shows and the formed piece's lines.
+std::pair<export_::Pattern, calc::FormedLines> computed(const ui::ParameterValues &values)
 {
-    const cli::Options options = std::get<cli::Options>(ui::optionsOf(texts, values));
-    return cli::patternOf(std::get<cli::Transition>(cli::calculate(texts, options)), options);
+    const cli::Options options = ui::generalOf(std::get<cli::Options>(ui::optionsOf(texts, values)));
+    const cli::Transition transition = std::get<cli::Transition>(cli::calculate(texts, options));
+    calc::GeneralInput input = options.general;
+    input.dimensions = transition.window.dimensions;
+    return { cli::patternOf(transition, options), calc::formedLines(input) };
 }
 
 } // namespace
@@ -45,20 +52,26 @@ static void BM_ComputeAndPaint(benchmark::State &state)
 {
     const ui::ParameterValues values = largest();
     QImage image(760, 480, QImage::Format_ARGB32_Premultiplied);
+    QImage view(380, 280, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const export_::Pattern pattern = patternOf(values);
+        const auto [pattern, formed] = computed(values);
         image.fill(Qt::white);
         QPainter painter(&image);
         pictures::paintPattern(painter, pattern, image.rect());
         painter.end();
+        view.fill(Qt::white);
+        QPainter viewPainter(&view);
+        pictures::paintFormed(viewPainter, formed, -30, 25, view.rect());
+        viewPainter.end();
         benchmark::DoNotOptimize(image.constBits());
+        benchmark::DoNotOptimize(view.constBits());
     }
 }
 BENCHMARK(BM_ComputeAndPaint)->Unit(benchmark::kMillisecond);
 
 static void BM_PaintOnly(benchmark::State &state)
 {
-    const export_::Pattern pattern = patternOf(largest());
+    const export_::Pattern pattern = computed(largest()).first;
     QImage image(760, 480, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::white);

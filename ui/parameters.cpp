@@ -131,7 +131,11 @@ std::variant<cli::Options, ParameterFault> optionsOf(
     // Every value is checked above as the parser checks it: a refusal here is a fault of this code.
     if (!std::holds_alternative<cli::Options>(parsed))
         throw std::logic_error("the parameters' command line is refused: " + err.str());
-    cli::Options options = std::get<cli::Options>(std::move(parsed));
+    return std::get<cli::Options>(std::move(parsed));
+}
+
+cli::Options generalOf(cli::Options options)
+{
     options.isGeneral = true;
     return options;
 }

@@ -53,9 +53,14 @@ struct ParameterFault
 std::variant<std::vector<std::string>, ParameterFault> commandLineOf(
     const calc::DimensionTexts &texts, const ParameterValues &values);
 
-// The options fyr-razv's parser gives that command line, the general construction asked for also where
-// the values are those of the window's construction: the dialog always shows the general one.
+// The options fyr-razv's parser gives that command line. Where the values are those of the window's
+// construction (16 divisions, centred, the seam in the middle of L2, one piece, no allowance, no sheet)
+// fyr-razv makes that construction, and so do the dialog's files; the dialog shows the general one all
+// the same (generalOf), for its bend angles.
 std::variant<cli::Options, ParameterFault> optionsOf(
     const calc::DimensionTexts &texts, const ParameterValues &values);
+
+// The options with the general construction asked for.
+cli::Options generalOf(cli::Options options);
 
 } // namespace ui

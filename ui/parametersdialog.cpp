@@ -5,6 +5,7 @@
 #include "report/texts.h"
 #include "ui/handlers.h"
 #include "ui/patternsaving.h"
+#include "ui/pictures/formedview.h"
 #include "ui/pictures/patternpicture.h"
 
 #include <QCheckBox>
@@ -254,17 +255,14 @@ QWidget *ParametersDialog::createResults()
     m_bendLines->verticalHeader()->setDefaultSectionSize(m_bendLines->fontMetrics().height() + 6);
     m_bendLines->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
-    // The 3-D view of the formed piece takes this place (ui/pictures/formedview).
-    m_formedViewSlot = named(new QWidget(results), "Вид изделия");
-    m_formedViewSlot->setObjectName(QStringLiteral("formedViewSlot"));
-    m_formedViewSlot->setMinimumSize(320, 240);
+    m_formedView = new pictures::FormedView(results);
 
     m_stretchOut = namedLabel("Проверка развертки", results);
     m_sheetFit = namedLabel("Раскрой листа", results);
 
     auto *lower = new QHBoxLayout;
     lower->addWidget(m_bendLines, 1);
-    lower->addWidget(m_formedViewSlot, 1);
+    lower->addWidget(m_formedView, 1);
     auto *layout = new QVBoxLayout(results);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_picture, 3);
@@ -337,19 +335,27 @@ void ParametersDialog::recompute()
     storeValues();
     m_transition.reset();
     m_pattern.reset();
+    m_filePattern.reset();
     std::variant<cli::Options, ParameterFault> options = optionsOf(m_texts, values());
     if (const ParameterFault *fault = std::get_if<ParameterFault>(&options)) {
         showRejection(faultText(*fault));
         return;
     }
     m_options = std::get<cli::Options>(std::move(options));
-    std::variant<cli::Transition, cli::Failure> result = cli::calculate(m_texts, m_options);
+    const cli::Options shown = generalOf(m_options);
+    std::variant<cli::Transition, cli::Failure> result = cli::calculate(m_texts, shown);
     if (const cli::Failure *failure = std::get_if<cli::Failure>(&result)) {
         showRejection(QString::fromStdString(failure->message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         return;
     }
     m_transition = std::get<cli::Transition>(std::move(result));
-    m_pattern = cli::patternOf(*m_transition, m_options);
+    m_pattern = cli::patternOf(*m_transition, shown);
+    if (!m_options.isGeneral) {
+        // The window's own case: its files are those of the window's construction, as fyr-razv's.
+        const auto own = cli::calculate(m_texts, m_options);
+        if (const cli::Transition *transition = std::get_if<cli::Transition>(&own))
+            m_filePattern = cli::patternOf(*transition, m_options);
+    }
     showTransition();
 }
 
@@ -360,6 +366,7 @@ void ParametersDialog::showRejection(const QString &text)
     for (QPushButton *button : m_saveButtons)
         button->setEnabled(false);
     m_picture->setPattern(std::nullopt);
+    m_formedView->setLines({});
     m_bendLines->setRowCount(0);
     setLabelText(m_stretchOut, QString());
     setLabelText(m_sheetFit, QString());
@@ -373,6 +380,9 @@ void ParametersDialog::showTransition()
     for (QPushButton *button : m_saveButtons)
         button->setEnabled(true);
     m_picture->setPattern(m_pattern);
+    calc::GeneralInput input = m_options.general;
+    input.dimensions = m_transition->window.dimensions;
+    m_formedView->setLines(calc::formedLines(input));
 
     const calc::Development &development = *m_transition->general;
     m_bendLines->setRowCount(0);
@@ -408,7 +418,8 @@ void ParametersDialog::save(export_::PatternFile kind)
 {
     if (!m_pattern)
         return;
-    savePatternFile(this, kind, *m_pattern, export_::patternFileName(m_texts, kind), m_options.fileOptions);
+    savePatternFile(this, kind, m_filePattern ? *m_filePattern : *m_pattern, export_::patternFileName(m_texts, kind),
+        m_options.fileOptions);
 }
 
 } // namespace ui

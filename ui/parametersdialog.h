@@ -24,6 +24,7 @@ class QSpinBox;
 class QTableWidget;
 
 namespace pictures {
+class FormedView;
 class PatternPicture;
 }
 
@@ -42,8 +43,6 @@ public:
     // The transition of the present values; none while they are rejected.
     const cli::Transition *transition() const { return m_transition ? &*m_transition : nullptr; }
 
-    // Where the 3-D view of the formed piece stands in the layout.
-    QWidget *formedViewSlot() const { return m_formedViewSlot; }
 
 signals:
     // The values changed and the transition was made again, or rejected.
@@ -65,8 +64,9 @@ private:
 
     calc::DimensionTexts m_texts;
     std::optional<cli::Transition> m_transition;
-    cli::Options m_options;
-    std::optional<export_::Pattern> m_pattern;
+    cli::Options m_options; // as fyr-razv reads the values: the files' construction
+    std::optional<export_::Pattern> m_pattern; // shown: the general construction's
+    std::optional<export_::Pattern> m_filePattern; // saved: the construction fyr-razv makes
 
     QSpinBox *m_divisions = nullptr;
     QLineEdit *m_offsetX = nullptr;
@@ -83,7 +83,7 @@ private:
     QLabel *m_rejection = nullptr;
     std::array<QPushButton *, 4> m_saveButtons {};
     pictures::PatternPicture *m_picture = nullptr;
-    QWidget *m_formedViewSlot = nullptr;
+    pictures::FormedView *m_formedView = nullptr;
     QTableWidget *m_bendLines = nullptr;
     QLabel *m_stretchOut = nullptr;
     QLabel *m_sheetFit = nullptr;
