@@ -111,6 +111,11 @@ void addCases()
         inputOf(windowSet, 12, -60, 25, Seam::L1Middle, 4));
     row("off-centre, corner seam, quarters", inputOf(windowSet, 24, 80, -40, Seam::Corner, 4));
     row("exact development, corner seam, quarters", inputOf(windowSet, 48, -30, 50, Seam::Corner, 4), true);
+    row("fewest divisions, quarters", inputOf(windowSet, 8, 40, 20, Seam::L2Middle, 4));
+    row("corner seam, fewest divisions, quarters", inputOf(windowSet, 8, -40, 20, Seam::Corner, 4));
+    row("circle touching two sides, quarters", inputOf(windowSet, 32, -100.09, 50.09, Seam::L2Middle, 4));
+    row("circle touching two sides, corner seam, exact quarters",
+        inputOf(windowSet, 16, 100.09, 50.09, Seam::Corner, 4), true);
 }
 
 } // namespace
