@@ -513,11 +513,12 @@ void ParametersWindowTest::newCalculationCloses()
     QCOMPARE(next->transition()->texts.Dv, std::string("300"));
 }
 
-// What the user set comes back in the next start, and so does the pattern it makes.
+// What the user set comes back in the next start, and so does the pattern it makes; four pieces among
+// it, a choice whose place in the list is not its count.
 void ParametersWindowTest::valuesKept()
 {
     const Change values { { "Число делений", "28" }, { "Смещение по L2, мм", "12,5" },
-        { "Шов", "середина L1" }, { "Число частей", "2" }, { "Точная развертка", "1" },
+        { "Шов", "середина L1" }, { "Число частей", "4" }, { "Точная развертка", "1" },
         { "Припуск на шов, мм", "7" }, { "Припуск круглого конца, мм", "5" }, { "Лист, мм", "1000x2000" },
         { "Формат бумаги", "Letter" } };
     ui::ParametersDialog *dialog = openDialog();
