@@ -105,6 +105,17 @@ void addCases()
     row("corner seam, halves, 96 divisions", inputOf(windowSet, 96, -30, 50, Seam::Corner, 2));
     row("circle touching two sides, halves", inputOf(windowSet, 32, 100.09, -50.09, Seam::L1Middle, 2));
     row("exact development, halves", inputOf(windowSet, 48, 80, -40, Seam::L2Middle, 2), true);
+    row("centred, quarters", inputOf(windowSet, 16, 0, 0, Seam::L2Middle, 4));
+    row("off-centre, quarters", inputOf(windowSet, 16, 80, -40, Seam::L2Middle, 4));
+    row("off-centre, seam in the middle of L1, quarters",
+        inputOf(windowSet, 12, -60, 25, Seam::L1Middle, 4));
+    row("off-centre, corner seam, quarters", inputOf(windowSet, 24, 80, -40, Seam::Corner, 4));
+    row("exact development, corner seam, quarters", inputOf(windowSet, 48, -30, 50, Seam::Corner, 4), true);
+    row("fewest divisions, quarters", inputOf(windowSet, 8, 40, 20, Seam::L2Middle, 4));
+    row("corner seam, fewest divisions, quarters", inputOf(windowSet, 8, -40, 20, Seam::Corner, 4));
+    row("circle touching two sides, quarters", inputOf(windowSet, 32, -100.09, 50.09, Seam::L2Middle, 4));
+    row("circle touching two sides, corner seam, exact quarters",
+        inputOf(windowSet, 16, 100.09, 50.09, Seam::Corner, 4), true);
 }
 
 } // namespace
@@ -156,10 +167,11 @@ void TestFormed::seamAndSplitStandWhereThePatternIsCut_data()
     addCases();
 }
 
-// The seam stands at the middle of the side or the corner it was asked for, the split (in two pieces)
-// opposite it, each from the rectangle up to the circle's point in the same direction from its centre;
-// and each is as long as the pattern's edge where the pattern is cut apart: the first piece's straight
-// cut edges start at the seam and, in two pieces, end along the split.
+// The seam stands at the middle of the side or the corner it was asked for; in two pieces the split
+// opposite it, in four also the two splits a quarter turn from it, at the middles of the other two
+// sides or the other two corners; each from the rectangle up to the circle's point in the same
+// direction from its centre. Each is as long as the pattern's edges where the pattern is cut apart:
+// every piece's straight cut edges start and end along one of them, and each of them is two such edges.
 void TestFormed::seamAndSplitStandWhereThePatternIsCut()
 {
     QFETCH(GeneralInput, input);
@@ -168,37 +180,60 @@ void TestFormed::seamAndSplitStandWhereThePatternIsCut()
     const double x = development.corrected.L2 / 2, y = development.corrected.L1 / 2;
     const double r = development.neutralDiameter / 2;
     const double H = input.dimensions.H;
-    // Where the seam lies, as a direction in plan: the rectangle's point and the circle's in it.
+    // Where a cut line lies, as a direction in plan: the rectangle's point and the circle's in it.
+    const auto standsAt = [&](const FormedLine &line, double dx, double dy) {
+        const double unit = std::hypot(dx, dy);
+        return samePoint(line.from, dx * x, dy * y, 0)
+            && samePoint(line.to, input.offsetX + r * dx / unit, input.offsetY + r * dy / unit, H);
+    };
     double dx = 0, dy = 1;
     if (input.seam == Seam::L1Middle)
         dx = 1, dy = 0;
     if (input.seam == Seam::Corner)
         dx = 1, dy = 1;
-    const double unit = std::hypot(dx, dy);
 
     const auto seams = linesOf(formed, Kind::Seam);
     QCOMPARE(seams.size(), std::size_t(1));
-    const FormedLine &seam = *seams[0];
-    QVERIFY(samePoint(seam.from, dx * x, dy * y, 0));
-    QVERIFY(samePoint(seam.to, input.offsetX + r * dx / unit, input.offsetY + r * dy / unit, H));
+    QVERIFY(standsAt(*seams[0], dx, dy));
 
-    const calc::Outline &first = development.pieces[0];
-    const auto straight = std::find_if(first.contour.begin(), first.contour.end(),
-        [](const calc::ContourRun &run) { return run.kind == calc::ContourRun::Kind::Straight; });
-    QVERIFY(straight != first.contour.end());
-    const std::vector<std::size_t> &cut = straight->points;
-    QVERIFY(near(lengthOf(seam), flatDistance(first, cut[0], cut[1]), 1e-9 * lengthOf(seam)));
-
-    const auto splits = linesOf(formed, Kind::Split);
-    QCOMPARE(int(splits.size()), input.pieces - 1);
-    if (input.pieces == 2) {
-        const FormedLine &split = *splits[0];
-        QVERIFY(samePoint(split.from, -dx * x, -dy * y, 0));
-        QVERIFY(samePoint(split.to, input.offsetX - r * dx / unit, input.offsetY - r * dy / unit, H));
-        const std::size_t last = cut.size() - 1;
-        QVERIFY(
-            near(lengthOf(split), flatDistance(first, cut[last - 1], cut[last]), 1e-9 * lengthOf(split)));
+    std::vector<std::pair<double, double>> splitsAt;
+    if (input.pieces >= 2)
+        splitsAt.emplace_back(-dx, -dy);
+    if (input.pieces == 4) {
+        splitsAt.emplace_back(dy, -dx);
+        splitsAt.emplace_back(-dy, dx);
     }
+    const auto splits = linesOf(formed, Kind::Split);
+    QCOMPARE(splits.size(), splitsAt.size());
+    for (const auto &[sx, sy] : splitsAt)
+        QVERIFY2(std::count_if(splits.begin(), splits.end(),
+                     [&](const FormedLine *split) { return standsAt(*split, sx, sy); })
+                == 1,
+            qPrintable(QString("no split toward (%1, %2)").arg(sx).arg(sy)));
+
+    // Each piece's straight run of cut edges from its last division point back to its first: the first
+    // and the last edge of it are cut along the seam or a split.
+    std::vector<double> cutEdges;
+    for (const calc::Outline &piece : development.pieces) {
+        const auto straight = std::find_if(piece.contour.begin(), piece.contour.end(),
+            [](const calc::ContourRun &run) { return run.kind == calc::ContourRun::Kind::Straight; });
+        QVERIFY(straight != piece.contour.end());
+        const std::vector<std::size_t> &cut = straight->points;
+        const std::size_t last = cut.size() - 1;
+        cutEdges.push_back(flatDistance(piece, cut[0], cut[1]));
+        cutEdges.push_back(flatDistance(piece, cut[last - 1], cut[last]));
+    }
+    std::vector<double> cutLines;
+    for (const FormedLine *line : seams)
+        cutLines.insert(cutLines.end(), 2, lengthOf(*line));
+    for (const FormedLine *line : splits)
+        cutLines.insert(cutLines.end(), 2, lengthOf(*line));
+    std::sort(cutEdges.begin(), cutEdges.end());
+    std::sort(cutLines.begin(), cutLines.end());
+    QCOMPARE(cutEdges.size(), cutLines.size());
+    for (std::size_t i = 0; i < cutEdges.size(); ++i)
+        QVERIFY2(near(cutEdges[i], cutLines[i], 1e-9 * cutLines[i]),
+            qPrintable(QString::number(cutEdges[i] - cutLines[i])));
 }
 
 void TestFormed::endsAreTheRectangleAndTheCircle_data()

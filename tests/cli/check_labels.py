@@ -8,8 +8,10 @@ DXF: each piece's cut contour (layer CUT) becomes a shapely polygon, and each te
 (layer TEXT, inside that contour) a box measured with the font's own advance widths and ascent and
 descent, read by fontTools from Liberation Sans (Arial's metrics, the font the DXF's style names).
 Every label line must lie inside its piece, clear of the points' names, and the label must say which
-piece of how many it is and that the drawing is the outside view. poppler's pdftotext reads the
-first sheet: the marks, the stretch-out check against the JSON's figures and, where the development
+piece of how many it is and that the drawing is the outside view. With allowances the piece's own
+contour is the fold lines (layer BEND, polylines): no label line crosses one, and where they close round
+the piece's own contour the label lies inside it, not on an allowance's band. poppler's pdftotext reads
+the first sheet: the marks, the stretch-out check against the JSON's figures and, where the development
 carries bend angles, the row of every generator line with its true length and angle.
 """
 
@@ -24,12 +26,13 @@ import tempfile
 import ezdxf
 from ezdxf import path as dxfpath
 from fontTools.ttLib import TTFont
-from shapely.geometry import Polygon, box
+from shapely.geometry import LineString, Polygon, box
+from shapely.ops import polygonize, unary_union
 
 FONT = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"
 
-# name, arguments: the window's pattern, halves, the corner seam, narrow and small pieces, the finest
-# division.
+# name, arguments: the window's pattern, halves, quarters, the corner seam, narrow and small pieces,
+# allowances, the finest division.
 CASES = [
     ("window, type 1", []),
     ("window, small", ["--S", "0.5", "--Dv", "50", "--H", "40", "--L1", "60", "--L2", "80"]),
@@ -42,9 +45,19 @@ CASES = [
     ("small, off-centre", ["--S", "0.5", "--Dv", "50", "--H", "40", "--L1", "60", "--L2", "80", "--pieces", "2",
                            "--offset-x", "5", "--offset-y", "-4"]),
     ("96 divisions, exact", ["--divisions", "96", "--pieces", "2", "--offset-x", "40", "--exact"]),
+    ("quarters, centred", ["--pieces", "4"]),
+    ("quarters, off-centre, allowances", ["--pieces", "4", "--offset-x", "80", "--offset-y", "-40", "--divisions",
+                                          "32", "--seam", "L1", "--seam-allowance", "10:5", "--round-allowance",
+                                          "12", "--rect-allowance", "15"]),
+    ("quarters, corner seam, allowances", ["--pieces", "4", "--seam", "corner", "--divisions", "24", "--offset-x",
+                                           "30", "--offset-y", "20", "--seam-allowance", "8", "--round-allowance",
+                                           "10", "--rect-allowance", "10"]),
+    ("narrow quarters, corner seam", ["--S", "1", "--Dv", "100", "--H", "2000", "--L1", "120", "--L2", "150",
+                                      "--seam", "corner", "--divisions", "16", "--pieces", "4"]),
 ]
 
-GENERAL_OPTIONS = {"--offset-x", "--offset-y", "--divisions", "--seam", "--pieces", "--exact"}
+GENERAL_OPTIONS = {"--offset-x", "--offset-y", "--divisions", "--seam", "--pieces", "--exact", "--seam-allowance",
+                   "--round-allowance", "--rect-allowance"}
 
 
 class Font:
@@ -85,9 +98,16 @@ def pieces_of(doc):
     return polygons
 
 
+def folds_of(doc):
+    return [LineString([(p.x, p.y) for p in dxfpath.make_path(polyline).flattening(0.01)])
+            for polyline in doc.modelspace().query("LWPOLYLINE[layer=='BEND']")]
+
+
 def check_dxf(name, path, font, failures):
     doc = ezdxf.readfile(path)
     pieces = pieces_of(doc)
+    folds = folds_of(doc)
+    own_contours = list(polygonize(unary_union(folds))) if folds else []
     texts = [text_box(font, e) for e in doc.modelspace().query("TEXT[layer=='TEXT']")]
     labels = [[] for _ in pieces]
     others = []
@@ -100,9 +120,14 @@ def check_dxf(name, path, font, failures):
         for mark in (f"часть {k + 1} из {len(pieces)}", "вид снаружи", "толщина S", "Dv "):
             if mark not in said:
                 failures.append(f"{name}: piece {k + 1} lacks '{mark}' in its label: '{said}'")
+        own = [c for c in own_contours if piece.contains(c.representative_point())]
         for text, area in label:
             if not piece.contains(area):
                 failures.append(f"{name}: '{text}' reaches outside piece {k + 1}")
+            if any(area.intersects(fold) for fold in folds):
+                failures.append(f"{name}: '{text}' crosses a fold line of piece {k + 1}")
+            if own and not any(c.contains(area) for c in own):
+                failures.append(f"{name}: '{text}' lies on an allowance of piece {k + 1}")
             for other, other_area in others:
                 if area.intersects(other_area):
                     failures.append(f"{name}: '{text}' covers the name '{other}'")

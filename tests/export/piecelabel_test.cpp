@@ -7,6 +7,7 @@
 #include "patterncases.h"
 
 #include "calc/general.h"
+#include "export/pieceblank.h"
 #include "export/piecelabel.h"
 
 #include <boost/geometry.hpp>
@@ -39,9 +40,10 @@ BgPolygon textOf(const export_::PieceLabel &label)
         { b.right - pad, b.top - pad }, { b.left + pad, b.top - pad } });
 }
 
-// A general construction's pattern of the typed dimensions.
+// A general construction's pattern of the typed dimensions, with each piece's blank where there are
+// allowances.
 export_::Pattern general(const calc::DimensionTexts &texts, calc::Seam seam, int pieces, double offsetX,
-    double offsetY, int divisions, bool exact = false)
+    double offsetY, int divisions, bool exact = false, const export_::AllowanceWidths &allowances = {})
 {
     calc::Calculation checked;
     if (checked.processAll(texts))
@@ -54,8 +56,12 @@ export_::Pattern general(const calc::DimensionTexts &texts, calc::Seam seam, int
     input.offsetY = offsetY;
     input.divisions = divisions;
     input.exact = exact;
-    const calc::Development g = calc::buildGeneral(input);
+    calc::Development g = calc::buildGeneral(input);
+    std::vector<export_::Blank> blanks;
+    if (export_::anyAllowance(allowances))
+        blanks = export_::addAllowances(g, allowances);
     export_::Pattern pattern = export_::patternOf(g, input, texts);
+    pattern.blanks = std::move(blanks);
     return pattern;
 }
 
@@ -107,10 +113,19 @@ void TestPieceLabel::insideEveryPiece_data()
         << general(initial, Seam::L2Middle, 2, 40, -25, 96, true) << 4.0;
     QTest::newRow("corner seam") << general(initial, Seam::Corner, 1, 0, 0, 24) << 4.0;
     QTest::newRow("corner seam, two pieces") << general(initial, Seam::Corner, 2, 30, 20, 24) << 4.0;
+    QTest::newRow("quarters, centred") << general(initial, Seam::L2Middle, 4, 0, 0, 16) << 4.0;
+    // Allowances move the pieces apart: each label keeps to its own piece, inside its blank.
+    QTest::newRow("quarters, off-centre, allowances")
+        << general(initial, Seam::L1Middle, 4, 80, -40, 32, false, { 10, 5, 12, 15 }) << 4.0;
+    QTest::newRow("quarters, corner seam, allowances")
+        << general(initial, Seam::Corner, 4, 30, 20, 24, false, { 8, 8, 10, 10 }) << 4.0;
     // Tall, narrow pieces: small sections far apart, the wide lines no longer fit.
     QTest::newRow("narrow pieces") << general(
         patterncases::texts("1", "100", "2000", "120", "150"), Seam::L2Middle, 2, 0, 0, 16)
                                    << 2.0;
+    QTest::newRow("narrow quarters, corner seam, exact")
+        << general(patterncases::texts("1", "100", "2000", "120", "150"), Seam::Corner, 4, 0, 0, 16, true)
+        << 2.0;
     // Wide pieces: a long side far larger than the circle, the height great.
     QTest::newRow("wide tall pieces") << general(patterncases::texts("1", "100", "1500", "120", "900"),
         Seam::L2Middle, 2, 0, 0, 16) << 2.0;
@@ -133,6 +148,10 @@ void TestPieceLabel::insideEveryPiece()
         const BgPolygon outline = polygonOf(patterncases::contourPolygon(piece));
         QVERIFY2(bg::is_valid(outline), "the contour is a simple polygon");
         QVERIFY2(bg::within(textOf(label), outline), ("piece " + std::to_string(k + 1)).c_str());
+        if (k < pattern.blanks.size()) {
+            const BgPolygon blank = polygonOf(export_::contourPoints(pattern.blanks[k].cut, 0.01));
+            QVERIFY2(bg::within(textOf(label), blank), ("blank " + std::to_string(k + 1)).c_str());
+        }
         QVERIFY2(label.size >= smallest, std::to_string(label.size).c_str());
         QVERIFY(label.size <= 8);
 

@@ -323,10 +323,18 @@ void ParametersWindowTest::tableAsRazv_data()
                { "Число частей", "2" }, { "Лист, мм", "1250х700" } }
         << QStringList { "--seam-allowance", "10:4.5", "--round-allowance", "8", "--rect-allowance", "12",
                "--pieces", "2", "--sheet", "1250x700" };
+    QTest::newRow("four pieces") << one("Число частей", "4") << QStringList { "--pieces", "4" };
+    QTest::newRow("four pieces, off-centre, corner seam, allowances, a sheet")
+        << Change { { "Число частей", "4" }, { "Шов", "угол" }, { "Смещение по L2, мм", "30" },
+               { "Смещение по L1, мм", "20" }, { "Припуск на шов, мм", "8" },
+               { "Припуск прямоугольного конца, мм", "10" }, { "Лист, мм", "1000x2000" } }
+        << QStringList { "--pieces", "4", "--seam", "corner", "--offset-x", "30", "--offset-y", "20",
+               "--seam-allowance", "8", "--rect-allowance", "10", "--sheet", "1000x2000" };
 }
 
-// Each change makes the table, the stretch-out check and the sheet fit again, and they read as
-// fyr-razv prints them for the same options.
+// Each change makes the table, the picture, the stretch-out check and the sheet fit again, and they
+// read as fyr-razv prints them for the same options: the picture in as many pieces as fyr-razv lists,
+// of its overall size.
 void ParametersWindowTest::tableAsRazv()
 {
     QFETCH(Change, change);
@@ -345,6 +353,17 @@ void ParametersWindowTest::tableAsRazv()
     QCOMPARE(rowsOf(table), expected);
     QVERIFY(rowsOf(table) != before);
     const QStringList lines = razv.out.split(QLatin1Char('\n'));
+
+    const auto &pattern = control<pictures::PatternPicture>(dialog, QStringLiteral("Развертка"))->pattern();
+    QVERIFY(pattern);
+    const qsizetype headings = expected.filter(QRegularExpression(QStringLiteral("^Часть "))).size();
+    QCOMPARE(qsizetype(pattern->pieces.size()), std::max<qsizetype>(headings, 1));
+    static const QRegularExpression size(QStringLiteral("^габариты B1 x B2 = (\\S+) x (\\S+) мм$"));
+    const QRegularExpressionMatch sizeLine = size.match(lines.filter(size).value(0));
+    QVERIFY(sizeLine.hasMatch());
+    QCOMPARE(QString::number(pattern->B1, 'f', 2), sizeLine.captured(1));
+    QCOMPARE(QString::number(pattern->B2, 'f', 2), sizeLine.captured(2));
+
     const QString stretchOut = control<QLabel>(dialog, QStringLiteral("Проверка развертки"))->text();
     QVERIFY2(stretchOut.startsWith(QStringLiteral("Проверка развертки")) && lines.contains(stretchOut),
         qPrintable(stretchOut));
@@ -361,25 +380,29 @@ void ParametersWindowTest::savesRazvBytes_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<PatternFile>("kind");
     QTest::addColumn<QString>("option");
-    QTest::newRow("DXF") << 0 << PatternFile::Dxf << "--dxf";
-    QTest::newRow("SVG") << 1 << PatternFile::Svg << "--svg";
-    QTest::newRow("PDF on A3") << 2 << PatternFile::Pdf << "--pdf";
-    QTest::newRow("CSV") << 3 << PatternFile::Csv << "--csv";
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("DXF") << 0 << PatternFile::Dxf << "--dxf" << 2;
+    QTest::newRow("SVG") << 1 << PatternFile::Svg << "--svg" << 2;
+    QTest::newRow("PDF on A3") << 2 << PatternFile::Pdf << "--pdf" << 2;
+    QTest::newRow("CSV") << 3 << PatternFile::Csv << "--csv" << 2;
+    QTest::newRow("DXF, four pieces") << 0 << PatternFile::Dxf << "--dxf" << 4;
+    QTest::newRow("PDF on A3, four pieces") << 2 << PatternFile::Pdf << "--pdf" << 4;
 }
 
-// An off-centre pattern in two halves with allowances and a sheet: each button saves, through the save
-// dialog in the working folder with the script's name, the very bytes fyr-razv writes.
+// An off-centre pattern in two halves or four quarters with allowances and a sheet: each button saves,
+// through the save dialog in the working folder with the script's name, the very bytes fyr-razv writes.
 void ParametersWindowTest::savesRazvBytes()
 {
     QFETCH(int, button);
     QFETCH(PatternFile, kind);
     QFETCH(QString, option);
+    QFETCH(int, pieces);
 
     ui::ParametersDialog *dialog = openDialog();
     QVERIFY(dialog);
     applyChange(dialog,
         { { "Число делений", "24" }, { "Смещение по L2, мм", "40" }, { "Смещение по L1, мм", "-25,5" },
-            { "Число частей", "2" }, { "Припуск на шов, мм", "10" },
+            { "Число частей", QString::number(pieces) }, { "Припуск на шов, мм", "10" },
             { "Припуск второй кромки шва, мм", "5" }, { "Припуск круглого конца, мм", "8" },
             { "Припуск прямоугольного конца, мм", "12" }, { "Лист, мм", "1250x2500" },
             { "Формат бумаги", "A3" } });
@@ -392,9 +415,9 @@ void ParametersWindowTest::savesRazvBytes()
 
     const QString fromRazv = QStringLiteral("razv") + extension;
     const Run razv = runRazv(m_window->folder(),
-        { "--divisions", "24", "--offset-x", "40", "--offset-y", "-25.5", "--pieces", "2",
-            "--seam-allowance", "10:5", "--round-allowance", "8", "--rect-allowance", "12", "--sheet",
-            "1250x2500", "--paper", "A3", option, fromRazv });
+        { "--divisions", "24", "--offset-x", "40", "--offset-y", "-25.5", "--pieces",
+            QString::number(pieces), "--seam-allowance", "10:5", "--round-allowance", "8",
+            "--rect-allowance", "12", "--sheet", "1250x2500", "--paper", "A3", option, fromRazv });
     QCOMPARE(razv.status, 0);
     const QByteArray written = contentOf(m_window->path(fromDialog));
     const QByteArray expected = contentOf(m_window->path(fromRazv));
@@ -490,11 +513,12 @@ void ParametersWindowTest::newCalculationCloses()
     QCOMPARE(next->transition()->texts.Dv, std::string("300"));
 }
 
-// What the user set comes back in the next start, and so does the pattern it makes.
+// What the user set comes back in the next start, and so does the pattern it makes; four pieces among
+// it, a choice whose place in the list is not its count.
 void ParametersWindowTest::valuesKept()
 {
     const Change values { { "Число делений", "28" }, { "Смещение по L2, мм", "12,5" },
-        { "Шов", "середина L1" }, { "Число частей", "2" }, { "Точная развертка", "1" },
+        { "Шов", "середина L1" }, { "Число частей", "4" }, { "Точная развертка", "1" },
         { "Припуск на шов, мм", "7" }, { "Припуск круглого конца, мм", "5" }, { "Лист, мм", "1000x2000" },
         { "Формат бумаги", "Letter" } };
     ui::ParametersDialog *dialog = openDialog();
