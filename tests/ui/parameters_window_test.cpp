@@ -198,6 +198,8 @@ private slots:
     void tableAsRazv();
     void savesRazvBytes_data();
     void savesRazvBytes();
+    void savesWindowCase_data();
+    void savesWindowCase();
     void rejection_data();
     void rejection();
     void newCalculationCloses();
@@ -426,6 +428,41 @@ void ParametersWindowTest::savesRazvBytes()
         QCOMPARE(withoutCreationDate(written), withoutCreationDate(expected));
     else
         QCOMPARE(written, expected);
+}
+
+void ParametersWindowTest::savesWindowCase_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<PatternFile>("kind");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("DXF") << 0 << PatternFile::Dxf << "--dxf";
+    QTest::newRow("CSV") << 3 << PatternFile::Csv << "--csv";
+}
+
+// At the window's own values (16 divisions, centred, the seam in the middle of L2, one piece, nothing
+// more) fyr-razv makes the window's construction even with those options spelt out, and the dialog
+// saves that, though it shows the general construction for its bend angles.
+void ParametersWindowTest::savesWindowCase()
+{
+    QFETCH(int, button);
+    QFETCH(PatternFile, kind);
+    QFETCH(QString, option);
+
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->transition() && dialog->transition()->general);
+    const QString fromDialog = QStringLiteral("dialog") + QString::fromLatin1(export_::extensionOf(kind));
+    MenuAndDialogAnswerer answerer(-1, fromDialog);
+    QTest::mouseClick(control<QPushButton>(dialog, saveButtonNames[button]), Qt::LeftButton);
+
+    const QString fromRazv = QStringLiteral("razv") + QString::fromLatin1(export_::extensionOf(kind));
+    const Run razv = runRazv(m_window->folder(),
+        { "--divisions", "16", "--offset-x", "0", "--offset-y", "0", "--seam", "L2", "--pieces", "1",
+            option, fromRazv });
+    QCOMPARE(razv.status, 0);
+    const QByteArray expected = contentOf(m_window->path(fromRazv));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(contentOf(m_window->path(fromDialog)), expected);
 }
 
 void ParametersWindowTest::rejection_data()
