@@ -14,15 +14,6 @@ constexpr double rowStep = 1.3; // font sizes from one baseline to the next
 constexpr double cellGap = 0.8; // font sizes between the cells of a row
 constexpr double columnGap = 2.5; // font sizes between columns
 
-double widthAt(cairo_t *cr, const std::string &text, double size, const char *font, bool bold = false)
-{
-    cairo_select_font_face(
-        cr, font, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
-}
 
 void show(cairo_t *cr, double x, double y, const std::string &text, double size, const char *font,
     bool bold = false)
@@ -75,13 +66,13 @@ BendTableLayout bendTableLayout(
         layout = {};
         layout.fontSize = size;
         for (int c = 0; c < 3; ++c)
-            layout.cellWidths[c] = widthAt(cr, heads[std::size_t(c)], size, font);
+            layout.cellWidths[c] = textAdvance(cr, heads[std::size_t(c)], size, font);
         for (const BendRow &row : rows) {
             if (row.heading)
                 continue;
             const std::string *cells[] = { &row.line, &row.length, &row.angle };
             for (int c = 0; c < 3; ++c)
-                layout.cellWidths[c] = std::max(layout.cellWidths[c], widthAt(cr, *cells[c], size, font));
+                layout.cellWidths[c] = std::max(layout.cellWidths[c], textAdvance(cr, *cells[c], size, font));
         }
         const double step = rowStep * size;
         // The table's heading and each column's heads take a row each.
@@ -90,7 +81,7 @@ BendTableLayout bendTableLayout(
             = std::max<std::size_t>(1, (rows.size() + layout.rowsPerColumn - 1) / layout.rowsPerColumn);
         const double columns = double(layout.columns);
         layout.width = std::max(columns * columnWidth(layout) + (columns - 1) * columnGap * size,
-            widthAt(cr, report::bendTableHeading(), size, font, true));
+            textAdvance(cr, report::bendTableHeading(), size, font, true));
         const std::size_t used = std::min(rows.size(), layout.rowsPerColumn);
         layout.height = double(used + 2) * step;
         if (layout.width <= width || size == smallest)
@@ -112,8 +103,8 @@ void drawBendTable(cairo_t *cr, const std::vector<BendRow> &rows, const BendTabl
     const auto cells = [&](double left, double baseline, const std::string &a, const std::string &b,
                            const std::string &c) {
         show(cr, left, baseline, a, size, font);
-        show(cr, left + w0 + gap + w1 - widthAt(cr, b, size, font), baseline, b, size, font);
-        show(cr, left + w0 + 2 * gap + w1 + w2 - widthAt(cr, c, size, font), baseline, c, size, font);
+        show(cr, left + w0 + gap + w1 - textAdvance(cr, b, size, font), baseline, b, size, font);
+        show(cr, left + w0 + 2 * gap + w1 + w2 - textAdvance(cr, c, size, font), baseline, c, size, font);
     };
     for (std::size_t column = 0; column < layout.columns; ++column) {
         const double left = x + double(column) * (columnWidth(layout) + columnGap * size);
@@ -130,6 +121,16 @@ void drawBendTable(cairo_t *cr, const std::vector<BendRow> &rows, const BendTabl
         }
     }
     cairo_restore(cr);
+}
+
+double textAdvance(cairo_t *cr, const std::string &text, double size, const char *font, bool bold)
+{
+    cairo_select_font_face(
+        cr, font, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return extents.x_advance;
 }
 
 } // namespace export_

@@ -13,6 +13,9 @@
 
 namespace export_ {
 
+// How far a text in the font at the size advances the pen, in the units of the size.
+double textAdvance(cairo_t *cr, const std::string &text, double size, const char *font, bool bold = false);
+
 // One row: a line's three cells, or the heading of a piece (its text in `line`, the others empty).
 struct BendRow
 {

@@ -110,12 +110,7 @@ enum class Anchor { Start, Middle, End };
 // The width of a text at a size, mm.
 double textWidth(cairo_t *cr, const std::string &text, double size, bool bold = false)
 {
-    cairo_select_font_face(
-        cr, fontFamily, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
+    return textAdvance(cr, text, size, fontFamily, bold);
 }
 
 void showText(cairo_t *cr, Point baseline, const std::string &text, double size,
