@@ -51,6 +51,25 @@ std::vector<const FormedLine *> linesOf(const FormedLines &formed, Kind kind)
 }
 
 // A line of the pattern by its length and whether it is cut along.
+// An input's development and formed piece, with the half sides of the corrected rectangle, the
+// circle's radius and its height.
+struct Piece
+{
+    explicit Piece(const GeneralInput &input)
+        : development(calc::buildGeneral(input))
+        , formed(calc::formedLines(input))
+        , x(development.corrected.L2 / 2)
+        , y(development.corrected.L1 / 2)
+        , r(development.neutralDiameter / 2)
+        , H(input.dimensions.H)
+    {
+    }
+
+    calc::Development development;
+    FormedLines formed;
+    double x, y, r, H;
+};
+
 struct PatternLine
 {
     double length;
@@ -175,11 +194,8 @@ void TestFormed::seamAndSplitStandWhereThePatternIsCut_data()
 void TestFormed::seamAndSplitStandWhereThePatternIsCut()
 {
     QFETCH(GeneralInput, input);
-    const calc::Development development = calc::buildGeneral(input);
-    const FormedLines formed = calc::formedLines(input);
-    const double x = development.corrected.L2 / 2, y = development.corrected.L1 / 2;
-    const double r = development.neutralDiameter / 2;
-    const double H = input.dimensions.H;
+    const Piece piece(input);
+    const auto &[development, formed, x, y, r, H] = piece;
     // Where a cut line lies, as a direction in plan: the rectangle's point and the circle's in it.
     const auto standsAt = [&](const FormedLine &line, double dx, double dy) {
         const double unit = std::hypot(dx, dy);
@@ -247,11 +263,8 @@ void TestFormed::endsAreTheRectangleAndTheCircle_data()
 void TestFormed::endsAreTheRectangleAndTheCircle()
 {
     QFETCH(GeneralInput, input);
-    const calc::Development development = calc::buildGeneral(input);
-    const FormedLines formed = calc::formedLines(input);
-    const double x = development.corrected.L2 / 2, y = development.corrected.L1 / 2;
-    const double r = development.neutralDiameter / 2;
-    const double H = input.dimensions.H;
+    const Piece piece(input);
+    const auto &[development, formed, x, y, r, H] = piece;
 
     const auto sides = linesOf(formed, Kind::Rectangle);
     QCOMPARE(sides.size(), std::size_t(4));
