@@ -52,22 +52,84 @@ QRectF nameRect(
     return QRectF(left, baseline - metrics.ascent(), width, metrics.height());
 }
 
-} // namespace
+// The pattern fitted into the area: the transform from its millimetres, y up, to the area's pixels, y
+// down, and the pixels of a millimetre; none for an empty pattern or an area too small.
+struct Fit
+{
+    QTransform toArea;
+    qreal scale = 0;
+};
 
-void paintPattern(QPainter &painter, const export_::Pattern &pattern, const QRectF &area)
+std::optional<Fit> fitOf(const export_::Pattern &pattern, const QRectF &area)
 {
     if (pattern.pieces.empty())
-        return;
+        return std::nullopt;
     const calc::Extent bounds = export_::drawingBounds(pattern, 0);
     const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
     if (inner.width() <= 0 || inner.height() <= 0 || bounds.width() <= 0 || bounds.height() <= 0)
+        return std::nullopt;
+    Fit fit;
+    fit.scale = std::min(inner.width() / bounds.width(), inner.height() / bounds.height());
+    // The pattern's middle on the area's.
+    fit.toArea.translate(inner.center().x(), inner.center().y());
+    fit.toArea.scale(fit.scale, -fit.scale);
+    fit.toArea.translate(-(bounds.left + bounds.right) / 2, -(bounds.bottom + bounds.top) / 2);
+    return fit;
+}
+
+QFont nameFont(QFont font)
+{
+    font.setPixelSize(int(namePixels));
+    return font;
+}
+
+// Whether the point is a division point between the ends of the round edge, whose name may give way.
+bool givesWay(const calc::Outline &piece, std::size_t i)
+{
+    return std::ranges::any_of(piece.contour, [i](const calc::ContourRun &run) {
+        return run.kind == calc::ContourRun::Kind::Curved && run.points.size() > 2
+            && std::find(run.points.begin() + 1, run.points.end() - 1, i) != run.points.end() - 1;
+    });
+}
+
+std::vector<ShownName> shownNames(const export_::Pattern &pattern, const Fit &fit, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    // The places the files give the names, a fixed few pixels off the point on the screen.
+    const double distance = nameDistance / fit.scale;
+    std::vector<ShownName> shown;
+    for (const bool yielding : { false, true }) {
+        for (const calc::Outline &piece : pattern.pieces) {
+            for (std::size_t i = 0; i < piece.points.size(); ++i) {
+                if (givesWay(piece, i) != yielding)
+                    continue;
+                const export_::LabelPlace place = export_::labelPlace(piece, i, distance);
+                const QString name = QString::fromStdString(piece.points[i].name);
+                const QRectF rect
+                    = nameRect(place, fit.toArea.map(QPointF(place.at.x, place.at.y)), metrics, name);
+                if (yielding && std::ranges::any_of(shown, [&](const ShownName &n) { return n.rect.intersects(rect); }))
+                    continue;
+                shown.push_back({ name, rect });
+            }
+        }
+    }
+    return shown;
+}
+
+} // namespace
+
+std::vector<ShownName> shownNames(const export_::Pattern &pattern, const QRectF &area, const QFont &font)
+{
+    const std::optional<Fit> fit = fitOf(pattern, area);
+    return fit ? shownNames(pattern, *fit, nameFont(font)) : std::vector<ShownName> {};
+}
+
+void paintPattern(QPainter &painter, const export_::Pattern &pattern, const QRectF &area)
+{
+    const std::optional<Fit> fit = fitOf(pattern, area);
+    if (!fit)
         return;
-    const qreal scale = std::min(inner.width() / bounds.width(), inner.height() / bounds.height());
-    // The pattern's middle on the area's, y turned down.
-    QTransform toArea;
-    toArea.translate(inner.center().x(), inner.center().y());
-    toArea.scale(scale, -scale);
-    toArea.translate(-(bounds.left + bounds.right) / 2, -(bounds.bottom + bounds.top) / 2);
+    const QTransform &toArea = fit->toArea;
 
     PainterPathSink cut, bends, folds;
     for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
@@ -88,21 +150,11 @@ void paintPattern(QPainter &painter, const export_::Pattern &pattern, const QRec
     painter.setPen(QPen(Qt::black, 1.5));
     painter.drawPath(toArea.map(cut.path));
 
-    QFont font = painter.font();
-    font.setPixelSize(int(namePixels));
+    const QFont font = nameFont(painter.font());
     painter.setFont(font);
-    const QFontMetricsF metrics(font);
     painter.setPen(Qt::black);
-    // The places the files give the names, a fixed few pixels off the point on the screen.
-    const double distance = nameDistance / scale;
-    for (const calc::Outline &piece : pattern.pieces) {
-        for (std::size_t i = 0; i < piece.points.size(); ++i) {
-            const export_::LabelPlace place = export_::labelPlace(piece, i, distance);
-            const QString name = QString::fromStdString(piece.points[i].name);
-            const QRectF rect = nameRect(place, toArea.map(QPointF(place.at.x, place.at.y)), metrics, name);
-            painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, name);
-        }
-    }
+    for (const ShownName &name : shownNames(pattern, *fit, font))
+        painter.drawText(name.rect, Qt::AlignLeft | Qt::AlignTop, name.name);
     painter.restore();
 }
 

@@ -7,10 +7,13 @@
 
 #include "export/pattern.h"
 
+#include <QFont>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -19,6 +22,19 @@ namespace pictures {
 // Paints the pattern fitted into `area`, x right and y up, one millimetre as long across as up; the
 // names of the points keep a margin of the area free.
 void paintPattern(QPainter &painter, const export_::Pattern &pattern, const QRectF &area);
+
+// A name of a point as the picture shows it, in the area's pixels.
+struct ShownName
+{
+    QString name;
+    QRectF rect;
+};
+
+// The names paintPattern shows in `area` with names in `font`'s family: every point's, but where the
+// division points of the round edge crowd (many divisions, a small picture) those between its ends
+// whose name would cover a name already shown are left out, the corners', the ends' and the other
+// points' always shown first.
+std::vector<ShownName> shownNames(const export_::Pattern &pattern, const QRectF &area, const QFont &font);
 
 // A widget that shows one pattern, or nothing.
 class PatternPicture : public QWidget
