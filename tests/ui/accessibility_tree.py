@@ -5,7 +5,9 @@ display and on it the window with accessibility on, in a temporary working folde
 it through the accessibility tree (AT-SPI): the five dimension boxes must be found by their names,
 each holding its own start value. It then types "0,5" into S with the X keyboard, as a Russian user
 types half a millimetre, presses Calculate through the tree and reads the report: the comma must have
-become the point and the mass be that of a 0.5 mm sheet, not of 5 mm.
+become the point and the mass be that of a 0.5 mm sheet, not of 5 mm. Last it opens the parameters
+window from the development picture's menu, with the mouse and the keys, and finds each of its
+controls by the name a screen reader says.
 
     accessibility_tree.py <window executable> <settings file>
 """
@@ -20,6 +22,27 @@ import time
 import pyatspi
 
 START_VALUES = {"Dv": "200", "H": "290", "L1": "300", "L2": "400", "S": "0.5"}
+PARAMETERS_TITLE = "Развертка с параметрами"
+# The parameters window's controls by name, with the role each is read as.
+PARAMETERS_CONTROLS = {
+    "Число делений": pyatspi.ROLE_SPIN_BUTTON,
+    "Смещение по L2, мм": pyatspi.ROLE_TEXT,
+    "Смещение по L1, мм": pyatspi.ROLE_TEXT,
+    "Шов": pyatspi.ROLE_COMBO_BOX,
+    "Число частей": pyatspi.ROLE_COMBO_BOX,
+    "Точная развертка": pyatspi.ROLE_CHECK_BOX,
+    "Припуск на шов, мм": pyatspi.ROLE_TEXT,
+    "Припуск второй кромки шва, мм": pyatspi.ROLE_TEXT,
+    "Припуск круглого конца, мм": pyatspi.ROLE_TEXT,
+    "Припуск прямоугольного конца, мм": pyatspi.ROLE_TEXT,
+    "Лист, мм": pyatspi.ROLE_TEXT,
+    "Формат бумаги": pyatspi.ROLE_COMBO_BOX,
+    "Линии гиба": pyatspi.ROLE_TABLE,
+    "Сохранить DXF…": pyatspi.ROLE_PUSH_BUTTON,
+    "Сохранить SVG…": pyatspi.ROLE_PUSH_BUTTON,
+    "Сохранить PDF…": pyatspi.ROLE_PUSH_BUTTON,
+    "Сохранить CSV…": pyatspi.ROLE_PUSH_BUTTON,
+}
 # The steel mass of the start transition's development at S = 0.5 mm; 5 mm would give ten times it.
 STEEL_MASS_AT_HALF_MM = "стальная - 1.210"
 
@@ -72,7 +95,9 @@ def main():
     server = start_x_server()
     folder = tempfile.mkdtemp()
     shutil.copy(settings, os.path.join(folder, "Fyr_ini.txt"))
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # The parameters window keeps its values in the user's settings: here in the folder's own.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               XDG_CONFIG_HOME=os.path.join(folder, "config"))
     process = subprocess.Popen([window], cwd=folder, env=env)
     try:
         app = wait_for("the window in the accessibility tree",
@@ -105,10 +130,47 @@ def main():
         if not any(STEEL_MASS_AT_HALF_MM in text for text in report):
             sys.exit(f"the report does not give the mass of a 0.5 mm sheet: {report}")
 
-        pictures = [node.description for node in nodes(app) if node.getRole() == pyatspi.ROLE_FILLER
+        pictures = [node for node in nodes(app) if node.getRole() == pyatspi.ROLE_FILLER
                     and node.getState().contains(pyatspi.STATE_SHOWING) and node.description]
-        if len(pictures) != 1 or "DXF" not in pictures[0]:
-            sys.exit(f"the shown development picture does not describe its menu: {pictures}")
+        if len(pictures) != 1 or "DXF" not in pictures[0].description:
+            sys.exit("the shown development picture does not describe its menu: "
+                     f"{[node.description for node in pictures]}")
+
+        # A right click on the picture, and the menu's first entry; once more should a loaded machine
+        # have taken the keys before the menu.
+        box = pictures[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+        def parameters_window():
+            return next((node for node in app if node is not None and node.name == PARAMETERS_TITLE), None)
+        for attempt in range(3):
+            subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                            str(box.y + box.height // 2), "click", "3"], check=True)
+            time.sleep(1 + attempt)
+            subprocess.run(["xdotool", "key", "--delay", "100", "Down", "Return"], check=True)
+            deadline = time.monotonic() + 5
+            while not parameters_window() and time.monotonic() < deadline:
+                time.sleep(0.1)
+            if parameters_window():
+                break
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+        dialog = wait_for("the parameters window", parameters_window)
+        # Each control by its role and its name, or the label it is labelled by: a screen reader
+        # names a list by its label, as the toolkit gives a list's current choice as its name.
+        def names_of(node):
+            names = {node.name}
+            for relation in node.getRelationSet():
+                if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                    names |= {relation.getTarget(i).name for i in range(relation.getNTargets())}
+            return names
+
+        def missing():
+            found = {(name, node.getRole()) for node in nodes(dialog) for name in names_of(node)}
+            return [name for name, role in PARAMETERS_CONTROLS.items() if (name, role) not in found]
+        deadline = time.monotonic() + 30
+        while missing() and time.monotonic() < deadline:
+            time.sleep(0.2)
+        if missing():
+            sys.exit(f"the parameters window lacks, or reads in another role, the controls {missing()}")
     finally:
         process.terminate()
         process.wait(timeout=30)
