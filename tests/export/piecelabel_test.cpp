@@ -5,6 +5,7 @@
 // and the block is held against it with Boost.Geometry.
 
 #include "patterncases.h"
+#include "tests/calc/generalinputs.h"
 
 #include "calc/general.h"
 #include "export/pieceblank.h"
@@ -48,13 +49,7 @@ export_::Pattern general(const calc::DimensionTexts &texts, calc::Seam seam, int
     calc::Calculation checked;
     if (checked.processAll(texts))
         throw std::runtime_error("a case's dimensions are rejected");
-    calc::GeneralInput input;
-    input.dimensions = checked.dimensions;
-    input.seam = seam;
-    input.pieces = pieces;
-    input.offsetX = offsetX;
-    input.offsetY = offsetY;
-    input.divisions = divisions;
+    calc::GeneralInput input = inputOf(checked.dimensions, divisions, offsetX, offsetY, seam, pieces);
     input.exact = exact;
     calc::Development g = calc::buildGeneral(input);
     std::vector<export_::Blank> blanks;
