@@ -1,10 +1,11 @@
 #include "export/bendtable.h"
 
-#include "report/numbertext.h"
+#include "report/general.h"
 #include "report/texts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace export_ {
 
@@ -47,11 +48,8 @@ std::vector<BendRow> bendRows(const Pattern &pattern)
         const calc::Outline &piece = pattern.pieces[i];
         if (pattern.pieces.size() > 1)
             rows.push_back({ report::pieceHeading(i + 1), {}, {}, true });
-        for (const calc::Edge &edge : piece.edges)
-            if (edge.kind == calc::Edge::Kind::Generator)
-                rows.push_back({ piece.points[edge.from].name + "-" + piece.points[edge.to].name,
-                    report::bendLengthCell(edge.trueLength), report::bendAngleCell(edge.bendAngle),
-                    false });
+        for (report::BendRow &row : report::bendRows(piece))
+            rows.push_back({ std::move(row.line), std::move(row.length), std::move(row.angle), false });
     }
     return rows;
 }
