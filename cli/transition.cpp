@@ -14,7 +14,6 @@
 #include "report/texts.h"
 
 #include <algorithm>
-#include <numbers>
 #include <stdexcept>
 
 namespace cli {
@@ -200,8 +199,7 @@ std::vector<calc::SheetFit> sheetFits(const Transition &t, std::pair<double, dou
 
 StretchOut stretchOutOf(const calc::Development &g)
 {
-    return { export_::curvedEdgeLength(g.pieces),
-        static_cast<double>(std::numbers::pi_v<long double> * g.neutralDiameter) };
+    return { export_::curvedEdgeLength(g.pieces), export_::circleOf(g.neutralDiameter) };
 }
 
 std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options)

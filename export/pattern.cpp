@@ -105,9 +105,9 @@ PieceLabel pieceLabel(const Pattern &pattern, std::size_t piece, double nameSize
         outline, report::pieceLabelLayouts(pattern.texts, piece + 1, pattern.pieces.size()), limits);
 }
 
-double circleOf(const Pattern &pattern)
+double circleOf(double neutralDiameter)
 {
-    return static_cast<double>(std::numbers::pi_v<long double> * pattern.neutralDiameter);
+    return static_cast<double>(std::numbers::pi_v<long double> * neutralDiameter);
 }
 
 } // namespace export_

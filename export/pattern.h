@@ -64,6 +64,6 @@ std::vector<std::string> titleLines(const Pattern &pattern);
 PieceLabel pieceLabel(const Pattern &pattern, std::size_t piece, double nameSize, double nameDistance);
 
 // The circle the stretch-out check holds the round edge against (curvedEdgeLength): π·Dn.
-double circleOf(const Pattern &pattern);
+double circleOf(double neutralDiameter);
 
 } // namespace export_

@@ -660,7 +660,7 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     header.push_back(report::areasLine(pattern.blankArea, pattern.developmentArea));
     header.push_back(report::marksLine(pattern.pieces.size()));
     if (pattern.neutralDiameter > 0)
-        header.push_back(report::stretchOutLine(curvedEdgeLength(pattern.pieces), circleOf(pattern)));
+        header.push_back(report::stretchOutLine(curvedEdgeLength(pattern.pieces), circleOf(pattern.neutralDiameter)));
     header.push_back(report::tilingLine(grid.rows, grid.columns, int(sheetOverlap)));
     if (tiling.blankCount() > 0)
         header.push_back(report::blankSheetsLine(tiling.blankCount()));
