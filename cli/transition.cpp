@@ -171,7 +171,7 @@ std::optional<std::string> sheetLimitRefusal(
     const export_::Pattern &pattern, const Options &options, const std::filesystem::path &file)
 {
     const export_::Paper paper = options.fileOptions.paper;
-    const int pages = export_::templatePageCount(pattern, paper);
+    const std::int64_t pages = export_::templatePageCount(pattern, paper);
     if (pages <= options.maxSheets)
         return std::nullopt;
     const std::optional<export_::Paper> smaller = export_::smallestPaperWithin(pattern, options.maxSheets);
@@ -218,6 +218,11 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
             if (const auto rejected = calc::checkGeneral(input))
                 return Failure { Rejected, report::generalRejectionText(*rejected) };
             t.general = calc::buildGeneral(input);
+            // The allowances' arcs are fitted within a fixed tolerance, in a time that grows with the
+            // pattern's size: one no file could carry is refused before that work.
+            if (export_::anyAllowance(options.allowances)
+                && !export_::drawable(export_::patternOf(*t.general, input, texts)))
+                return Failure { Rejected, report::allowancesBeyondReach(export_::maxPatternReach) };
             if (export_::anyAllowance(options.allowances)) {
                 try {
                     t.blanks = export_::addAllowances(*t.general, options.allowances);

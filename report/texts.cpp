@@ -244,6 +244,13 @@ std::string allowanceRejection()
     return "Припуски не умещаются: они шире, чем позволяют кромки выкройки.";
 }
 
+std::string allowancesBeyondReach(double limit)
+{
+    const auto whole = [](long double value) { return std::to_string(std::llround(value)); };
+    return "Припуски не построены: размеры развертки не вычислены конечными числами или больше "
+        + whole(limit / 1e6L) + " км (" + whole(limit) + " мм).";
+}
+
 std::string sheetFitLine(
     std::size_t piece, std::size_t pieces, double sheetWidth, double sheetHeight, const calc::SheetFit &fit)
 {
@@ -516,7 +523,7 @@ namespace {
 
 // Counts and sheet numbers are whole and exact: written in plain digits, since the number-text rule,
 // meant for measured values, ends even a whole number with its decimal point ("3.").
-std::string whole(int value)
+std::string whole(std::int64_t value)
 {
     return std::to_string(value);
 }
@@ -529,7 +536,7 @@ std::string squareMetres(double squareMillimetres)
 
 } // namespace
 
-std::string sheetLabel(int row, int sheet, int sheets)
+std::string sheetLabel(int row, std::int64_t sheet, std::int64_t sheets)
 {
     return "ряд " + whole(row) + ", лист " + whole(sheet) + " из " + whole(sheets);
 }
@@ -557,11 +564,11 @@ std::string overviewLabel()
 
 std::string tilingLine(int rows, int columns, int overlap)
 {
-    return "Шаблон 1:1 — листов: " + whole(rows * columns) + " (рядов: " + whole(rows)
+    return "Шаблон 1:1 — листов: " + whole(std::int64_t { rows } * columns) + " (рядов: " + whole(rows)
         + ", столбцов: " + whole(columns) + "), перекрытие соседних листов " + whole(overlap) + " мм";
 }
 
-std::string blankSheetsLine(int blankSheets)
+std::string blankSheetsLine(std::int64_t blankSheets)
 {
     return "Листы без линий (серые номера) в файл не вошли: " + whole(blankSheets);
 }
@@ -576,7 +583,7 @@ std::string pageListHeading()
     return "Листы на страницах файла:";
 }
 
-std::string pageRun(int firstSheet, int lastSheet, int firstPage)
+std::string pageRun(std::int64_t firstSheet, std::int64_t lastSheet, int firstPage)
 {
     if (firstSheet == lastSheet)
         return "лист " + whole(firstSheet) + " — стр. " + whole(firstPage);
@@ -603,15 +610,15 @@ std::string overviewScale(int n)
 namespace {
 
 // "2753 стр. на бумаге A4, больше предела 500"
-std::string overLimit(int pages, const std::string &paper, int limit)
+std::string overLimit(std::int64_t pages, const std::string &paper, int limit)
 {
     return whole(pages) + " стр. на бумаге " + paper + ", больше предела " + whole(limit);
 }
 
 } // namespace
 
-std::string sheetLimitRefusal(const std::string &fileName, int pages, const std::string &paper, int limit,
-    const std::string &smaller, int smallerPages)
+std::string sheetLimitRefusal(const std::string &fileName, std::int64_t pages, const std::string &paper,
+    int limit, const std::string &smaller, std::int64_t smallerPages)
 {
     std::string text = "Шаблон \"" + fileName + "\" не записан: " + overLimit(pages, paper, limit);
     if (!smaller.empty())
@@ -622,8 +629,8 @@ std::string sheetLimitRefusal(const std::string &fileName, int pages, const std:
     return text;
 }
 
-std::string sheetLimitQuestion(
-    int pages, const std::string &paper, int limit, const std::string &smaller, int smallerPages)
+std::string sheetLimitQuestion(std::int64_t pages, const std::string &paper, int limit,
+    const std::string &smaller, std::int64_t smallerPages)
 {
     std::string text = "Шаблон займет " + overLimit(pages, paper, limit);
     if (!smaller.empty())
