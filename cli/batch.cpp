@@ -149,6 +149,13 @@ void Batch::runRow(const std::vector<std::string> &fields, const std::string &na
             fail(name, ArithmeticError, report::batchNameFault(visibleText(name), *fault));
             return;
         }
+        const auto [earlier, first] = m_foldedNames.try_emplace(foldedName(name), name, m_rows);
+        if (!first && earlier->second.first != name) {
+            fail(name, ArithmeticError,
+                report::batchNameLikeEarlier(
+                    visibleText(name), visibleText(earlier->second.first), earlier->second.second));
+            return;
+        }
     }
     const calc::DimensionTexts texts { fields[0], fields[1], fields[2], fields[3], fields[4] };
     std::variant<Transition, Failure> result = calculate(texts, m_options);

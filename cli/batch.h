@@ -72,6 +72,9 @@ private:
     std::string m_line; // the result row being made, its capacity kept from row to row
     std::optional<FileIdentity> m_input, m_output;
     std::map<FileIdentity, int> m_written; // the files written by this batch, with their row
+    // The rows' names as Windows and macOS compare them (foldedName), each with the first name of that
+    // form and its row.
+    std::map<std::string, std::pair<std::string, int>> m_foldedNames;
     int m_rows = 0;
     int m_failed = 0;
     bool m_firstRowSeen = false; // the first row may be the header

@@ -3,6 +3,7 @@
 #include "calc/conversion.h"
 #include "cli/json.h"
 #include "cli/keys.h"
+#include "cli/text.h"
 #include "export/curve.h"
 #include "export/filereplace.h"
 #include "export/pdf.h"
@@ -33,17 +34,13 @@ std::string echoed(const std::string &text)
 }
 
 // The message of an arithmetic error with its full stop, as the window's error box shows it; where it
-// quotes a text that cannot be read, the text is cut as echoed cuts it.
+// quotes a text that cannot be read, the text is cut as echoed cuts it and its control characters are
+// shown escaped, a NUL among them, where what() would end.
 std::string errorMessage(const calc::Error &error)
 {
-    std::string message = error.what();
-    if (const auto *unreadable = dynamic_cast<const calc::ConvertError *>(&error)) {
-        const std::string quoted = "'" + unreadable->text() + "'";
-        const std::size_t at = message.find(quoted);
-        if (at != std::string::npos)
-            message.replace(at, quoted.size(), "'" + echoed(unreadable->text()) + "'");
-    }
-    return message + ".";
+    if (const auto *unreadable = dynamic_cast<const calc::ConvertError *>(&error))
+        return calc::ConvertError::message(visibleText(echoed(unreadable->text()))) + ".";
+    return std::string(error.what()) + ".";
 }
 
 const char *edgeKind(calc::GeneralEdge::Kind kind)
@@ -175,8 +172,8 @@ std::optional<std::string> sheetLimitRefusal(
     if (pages <= options.maxSheets)
         return std::nullopt;
     const std::optional<export_::Paper> smaller = export_::smallestPaperWithin(pattern, options.maxSheets);
-    return report::sheetLimitRefusal(file.string(), pages, export_::paperName(paper), options.maxSheets,
-        smaller ? export_::paperName(*smaller) : std::string(),
+    return report::sheetLimitRefusal(visibleText(file.string()), pages, export_::paperName(paper),
+        options.maxSheets, smaller ? export_::paperName(*smaller) : std::string(),
         smaller ? export_::templatePageCount(pattern, *smaller) : 0);
 }
 
@@ -304,7 +301,7 @@ int writeFiles(const Transition &t, const Options &options, const FileNames &nam
         const int error = export_::replaceFile(file, bytes);
         if (error == 0)
             return true;
-        failures += report::writeFailure(file.string(), error) + "\n";
+        failures += report::writeFailure(visibleText(file.string()), error) + "\n";
         status = FileNotWritten;
         return false;
     };

@@ -301,15 +301,26 @@ std::string batchNameFault(const std::string &name, FileNameFault fault)
     const std::string start = "Имя «" + name + "» не годится для файла, который откроют и в Windows: ";
     switch (fault) {
     case FileNameFault::Reserved:
-        return start + "CON, PRN, AUX, NUL, COM1–COM9 и LPT1–LPT9 там имена устройств.";
+        return start
+            + "CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1–COM9, COM¹–COM³, LPT1–LPT9 и LPT¹–LPT³ там имена "
+              "устройств.";
     case FileNameFault::Character:
         return start + "в имени файла нельзя знаки < > : \" / \\ | ? *.";
     case FileNameFault::Control:
         return start + "в нем управляющий знак или знак смены направления текста.";
+    case FileNameFault::NotUtf8:
+        return start + "в нем байты, которые не составляют текста UTF-8.";
     case FileNameFault::TrailingSpaceOrDot:
         break;
     }
     return start + "имя не может кончаться пробелом или точкой.";
+}
+
+std::string batchNameLikeEarlier(const std::string &name, const std::string &earlierName, int earlierRow)
+{
+    return "Имя «" + name + "» не годится для файла: оно отличается от имени «" + earlierName + "» строки "
+        + std::to_string(earlierRow)
+        + " только заглавными буквами или записью букв, а в Windows и macOS это был бы один файл.";
 }
 
 std::string batchKeptFile(const std::string &fileName, KeptFile kept, int earlierRow)
@@ -447,11 +458,24 @@ std::string writeFailure(const std::string &fileName, int error)
     return "Не удалось записать файл \"" + fileName + "\": " + failureReason(error) + ".";
 }
 
+namespace {
+
+// A whole number as numberText writes it to no decimals, without the point that rule leaves after the
+// units: "10", not "10.".
+std::string wholeNumberText(long double value)
+{
+    std::string text = numberText(value, 15, 0);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
 std::string patternBeyondFiles(double limit)
 {
     return "Файлы развертки не записаны: ее размеры не вычислены конечными числами или больше "
-        + numberText(limit / 1e6L, 15, 0) + " км (" + numberText(limit, 15, 0)
-        + " мм), чего не вмещают файлы.";
+        + wholeNumberText(limit / 1e6L) + " км (" + wholeNumberText(limit) + " мм), чего не вмещают файлы.";
 }
 
 std::string writtenFileCaption(const std::string &fileName)

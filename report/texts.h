@@ -83,8 +83,12 @@ std::string batchProgress(int done, int all);
 std::string batchProgressSoFar(int done);
 // Why a row's name makes no file name that every system of the shop opens, the name shown as a
 // terminal may show it.
-enum class FileNameFault { Reserved, Character, Control, TrailingSpaceOrDot };
+enum class FileNameFault { Reserved, Character, Control, TrailingSpaceOrDot, NotUtf8 };
 std::string batchNameFault(const std::string &name, FileNameFault fault);
+// A row's name that differs from the name of an earlier row (`earlierRow` counted from 1) only in the
+// case of its letters or in how its accented letters are written: Windows and macOS make one file of
+// the two.
+std::string batchNameLikeEarlier(const std::string &name, const std::string &earlierName, int earlierRow);
 // A row whose file would replace a file the batch must keep: its input, the file its results go to, or
 // the file of an earlier row (`earlierRow` counted from 1 as the result rows are).
 enum class KeptFile { Input, Results, EarlierRow };

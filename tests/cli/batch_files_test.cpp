@@ -47,6 +47,9 @@ private slots:
     void outDirThatTakesNoFiles();
     void progressCountsRowsOnly();
     void restoreValueNotANumber();
+    void namesOfOneFileElsewhere_data();
+    void namesOfOneFileElsewhere();
+    void emptyValueAsksForTheKind();
 };
 
 // With system.csv holding a row named "system", --out-dir . --csv=each replaced the batch's own input.
@@ -234,6 +237,57 @@ void BatchFilesTest::restoreValueNotANumber()
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains(QStringLiteral("Нет числа OSMODE")), qPrintable(run.err));
     QVERIFY(contentOf(folder.filePath("out/a.scr")).endsWith("_osmode\r\n\r\n"));
+}
+
+void BatchFilesTest::namesOfOneFileElsewhere_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("refused");
+    // Two files here, one on Windows and macOS, where the second replaced the first.
+    QTest::newRow("Latin letters in another case") << QByteArray("Duct") << QByteArray("DUCT") << true;
+    QTest::newRow("Cyrillic letters in another case") << QByteArray("Т-1") << QByteArray("т-1") << true;
+    QTest::newRow("é composed and decomposed")
+        << QByteArray("caf\xc3\xa9") << QByteArray("cafe\xcc\x81") << true;
+    QTest::newRow("names of their own") << QByteArray("duct-1") << QByteArray("duct-2") << false;
+    QTest::newRow("an accent makes another name")
+        << QByteArray("cafe") << QByteArray("caf\xc3\xa9") << false;
+}
+
+// A row's name that differs from an earlier row's only in case or in how its accented letters are
+// written fails with a message before it is calculated, and its files are not written.
+void BatchFilesTest::namesOfOneFileElsewhere()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(bool, refused);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("out"));
+    const QByteArray rows = "1,200,290,300,400," + first + "\n1,250,290,300,400," + second + "\n";
+    const Run run = runTool({ "--batch", "-", "--out-dir", "out", "--csv=each" }, folder.path(), rows);
+    const QStringList files = testfiles::entriesOf(folder.filePath("out"));
+    const QString line = QString::fromUtf8(resultOf(run.out, second));
+    if (!refused) {
+        QCOMPARE(run.status, 0);
+        QCOMPARE(files.size(), 2);
+        return;
+    }
+    QCOMPARE(run.status, 1);
+    QCOMPARE(files, QStringList { QString::fromUtf8(first) + ".csv" });
+    QVERIFY2(line.contains(",2,") && line.contains("«" + QString::fromUtf8(first) + "» строки 1"),
+        qPrintable(line));
+}
+
+// With --batch and --out-dir a file option asks for the kind of file only: an empty value too.
+void BatchFilesTest::emptyValueAsksForTheKind()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("out"));
+    const Run run = runTool(
+        { "--batch", "-", "--out-dir", "out", "--dxf=", "--svg", "" }, folder.path(), "1,200,290,300,400\n");
+    QCOMPARE(run.status, 0);
+    QCOMPARE(testfiles::entriesOf(folder.filePath("out")),
+        QStringList({ "200x290x300x400x1.dxf", "200x290x300x400x1.svg" }));
 }
 
 QTEST_GUILESS_MAIN(BatchFilesTest)

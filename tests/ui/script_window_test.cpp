@@ -81,10 +81,10 @@ void ScriptWindowTest::writesScript_data()
             QString::fromStdString(t.L2) }
                                      << QString::fromLatin1(example->scriptName);
     }
-    // The texts as typed, not the numbers: the joined name is cut to 50 characters, into the extension.
+    // The texts as typed, not the numbers: the joined name is cut to 50 characters, its ".scr" kept.
     QTest::newRow("long texts cut to 50 characters") << QStringList { "0.5000000000", "0200.000000000",
         "0290.000000000", "0300.000000000", "0400.000000000" }
-                                                     << "0200.000000000x0290.000000000x0300.000000000x0400.";
+                                                     << "0200.000000000x0290.000000000x0300.000000000x0.scr";
 }
 
 // The file holds exactly the script of the development just calculated, ending with the value of the
