@@ -1,7 +1,9 @@
 // fyr-razv --batch writing a file of every row into a folder that already holds many files, as a
 // shop's folder of patterns comes to: the time of 1,000 rows is to stay the same whatever the folder
 // holds, and 10,000 rows are to take ten times as long as 1,000. The files are CSV, the cheapest kind,
-// so that what the writer does beside the file shows. Set FYR_RAZV to measure another build.
+// so that what the writer does beside the file shows; the wall clock of a batch is mostly the disk's
+// syncs of each file, the child's processor time mostly what the writer does. Set FYR_RAZV to measure
+// another build.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,19 +73,27 @@ const char *program()
     return chosen && *chosen ? chosen : FYR_RAZV;
 }
 
-bool runBatch(const fs::path &input, const fs::path &folder)
+// Runs the batch once; the child's processor time in seconds, or a negative number when it failed.
+double runBatch(const fs::path &input, const fs::path &folder)
 {
     const pid_t child = ::fork();
     if (child == 0) {
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO); // the rows counted as they go
         ::execl(program(), program(), "--batch", input.c_str(), "--out-dir", folder.c_str(), "--csv=each",
             static_cast<char *>(nullptr));
         ::_exit(127);
     }
     int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
-        && WEXITSTATUS(status) == 0;
+    rusage usage {};
+    if (child <= 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status)
+        || WEXITSTATUS(status) != 0)
+        return -1;
+    const auto seconds = [](const timeval &time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 } // namespace
@@ -93,20 +104,23 @@ static void BM_BatchIntoFullFolder(benchmark::State &state)
     const long rows = state.range(0);
     fs::create_directories(benchFolder);
     const fs::path input = batchFile(rows);
-    double wall = 0;
+    double wall = 0, cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path folder = filledFolder(state.range(1));
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        if (!runBatch(input, folder)) {
+        const double childCpu = runBatch(input, folder);
+        if (childCpu < 0) {
             state.SkipWithError("fyr-razv --batch failed");
             return;
         }
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += childCpu;
     }
-    state.counters["rows_per_s"]
-        = static_cast<double>(rows) * static_cast<double>(state.iterations()) / wall;
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["rows_per_s"] = static_cast<double>(rows) * runs / wall;
+    state.counters["child_cpu_s"] = cpu / runs;
 }
 BENCHMARK(BM_BatchIntoFullFolder)
     ->ArgNames({ "rows", "files" })
