@@ -59,12 +59,18 @@ std::string temporaryOf(pid_t writer, const std::string &target = targetName)
     return "." + target + ".fyr-" + std::to_string(writer) + "-k3x9a0q7.tmp";
 }
 
-// The write of another process, as the next run of the program makes it; its result, -1 if it crashed.
-int replaceInAnotherProcess(const fs::path &file, const std::string &bytes)
+constexpr uid_t nobody = 65534;
+
+// The write of another process, as the next run of the program makes it, by the given user where the
+// tests may take another's ids; its result, -1 if it crashed.
+int replaceInAnotherProcess(const fs::path &file, const std::string &bytes, uid_t user = ::geteuid())
 {
     const pid_t writer = ::fork();
-    if (writer == 0)
+    if (writer == 0) {
+        if (user != ::geteuid() && (::setegid(user) != 0 || ::seteuid(user) != 0))
+            ::_exit(255);
         ::_exit(export_::replaceFile(file, bytes));
+    }
     int status = 0;
     return writer > 0 && ::waitpid(writer, &status, 0) == writer && WIFEXITED(status) ? WEXITSTATUS(status)
                                                                                       : -1;
@@ -135,8 +141,6 @@ bool makeSocket(const fs::path &path)
         ::close(fd);
     return bound;
 }
-
-constexpr uid_t nobody = 65534;
 
 } // namespace
 
@@ -341,7 +345,8 @@ enum class Kept {
     Socket,
     LinkLoop,
     ReadOnlyFile,
-    OtherUsersFile
+    OtherUsersFile,
+    OtherUsersFileForUser
 };
 Q_DECLARE_METATYPE(Kept)
 
@@ -358,9 +363,13 @@ void FileReplaceTest::notReplaced_data()
     QTest::newRow("loop of links") << Kept::LinkLoop << ELOOP;
     // Refused for root too, whom the system lets open any file: the owner's write bit is off.
     QTest::newRow("read-only file") << Kept::ReadOnlyFile << EACCES;
-    // Its folder lets the file be replaced, its permissions do not.
-    if (::geteuid() == 0)
-        QTest::newRow("another user's file all may read") << Kept::OtherUsersFile << EACCES;
+    // Its folder lets the file be replaced, its permissions do not. Root is held to them as the ordinary
+    // user is, whom the system holds to them.
+    if (::geteuid() == 0) {
+        QTest::newRow("another user's file all may read, for root") << Kept::OtherUsersFile << EACCES;
+        QTest::newRow("another user's file all may read, for a user")
+            << Kept::OtherUsersFileForUser << EACCES;
+    }
 }
 
 // What is under the name and is not a regular file the user may write stays as it was, no temporary
@@ -394,15 +403,21 @@ void FileReplaceTest::notReplaced()
         break;
     case Kept::ReadOnlyFile:
     case Kept::OtherUsersFile:
+    case Kept::OtherUsersFileForUser:
         QVERIFY(putFile(name, "earlier"));
         QCOMPARE(::chmod(name.c_str(), kept == Kept::ReadOnlyFile ? 0444 : 0644), 0);
         if (kept == Kept::OtherUsersFile)
             QCOMPARE(::chown(name.c_str(), nobody, nobody), 0);
+        if (kept == Kept::OtherUsersFileForUser)
+            QCOMPARE(::chmod(folder().c_str(), 0777), 0);
         break;
     }
     const mode_t before = modeOf(name);
 
-    QCOMPARE(export_::replaceFile(name, std::string(1 << 20, 'p')), error);
+    const std::string bytes(1 << 20, 'p');
+    QCOMPARE(kept == Kept::OtherUsersFileForUser ? replaceInAnotherProcess(name, bytes, nobody)
+                                                 : export_::replaceFile(name, bytes),
+        error);
     QCOMPARE(modeOf(name), before);
     if (S_ISREG(before))
         QCOMPARE(contentOf(name), QByteArray("earlier"));
