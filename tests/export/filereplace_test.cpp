@@ -19,6 +19,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <csignal>
 #include <fcntl.h>
@@ -171,15 +172,17 @@ private slots:
     void killedWriters();
 
 private:
-    fs::path folder() const { return m_folder->path().toStdString(); }
+    fs::path folder() const { return m_folders.back()->path().toStdString(); }
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    // Each case's folder stays until the end, so that no later folder has an earlier one's inode: a
+    // process looks through a folder for stale temporaries once, and knows it by its inode.
+    std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
 };
 
 void FileReplaceTest::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
+    m_folders.push_back(std::make_unique<QTemporaryDir>());
+    QVERIFY(m_folders.back()->isValid());
 }
 
 // Permissions as for any file the program creates, not those of a private temporary file.
