@@ -75,7 +75,7 @@ std::optional<FileIdentity> identityOf(const std::string &path)
     struct stat status
     {
     };
-    if (::lstat(path.c_str(), &status) != 0)
+    if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
     return FileIdentity(status.st_dev, status.st_ino);
 }

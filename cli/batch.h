@@ -23,7 +23,7 @@ namespace cli {
 
 // A file as the system knows it whatever its name: its device and its inode.
 using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
-// The file of that name itself, a link not followed; nothing where there is none.
+// The file a name leads to, links followed as the file writer follows them; nothing where there is none.
 std::optional<FileIdentity> identityOf(const std::string &path);
 
 // The folder of --out-dir, checked before any row: nothing when it takes files, else the message.

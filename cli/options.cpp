@@ -297,8 +297,8 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
     return std::nullopt;
 }
 
-// A file to be written as the system tells files apart: an existing one (a symbolic link itself, as
-// replaceFile replaces it) by its device and inode, one still to be made by its folder's and its own
+// A file to be written as the system tells files apart: an existing one (the file a symbolic link
+// leads to, which replaceFile replaces) by its device and inode, one still to be made by its folder's and its own
 // name, so that "./a.dxf" and "a.dxf", or a name through a linked folder, are one file.
 std::string fileKey(const std::filesystem::path &file)
 {

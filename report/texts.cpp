@@ -434,6 +434,12 @@ std::string failureReason(int error)
         return "нет права на запись в папку или в файл";
     case EISDIR:
         return "это имя занято папкой";
+    case ENXIO:
+        return "канал никто не читает, или устройства нет";
+    case EPIPE:
+        return "программа, читавшая канал, закрыла его";
+    case ELOOP:
+        return "ссылки на файл замкнуты в петлю";
     case ENOSPC:
     case EDQUOT:
         return "на диске нет места";

@@ -38,6 +38,8 @@ class BatchFilesTest : public QObject
     Q_OBJECT
 private slots:
     void batchInputIsKept();
+    void keptFilesBehindLinks_data();
+    void keptFilesBehindLinks();
     void resultsFileIsKept();
     void earlierRowsFileIsKept_data();
     void earlierRowsFileIsKept();
@@ -66,6 +68,43 @@ void BatchFilesTest::batchInputIsKept()
     QVERIFY2(failed.startsWith("system,3,") && failed.contains(QStringLiteral("это входной файл пакета")),
         qPrintable(failed));
     QVERIFY(resultOf(run.out, "other").startsWith("other,0,"));
+}
+
+void BatchFilesTest::keptFilesBehindLinks_data()
+{
+    QTest::addColumn<QString>("target"); // of the link out/P2.csv, from out/
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the batch's input") << "../in.csv" << QStringLiteral("это входной файл пакета");
+    QTest::newRow("the results") << "../results.csv" << QStringLiteral("в него идут результаты");
+    QTest::newRow("an earlier row's file") << "P1.csv" << QStringLiteral("его уже записала строка 1");
+}
+
+// The file writer replaces the file a symbolic link leads to: a link among the row's files to a file
+// the batch keeps is that file, and the row is refused as if it were named so.
+void BatchFilesTest::keptFilesBehindLinks()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("out"));
+    const QByteArray input = header + "1,200,290,300,400,P1
+1,250,290,300,400,P2
+";
+    putFile(folder.filePath("in.csv"), input);
+    QVERIFY(QFile::link(target, folder.filePath("out/P2.csv")));
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setStandardOutputFile(folder.filePath("results.csv"));
+    process.start(QStringLiteral(FYR_RAZV), { "--batch", "in.csv", "--out-dir", "out", "--csv=each" });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(contentOf(folder.filePath("in.csv")), input);
+    const QByteArray results = contentOf(folder.filePath("results.csv"));
+    QVERIFY2(results.startsWith("name,status,"), results.left(200).constData());
+    const QString refused = QString::fromUtf8(resultOf(results, "P2"));
+    QVERIFY2(refused.startsWith("P2,3,") && refused.contains(reason), qPrintable(refused));
+    QVERIFY(resultOf(results, "P1").startsWith("P1,0,"));
+    QVERIFY(QFileInfo(folder.filePath("out/P2.csv")).isSymLink());
 }
 
 // With a row named "results", "… > results.csv" left the row's pattern in results.csv.

@@ -306,8 +306,9 @@ void OptionsTest::eachFileOfItsOwn_data()
         << QStringList { "--svg=" } << QStringLiteral("--svg needs a file name");
     QTest::newRow("--pdf '' is none either")
         << QStringList { "--pdf", "" } << QStringLiteral("--pdf needs a file name");
-    QTest::newRow("a symbolic link is replaced, not its file")
-        << QStringList { "--dxf", "old.dxf", "--svg", "symbolic.dxf" } << QString();
+    // The file writer replaces the file a link leads to.
+    QTest::newRow("an existing file by a symbolic link")
+        << QStringList { "--dxf", "old.dxf", "--svg", "symbolic.dxf" } << same;
     QTest::newRow("names of their own")
         << QStringList { "--script", "--osmode=15359", "--dxf", "p", "--svg", "folder/p" } << QString();
 }
