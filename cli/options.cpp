@@ -298,8 +298,8 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
 }
 
 // A file to be written as the system tells files apart: an existing one (the file a symbolic link
-// leads to, which replaceFile replaces) by its device and inode, one still to be made by its folder's and its own
-// name, so that "./a.dxf" and "a.dxf", or a name through a linked folder, are one file.
+// leads to, which replaceFile replaces) by its device and inode, one still to be made by its folder's and
+// its own name, so that "./a.dxf" and "a.dxf", or a name through a linked folder, are one file.
 std::string fileKey(const std::filesystem::path &file)
 {
     if (const std::optional<FileIdentity> identity = identityOf(file.string()))

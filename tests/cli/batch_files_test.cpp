@@ -87,9 +87,7 @@ void BatchFilesTest::keptFilesBehindLinks()
     QFETCH(QString, reason);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("out"));
-    const QByteArray input = header + "1,200,290,300,400,P1
-1,250,290,300,400,P2
-";
+    const QByteArray input = header + "1,200,290,300,400,P1\n1,250,290,300,400,P2\n";
     putFile(folder.filePath("in.csv"), input);
     QVERIFY(QFile::link(target, folder.filePath("out/P2.csv")));
     QProcess process;
