@@ -196,6 +196,52 @@ void Batch::fail(const std::string &name, int status, const std::string &message
     m_results(m_line, false);
 }
 
+bool Batch::feed(std::string_view bytes)
+{
+    if (m_stopped)
+        return false;
+    if (m_reader.feed(bytes))
+        return true;
+    stopReading();
+    return false;
+}
+
+bool Batch::finish()
+{
+    if (m_stopped)
+        return false;
+    if (m_reader.finish())
+        return true;
+    stopReading();
+    return false;
+}
+
+// The reading stopped at a fault of the input: answered in a result row of its own, where the rows
+// after it would have been, and told on stderr, the line named.
+void Batch::stopReading()
+{
+    m_stopped = true;
+    const std::optional<CsvStop> &stop = m_reader.stop();
+    std::string message;
+    switch (stop ? stop->cause : CsvStop::Cause::OutOfMemory) {
+    case CsvStop::Cause::LongField:
+        message = report::batchLongField(stop->line, stop->quoted, maxFieldBytes);
+        break;
+    case CsvStop::Cause::ManyFields:
+        message = report::batchManyFields(stop->line, maxRowFields);
+        break;
+    case CsvStop::Cause::OpenQuote:
+        message = report::batchOpenQuote(stop->line);
+        break;
+    case CsvStop::Cause::OutOfMemory:
+        message = report::batchInputFailure(visibleText(m_options.batch.value_or("-")), ENOMEM);
+        break;
+    }
+    ++m_rows;
+    fail({}, ArithmeticError, message);
+    m_notes(message + "\n");
+}
+
 // The row written in place: a batch of many rows spends its time here.
 void Batch::appendCsvRow(
     const std::string &name, int status, const Transition &t, const std::string &message)
@@ -304,10 +350,11 @@ BatchOutcome runBatch(std::string_view input, const Options &options)
     Batch batch(
         options, [&](std::string_view text, bool) { outcome.output += text; },
         [&](std::string_view line) { outcome.notes += line; });
-    batch.feed(input);
-    batch.finish();
+    if (batch.feed(input))
+        batch.finish();
     outcome.rows = batch.rows();
     outcome.failed = batch.failed();
+    outcome.stopped = batch.stopped();
     return outcome;
 }
 

@@ -5,7 +5,8 @@
 // (name,status,type,B1,B2, the numbers of the report, message) or, with --json, one JSON object per
 // line with the keys of a single run's JSON and name, status and message. A failing row never stops
 // the batch. Rows are read and answered one at a time, so a batch of any length takes the same memory
-// and each result row goes out as soon as it is known.
+// and each result row goes out as soon as it is known. An input that is no CSV of such rows (a field or
+// a row beyond the reader's bounds, a quote open at the end) stops the reading, told with its line.
 
 #include "cli/csvrows.h"
 #include "cli/options.h"
@@ -47,13 +48,16 @@ public:
     // Told the rows done after each row.
     void onProgress(std::function<void(int done)> progress) { m_progress = std::move(progress); }
 
-    // The next bytes of the input, the rows complete in them run before this returns; false when the
-    // reader ran out of memory.
-    bool feed(std::string_view bytes) { return m_reader.feed(bytes); }
-    bool finish() { return m_reader.finish(); }
+    // The next bytes of the input, the rows complete in them run before this returns. False when the
+    // reading stopped: the input is no CSV of these rows or the reader ran out of memory, which the
+    // batch has answered in a result row of its own and told in the notes.
+    bool feed(std::string_view bytes);
+    bool finish();
 
     int rows() const { return m_rows; }
     int failed() const { return m_failed; }
+    // The reading stopped before the end of the input.
+    bool stopped() const { return m_stopped; }
 
 private:
     void row(std::vector<std::string> &fields);
@@ -63,6 +67,7 @@ private:
     FileNames fileNames(const Transition &t, const std::string &name) const;
     std::optional<std::string> keptFileProblem(const FileNames &names) const;
     void remember(const FileNames &names);
+    void stopReading();
 
     const Options &m_options;
     Results m_results;
@@ -75,6 +80,7 @@ private:
     int m_rows = 0;
     int m_failed = 0;
     bool m_firstRowSeen = false; // the first row may be the header
+    bool m_stopped = false;
 };
 
 // The rows of an input the counting way: the rows that make result rows, header and empty lines left
@@ -88,6 +94,7 @@ struct BatchOutcome
     std::string notes; // for stderr, each line ended by "\n"
     int rows = 0;
     int failed = 0;
+    bool stopped = false;
 };
 BatchOutcome runBatch(std::string_view input, const Options &options);
 

@@ -181,8 +181,7 @@ int runBatchOf(const Options &options)
 
     std::string buffer(1 << 16, '\0');
     int readError = 0;
-    bool readerFull = false;
-    while (results.error() == 0) {
+    while (results.error() == 0 && !batch.stopped()) {
         const ssize_t got = ::read(*input, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
@@ -190,13 +189,10 @@ int runBatchOf(const Options &options)
             readError = errno;
         if (got <= 0)
             break;
-        if (!batch.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
-            readerFull = true;
-            break;
-        }
+        batch.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
-    if (readError == 0 && !readerFull && results.error() == 0)
-        readerFull = !batch.finish();
+    if (readError == 0 && !batch.stopped() && results.error() == 0)
+        batch.finish();
     results.flush();
     if (told)
         std::cerr << report::batchProgress(batch.rows(), batch.rows()) << '\n';
@@ -204,12 +200,16 @@ int runBatchOf(const Options &options)
         std::cerr << report::batchResultsFailure(results.error()) << '\n';
         return FileNotWritten;
     }
-    if (readError != 0 || readerFull) {
-        std::cerr << report::batchInputFailure(
-            visibleText(*options.batch), readError != 0 ? readError : ENOMEM)
-                  << '\n';
+    if (readError != 0) {
+        std::cerr << report::batchInputFailure(visibleText(*options.batch), readError) << '\n';
         return UsageError;
     }
+    // A batch whose reading stopped at a fault of its input (told by the batch with its line) leaves
+    // the rows after it unanswered: its status is that of an input that cannot be read, 64, and not
+    // the 1 of a batch whose every row has its result line, some of them failed, which a script may
+    // take as the whole of the results.
+    if (batch.stopped())
+        return UsageError;
     return batch.failed() == 0 ? Success : Rejected;
 }
 

@@ -350,6 +350,34 @@ std::string batchResultsFailure(int error)
     return "Не удалось записать результаты пакета: " + failureReason(error) + ". Пакет остановлен.";
 }
 
+namespace {
+
+const char *const unreadRows = " Чтение пакета остановлено, строки после нее не прочитаны.";
+
+} // namespace
+
+std::string batchLongField(int line, bool quoted, std::size_t limit)
+{
+    if (quoted)
+        return "Поле в кавычках, открытых в строке " + std::to_string(line) + ", длиннее "
+            + std::to_string(limit) + " байт: видимо, кавычка не закрыта." + unreadRows;
+    return "Поле в строке " + std::to_string(line) + " длиннее " + std::to_string(limit)
+        + " байт: это не строка пакета." + unreadRows;
+}
+
+std::string batchManyFields(int line, std::size_t limit)
+{
+    return "В строке " + std::to_string(line) + " больше " + std::to_string(limit)
+        + " полей: это не строка пакета." + unreadRows;
+}
+
+std::string batchOpenQuote(int line)
+{
+    return "Кавычка, открытая в строке " + std::to_string(line)
+        + ", не закрыта до конца файла: все строки после нее стали бы одним полем. "
+          "Строка с ней не рассчитана.";
+}
+
 std::string outDirFailure(const std::string &folder, int error)
 {
     return "Папка для файлов \"" + folder + "\": " + failureReason(error) + ".";

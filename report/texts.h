@@ -89,6 +89,12 @@ std::string batchInputFailure(const std::string &fileName, int error);
 std::string batchInputNotFile(const std::string &fileName);
 // The results could not be written (standard output on a full disk, say): the batch stops.
 std::string batchResultsFailure(int error);
+// The batch's input read no further, the rows after the place told left unread: a field of more than
+// `limit` bytes that began on `line` (`quoted`: the quote that opened there), a row of more than
+// `limit` fields on `line`, or a quote opened on `line` and still open at the end of the input.
+std::string batchLongField(int line, bool quoted, std::size_t limit);
+std::string batchManyFields(int line, std::size_t limit);
+std::string batchOpenQuote(int line);
 // The folder of --out-dir cannot take the files: missing, or not a folder.
 std::string outDirFailure(const std::string &folder, int error);
 
