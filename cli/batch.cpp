@@ -125,7 +125,14 @@ void Batch::row(std::vector<std::string> &fields)
         return;
     ++m_rows;
     const std::string name = fields.size() > dimensionFields ? fields[dimensionFields] : std::string();
-    runRow(fields, name);
+    try {
+        runRow(fields, name);
+    } catch (...) {
+        // Cut short outside its steps, making its result line say: the row is answered all the same,
+        // once, and the batch goes on.
+        if (m_answered < m_rows)
+            fail(name, ArithmeticError, interruption(report::Interrupted::Row));
+    }
     if (m_progress)
         m_progress(m_rows);
 }
@@ -151,12 +158,18 @@ void Batch::runRow(const std::vector<std::string> &fields, const std::string &na
         }
     }
     const calc::DimensionTexts texts { fields[0], fields[1], fields[2], fields[3], fields[4] };
-    std::variant<Transition, Failure> result = calculate(texts, m_options);
-    if (const Failure *failure = std::get_if<Failure>(&result)) {
+    std::optional<std::variant<Transition, Failure>> result;
+    try {
+        result.emplace(m_steps.calculate(texts, m_options));
+    } catch (...) {
+        fail(name, ArithmeticError, interruption(report::Interrupted::Calculation));
+        return;
+    }
+    if (const Failure *failure = std::get_if<Failure>(&*result)) {
         fail(name, failure->status, failure->message);
         return;
     }
-    const Transition &t = std::get<Transition>(result);
+    const Transition &t = std::get<Transition>(*result);
     int status = Success;
     std::string message;
     if (m_options.outDir) {
@@ -167,7 +180,13 @@ void Batch::runRow(const std::vector<std::string> &fields, const std::string &na
             return;
         }
         std::string notes;
-        status = writeFiles(t, m_options, names, notes);
+        try {
+            status = m_steps.writeFiles(t, m_options, names, notes);
+        } catch (...) {
+            // Some of the row's files may be written: they are remembered all the same.
+            notes += interruption(report::Interrupted::Files) + "\n";
+            status = FileNotWritten;
+        }
         remember(names);
         if (!notes.empty())
             m_notes(notes);
@@ -180,6 +199,7 @@ void Batch::runRow(const std::vector<std::string> &fields, const std::string &na
         m_line = rowJson(name, status, message, transitionJson(t, m_options));
     else
         appendCsvRow(name, status, t, message);
+    ++m_answered;
     m_results(m_line, m_options.outDir.has_value());
 }
 
@@ -193,6 +213,7 @@ void Batch::fail(const std::string &name, int status, const std::string &message
         m_line.append(valueCount(), ',');
         m_line += "," + csvField(message) + "\n";
     }
+    ++m_answered;
     m_results(m_line, false);
 }
 

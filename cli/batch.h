@@ -4,7 +4,8 @@
 // optional header line; "." as decimal separator. One result row per input row, in order: CSV
 // (name,status,type,B1,B2, the numbers of the report, message) or, with --json, one JSON object per
 // line with the keys of a single run's JSON and name, status and message. A failing row never stops
-// the batch. Rows are read and answered one at a time, so a batch of any length takes the same memory
+// the batch, nor does an exception of the core or of a file writer: the row is answered with it in its
+// place. Rows are read and answered one at a time, so a batch of any length takes the same memory
 // and each result row goes out as soon as it is known. An input that is no CSV of such rows (a field or
 // a row beyond the reader's bounds, a quote open at the end) stops the reading, told with its line.
 
@@ -48,6 +49,18 @@ public:
     // Told the rows done after each row.
     void onProgress(std::function<void(int done)> progress) { m_progress = std::move(progress); }
 
+    // The steps of a row that the core and the file writers carry out. A test puts in their place steps
+    // that throw, to show the batch going on after them without relying on some input to make the real
+    // ones throw.
+    struct Steps
+    {
+        std::function<std::variant<Transition, Failure>(const calc::DimensionTexts &, const Options &)>
+            calculate = cli::calculate;
+        std::function<int(const Transition &, const Options &, const FileNames &, std::string &)> writeFiles
+            = cli::writeFiles;
+    };
+    void useSteps(Steps steps) { m_steps = std::move(steps); }
+
     // The next bytes of the input, the rows complete in them run before this returns. False when the
     // reading stopped: the input is no CSV of these rows or the reader ran out of memory, which the
     // batch has answered in a result row of its own and told in the notes.
@@ -74,11 +87,13 @@ private:
     Notes m_notes;
     CsvRows m_reader;
     std::function<void(int)> m_progress;
+    Steps m_steps;
     std::string m_line; // the result row being made, its capacity kept from row to row
     std::optional<FileIdentity> m_input, m_output;
     std::map<FileIdentity, int> m_written; // the files written by this batch, with their row
     int m_rows = 0;
     int m_failed = 0;
+    int m_answered = 0; // the rows whose result line has gone out
     bool m_firstRowSeen = false; // the first row may be the header
     bool m_stopped = false;
 };

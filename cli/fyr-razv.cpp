@@ -39,31 +39,6 @@ void noteLeftOut(const Options &options)
     std::cerr << report::leftOutNote(names, values) << '\n';
 }
 
-int runSingle(const Options &options)
-{
-    noteLeftOut(options);
-    std::variant<Transition, Failure> result = calculate(options.texts, options);
-    if (const Failure *failure = std::get_if<Failure>(&result)) {
-        std::cerr << failure->message << '\n';
-        return failure->status;
-    }
-    const Transition &t = std::get<Transition>(result);
-    std::cout << (options.json ? transitionJson(t, options) + "\n" : transitionText(t, options));
-
-    FileNames names;
-    names.script = export_::scriptFileName(t.texts);
-    for (const auto &[kind, file] : options.files)
-        names.patternFiles[kind] = file;
-    if (scriptLacksOsmode(options))
-        std::cerr << report::noOsmodeNote() << '\n';
-    std::string failures;
-    const int status = writeFiles(t, options, names, failures);
-    std::cerr << failures;
-    if (status == Success && options.script && !options.json)
-        std::cout << report::writtenFileCaption(names.script.string()) << "\n";
-    return status;
-}
-
 // The results of a batch on standard output, written as they come: at once after a row that wrote
 // files, so that the results never lag behind the files on the disk, otherwise in pieces of some
 // kilobytes. A write that fails stops the batch.
@@ -99,6 +74,43 @@ private:
     std::string m_buffer;
     int m_error = 0;
 };
+
+int runSingle(const Options &options)
+{
+    noteLeftOut(options);
+    std::optional<std::variant<Transition, Failure>> result;
+    try {
+        result.emplace(calculate(options.texts, options));
+    } catch (...) {
+        std::cerr << interruption(report::Interrupted::Calculation) << '\n';
+        return ArithmeticError;
+    }
+    if (const Failure *failure = std::get_if<Failure>(&*result)) {
+        std::cerr << failure->message << '\n';
+        return failure->status;
+    }
+    const Transition &t = std::get<Transition>(*result);
+    std::cout << (options.json ? transitionJson(t, options) + "\n" : transitionText(t, options));
+
+    FileNames names;
+    names.script = export_::scriptFileName(t.texts);
+    for (const auto &[kind, file] : options.files)
+        names.patternFiles[kind] = file;
+    if (scriptLacksOsmode(options))
+        std::cerr << report::noOsmodeNote() << '\n';
+    std::string failures;
+    int status = Success;
+    try {
+        status = writeFiles(t, options, names, failures);
+    } catch (...) {
+        failures += interruption(report::Interrupted::Files) + "\n";
+        status = FileNotWritten;
+    }
+    std::cerr << failures;
+    if (status == Success && options.script && !options.json)
+        std::cout << report::writtenFileCaption(names.script.string()) << "\n";
+    return status;
+}
 
 // The batch's input opened for reading: standard input for "-", else a regular file. Nothing, and the
 // message told, when it cannot be read.
@@ -140,27 +152,21 @@ std::optional<FileIdentity> identityOfOpen(int fd)
     return FileIdentity(status.st_dev, status.st_ino);
 }
 
-int runBatchOf(const Options &options)
+// The rows of the batch's input run, their results written to `results`; the exit status.
+int runRows(int input, const Options &options, ResultsOut &results)
 {
-    const std::optional<int> input = openBatch(*options.batch);
-    if (!input)
-        return UsageError;
-    // A file over the size limit fails its write with a message for its row instead of ending the run.
-    ::signal(SIGXFSZ, SIG_IGN);
-
     // The rows in all, where the input can be read twice (standard input from a file from where it stands).
     std::optional<int> all;
-    if (const off_t start = ::lseek(*input, 0, SEEK_CUR); start >= 0 && identityOfOpen(*input)) {
-        all = countRows(*input);
-        if (::lseek(*input, start, SEEK_SET) != start)
+    if (const off_t start = ::lseek(input, 0, SEEK_CUR); start >= 0 && identityOfOpen(input)) {
+        all = countRows(input);
+        if (::lseek(input, start, SEEK_SET) != start)
             all.reset();
     }
 
-    ResultsOut results;
     Batch batch(
         options, [&](std::string_view text, bool now) { results.add(text, now); },
         [](std::string_view line) { std::cerr << line; });
-    if (const std::optional<FileIdentity> file = identityOfOpen(*input))
+    if (const std::optional<FileIdentity> file = identityOfOpen(input))
         batch.keep(*file, true);
     if (const std::optional<FileIdentity> file = identityOfOpen(STDOUT_FILENO))
         batch.keep(*file, false);
@@ -182,7 +188,7 @@ int runBatchOf(const Options &options)
     std::string buffer(1 << 16, '\0');
     int readError = 0;
     while (results.error() == 0 && !batch.stopped()) {
-        const ssize_t got = ::read(*input, buffer.data(), buffer.size());
+        const ssize_t got = ::read(input, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -213,13 +219,37 @@ int runBatchOf(const Options &options)
     return batch.failed() == 0 ? Success : Rejected;
 }
 
+int runBatchOf(const Options &options)
+{
+    const std::optional<int> input = openBatch(*options.batch);
+    if (!input)
+        return UsageError;
+    // A file over the size limit fails its write with a message for its row instead of ending the run.
+    ::signal(SIGXFSZ, SIG_IGN);
+
+    ResultsOut results;
+    try {
+        return runRows(*input, options, results);
+    } catch (...) {
+        // Past every row's own guard: the rows answered so far go out, the rest are not run.
+        results.flush();
+        std::cerr << interruption(report::Interrupted::Batch) << '\n';
+        return ArithmeticError;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::variant<Options, int> parsed = parseOptions(argc, argv, std::cout, std::cerr);
-    if (const int *status = std::get_if<int>(&parsed))
-        return *status;
-    const Options &options = std::get<Options>(parsed);
-    return options.batch ? runBatchOf(options) : runSingle(options);
+    try {
+        std::variant<Options, int> parsed = parseOptions(argc, argv, std::cout, std::cerr);
+        if (const int *status = std::get_if<int>(&parsed))
+            return *status;
+        const Options &options = std::get<Options>(parsed);
+        return options.batch ? runBatchOf(options) : runSingle(options);
+    } catch (...) {
+        std::cerr << interruption(report::Interrupted::Run) << '\n';
+        return ArithmeticError;
+    }
 }

@@ -3,6 +3,7 @@
 #include "calc/conversion.h"
 #include "cli/json.h"
 #include "cli/keys.h"
+#include "cli/text.h"
 #include "export/curve.h"
 #include "export/filereplace.h"
 #include "export/pdf.h"
@@ -14,6 +15,7 @@
 #include "report/texts.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace cli {
@@ -235,6 +237,19 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
         return Failure { ArithmeticError, errorMessage(error) };
     }
     return t;
+}
+
+std::string interruption(report::Interrupted what)
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc &) {
+        return report::interruptedBy(what, true, {});
+    } catch (const std::exception &error) {
+        return report::interruptedBy(what, false, echoed(visibleText(error.what())));
+    } catch (...) {
+        return report::interruptedBy(what, false, {});
+    }
 }
 
 std::string transitionText(const Transition &t, const Options &options)

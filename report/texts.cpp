@@ -468,6 +468,31 @@ std::string writeFailure(const std::string &fileName, int error)
     return "Не удалось записать файл \"" + fileName + "\": " + failureReason(error) + ".";
 }
 
+std::string interruptedBy(Interrupted what, bool outOfMemory, const std::string &detail)
+{
+    std::string text;
+    switch (what) {
+    case Interrupted::Calculation:
+        text = "Расчет прерван: ";
+        break;
+    case Interrupted::Files:
+        text = "Запись файлов прервана: ";
+        break;
+    case Interrupted::Row:
+        text = "Строка не обработана: ";
+        break;
+    case Interrupted::Batch:
+        text = "Пакет остановлен: ";
+        break;
+    case Interrupted::Run:
+        text = "fyr-razv остановлен: ";
+        break;
+    }
+    if (outOfMemory)
+        return text + "не хватило памяти.";
+    return text + "непредвиденная ошибка" + (detail.empty() ? "" : " (" + detail + ")") + ".";
+}
+
 std::string patternBeyondFiles(double limit)
 {
     return "Файлы развертки не записаны: ее размеры не вычислены конечными числами или больше "

@@ -120,6 +120,10 @@ std::string failureReason(int error);
 
 // "Не удалось записать файл "<name>": <reason>."
 std::string writeFailure(const std::string &fileName, int error);
+// What an unforeseen failure cut short, and why: memory ran out, or another failure, which `detail`
+// names in the words of the library that met it (empty where there are none).
+enum class Interrupted { Calculation, Files, Row, Batch, Run };
+std::string interruptedBy(Interrupted what, bool outOfMemory, const std::string &detail);
 
 // Why no file of a pattern is written when its coordinates are not finite or reach beyond
 // `limit` mm: "Файлы развертки не записаны: …".
