@@ -17,6 +17,7 @@
 #include <csignal>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,10 +40,11 @@ void noteLeftOut(const Options &options)
     std::cerr << report::leftOutNote(names, values) << '\n';
 }
 
-// The results of a batch on standard output, written as they come: at once after a row that wrote
-// files, so that the results never lag behind the files on the disk, otherwise in pieces of some
-// kilobytes. A write that fails stops the batch.
-class ResultsOut
+// Standard output written with checked writes, that a full disk or a closed pipe never cuts short
+// unseen. The results of a batch go out as they come: at once after a row that wrote files, so that
+// the results never lag behind the files on the disk, otherwise in pieces of some kilobytes. A write
+// that fails stops the run with status 3, the batch too.
+class Output
 {
 public:
     void add(std::string_view text, bool now)
@@ -75,6 +77,16 @@ private:
     int m_error = 0;
 };
 
+// The text written at once; false, and the failure told, when it could not be.
+bool written(Output &out, std::string_view text)
+{
+    out.add(text, true);
+    if (out.error() == 0)
+        return true;
+    std::cerr << report::outputFailure(out.error()) << '\n';
+    return false;
+}
+
 int runSingle(const Options &options)
 {
     noteLeftOut(options);
@@ -90,7 +102,9 @@ int runSingle(const Options &options)
         return failure->status;
     }
     const Transition &t = std::get<Transition>(*result);
-    std::cout << (options.json ? transitionJson(t, options) + "\n" : transitionText(t, options));
+    Output out;
+    if (!written(out, options.json ? transitionJson(t, options) + "\n" : transitionText(t, options)))
+        return FileNotWritten;
 
     FileNames names;
     names.script = export_::scriptFileName(t.texts);
@@ -107,8 +121,9 @@ int runSingle(const Options &options)
         status = FileNotWritten;
     }
     std::cerr << failures;
-    if (status == Success && options.script && !options.json)
-        std::cout << report::writtenFileCaption(names.script.string()) << "\n";
+    if (status == Success && options.script && !options.json
+        && !written(out, report::writtenFileCaption(names.script.string()) + "\n"))
+        return FileNotWritten;
     return status;
 }
 
@@ -153,7 +168,7 @@ std::optional<FileIdentity> identityOfOpen(int fd)
 }
 
 // The rows of the batch's input run, their results written to `results`; the exit status.
-int runRows(int input, const Options &options, ResultsOut &results)
+int runRows(int input, const Options &options, Output &results)
 {
     // The rows in all, where the input can be read twice (standard input from a file from where it stands).
     std::optional<int> all;
@@ -224,10 +239,17 @@ int runBatchOf(const Options &options)
     const std::optional<int> input = openBatch(*options.batch);
     if (!input)
         return UsageError;
+    // `--batch r.csv >> r.csv` would read its own results as rows as long as the disk lasts.
+    if (const std::optional<FileIdentity> file = identityOfOpen(*input);
+        file && file == identityOfOpen(STDOUT_FILENO)) {
+        std::cerr << report::batchOutputIsInput(*options.batch == "-" ? "" : visibleText(*options.batch))
+                  << '\n';
+        return UsageError;
+    }
     // A file over the size limit fails its write with a message for its row instead of ending the run.
     ::signal(SIGXFSZ, SIG_IGN);
 
-    ResultsOut results;
+    Output results;
     try {
         return runRows(*input, options, results);
     } catch (...) {
@@ -243,9 +265,13 @@ int runBatchOf(const Options &options)
 int main(int argc, char **argv)
 {
     try {
-        std::variant<Options, int> parsed = parseOptions(argc, argv, std::cout, std::cerr);
-        if (const int *status = std::get_if<int>(&parsed))
-            return *status;
+        std::ostringstream helpOrVersion;
+        std::variant<Options, int> parsed = parseOptions(argc, argv, helpOrVersion, std::cerr);
+        if (const int *status = std::get_if<int>(&parsed)) {
+            Output out;
+            return helpOrVersion.view().empty() || written(out, helpOrVersion.view()) ? *status
+                                                                                      : int(FileNotWritten);
+        }
         const Options &options = std::get<Options>(parsed);
         return options.batch ? runBatchOf(options) : runSingle(options);
     } catch (...) {

@@ -350,6 +350,13 @@ std::string batchResultsFailure(int error)
     return "Не удалось записать результаты пакета: " + failureReason(error) + ". Пакет остановлен.";
 }
 
+std::string batchOutputIsInput(const std::string &fileName)
+{
+    return (fileName.empty() ? std::string("Результаты пакета направлены в файл его стандартного ввода")
+                             : "Результаты пакета направлены в его же входной файл \"" + fileName + "\"")
+        + ": пакет читал бы свои результаты как строки без конца. Направьте вывод в другой файл.";
+}
+
 namespace {
 
 const char *const unreadRows = " Чтение пакета остановлено, строки после нее не прочитаны.";
@@ -466,6 +473,11 @@ std::string failureReason(int error)
 std::string writeFailure(const std::string &fileName, int error)
 {
     return "Не удалось записать файл \"" + fileName + "\": " + failureReason(error) + ".";
+}
+
+std::string outputFailure(int error)
+{
+    return "Не удалось вывести результат: " + failureReason(error) + ".";
 }
 
 std::string interruptedBy(Interrupted what, bool outOfMemory, const std::string &detail)

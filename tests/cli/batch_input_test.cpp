@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +60,8 @@ private slots:
     void fileNamesForEverySystem();
     void readingStopsWithTheLine_data();
     void readingStopsWithTheLine();
+    void outputThatIsTheInput_data();
+    void outputThatIsTheInput();
 };
 
 void BatchInputTest::rowsAsWritten_data()
@@ -252,6 +255,39 @@ void BatchInputTest::readingStopsWithTheLine()
     const QString last = QString::fromUtf8(run.out.split('\n').value(names.size() + 1));
     QVERIFY2(last.startsWith(",2,") && last.contains(message), qPrintable(last));
     QVERIFY2(run.err.startsWith(message) && run.err.count('\n') == 1, qPrintable(run.err));
+}
+
+// `fyr-razv --batch r.csv >> r.csv` read its own results as rows, and r.csv grew as long as the disk
+// lasted. Refused before a row is read or a byte written, for standard input too.
+void BatchInputTest::outputThatIsTheInput_data()
+{
+    QTest::addColumn<bool>("fromStandardInput");
+    QTest::newRow("file") << false;
+    QTest::newRow("standard input") << true;
+}
+
+void BatchInputTest::outputThatIsTheInput()
+{
+    QFETCH(bool, fromStandardInput);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("r.csv");
+    const QByteArray input = header + '\n' + dimensions + ",a\n";
+    testfiles::putFile(path, input);
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    if (fromStandardInput)
+        process.setStandardInputFile(path);
+    process.setStandardOutputFile(path, QIODevice::Append);
+    process.start(QStringLiteral(FYR_RAZV), { "--batch", fromStandardInput ? "-" : "r.csv" });
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 64);
+    QCOMPARE(testfiles::contentOf(path), input);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.startsWith(fromStandardInput
+                     ? QStringLiteral("Результаты пакета направлены в файл его стандартного ввода")
+                     : QStringLiteral("Результаты пакета направлены в его же входной файл \"r.csv\"")),
+        qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(BatchInputTest)
