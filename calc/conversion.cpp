@@ -84,9 +84,14 @@ bool allZero(std::string_view digits)
 } // namespace
 
 ConvertError::ConvertError(std::string_view text)
-    : Error("'" + std::string(text) + "' is not a valid floating point value")
+    : Error(message(text))
     , m_text(text)
 { }
+
+std::string ConvertError::message(std::string_view shown)
+{
+    return "'" + std::string(shown) + "' is not a valid floating point value";
+}
 
 bool isNumberText(std::string_view text)
 {

@@ -14,6 +14,9 @@ public:
     explicit ConvertError(std::string_view text);
     // The text as it stood.
     const std::string &text() const { return m_text; }
+    // The message quoting `shown` for the text: what() quotes the text itself, a front end may quote
+    // it in a form it can show whole (what() ends at a NUL in the text).
+    static std::string message(std::string_view shown);
 
 private:
     std::string m_text;

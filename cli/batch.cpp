@@ -75,7 +75,7 @@ std::optional<FileIdentity> identityOf(const std::string &path)
     struct stat status
     {
     };
-    if (::lstat(path.c_str(), &status) != 0)
+    if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
     return FileIdentity(status.st_dev, status.st_ino);
 }
@@ -154,6 +154,13 @@ void Batch::runRow(const std::vector<std::string> &fields, const std::string &na
         }
         if (const std::optional<report::FileNameFault> fault = portableNameFault(name)) {
             fail(name, ArithmeticError, report::batchNameFault(visibleText(name), *fault));
+            return;
+        }
+        const auto [earlier, first] = m_foldedNames.try_emplace(foldedName(name), name, m_rows);
+        if (!first && earlier->second.first != name) {
+            fail(name, ArithmeticError,
+                report::batchNameLikeEarlier(
+                    visibleText(name), visibleText(earlier->second.first), earlier->second.second));
             return;
         }
     }

@@ -25,7 +25,7 @@ namespace cli {
 
 // A file as the system knows it whatever its name: its device and its inode.
 using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
-// The file of that name itself, a link not followed; nothing where there is none.
+// The file a name leads to, links followed as the file writer follows them; nothing where there is none.
 std::optional<FileIdentity> identityOf(const std::string &path);
 
 // The folder of --out-dir, checked before any row: nothing when it takes files, else the message.
@@ -91,6 +91,9 @@ private:
     std::string m_line; // the result row being made, its capacity kept from row to row
     std::optional<FileIdentity> m_input, m_output;
     std::map<FileIdentity, int> m_written; // the files written by this batch, with their row
+    // The rows' names as Windows and macOS compare them (foldedName), each with the first name of that
+    // form and its row.
+    std::map<std::string, std::pair<std::string, int>> m_foldedNames;
     int m_rows = 0;
     int m_failed = 0;
     int m_answered = 0; // the rows whose result line has gone out

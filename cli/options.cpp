@@ -3,7 +3,9 @@
 #include "calc/conversion.h"
 #include "cli/batch.h"
 #include "cli/keys.h"
+#include "cli/text.h"
 #include "export/pieceblank.h"
+#include "export/script.h"
 #include "export/settings.h"
 
 #include <CLI/CLI.hpp>
@@ -11,9 +13,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 #include <ostream>
 #include <set>
+
+#include <sys/stat.h>
 
 namespace cli {
 
@@ -245,18 +250,18 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
     general.seam = valueOf(calc::seamKeys, typed.seam).value();
     general.exact = typed.exact;
     if (given("--divisions") && !readInteger(typed.divisions, general.divisions))
-        return "--divisions takes a whole number: " + typed.divisions;
+        return "--divisions takes a whole number: " + visibleText(typed.divisions);
     if (given("--pieces") && !readInteger(typed.pieces, general.pieces))
-        return "--pieces takes a whole number: " + typed.pieces;
+        return "--pieces takes a whole number: " + visibleText(typed.pieces);
     if (given("--max-sheets") && (!readInteger(typed.maxSheets, options.maxSheets) || options.maxSheets < 1))
-        return "--max-sheets takes a whole number of pages from 1: " + typed.maxSheets;
+        return "--max-sheets takes a whole number of pages from 1: " + visibleText(typed.maxSheets);
     try {
         if (given("--offset-x"))
             general.offsetX = calc::textToNumber(typed.offsetX);
         if (given("--offset-y"))
             general.offsetY = calc::textToNumber(typed.offsetY);
     } catch (const calc::Error &error) {
-        return std::string("an offset: ") + error.what();
+        return "an offset: " + visibleText(error.what());
     }
     try {
         export_::AllowanceWidths &w = options.allowances;
@@ -272,7 +277,7 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
         if (given("--rect-allowance"))
             w.rectangularEnd = calc::textToNumber(typed.rectAllowance);
     } catch (const calc::Error &error) {
-        return std::string("an allowance: ") + error.what();
+        return "an allowance: " + visibleText(error.what());
     }
     if (given("--sheet")) {
         const std::size_t x = typed.sheet.find_first_of("xX");
@@ -282,7 +287,7 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
             options.sheet = { calc::textToNumber(typed.sheet.substr(0, x)),
                 calc::textToNumber(typed.sheet.substr(x + 1)) };
         } catch (const calc::Error &) {
-            return "--sheet takes the sheet's width and height in mm as WxH: " + typed.sheet;
+            return "--sheet takes the sheet's width and height in mm as WxH: " + visibleText(typed.sheet);
         }
     }
     if (given("--batch"))
@@ -292,9 +297,59 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
     return std::nullopt;
 }
 
+// A file to be written as the system tells files apart: an existing one (the file a symbolic link
+// leads to, which replaceFile replaces) by its device and inode, one still to be made by its folder's and its own
+// name, so that "./a.dxf" and "a.dxf", or a name through a linked folder, are one file.
+std::string fileKey(const std::filesystem::path &file)
+{
+    if (const std::optional<FileIdentity> identity = identityOf(file.string()))
+        return "file " + std::to_string(identity->first) + ":" + std::to_string(identity->second);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    struct stat status
+    {
+    };
+    if (::stat(folder.c_str(), &status) == 0)
+        return "in " + std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + " "
+            + file.filename().string();
+    std::error_code error;
+    return "path "
+        + std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error).string();
+}
+
+// The files of a single run: the script, under the name the window gives it, and each pattern file,
+// each with the option that names it. Two options that name one file would keep only the last.
+std::optional<std::string> sameFileProblem(const Options &options)
+{
+    std::vector<std::pair<std::string, std::filesystem::path>> files;
+    if (options.script)
+        files.emplace_back("--script", export_::scriptFileName(options.texts));
+    for (const FileOption &option : fileOptions) {
+        if (const auto file = options.files.find(option.kind); file != options.files.end())
+            files.emplace_back(option.name, file->second);
+    }
+    std::map<std::string, std::string> seen; // the option of each file so far
+    for (const auto &[option, file] : files) {
+        const auto [earlier, first] = seen.try_emplace(fileKey(file), option);
+        if (!first)
+            return earlier->second + " and " + option + " would write the same file, "
+                + visibleText(file.string()) + ": give each file a name of its own";
+    }
+    return std::nullopt;
+}
+
 // The rules between options: the usage message of the first one broken.
 std::optional<std::string> validate(const Options &options)
 {
+    if (!options.batch) {
+        // With --batch and --out-dir the value only asks for the kind of file; else it is the file.
+        for (const FileOption &option : fileOptions) {
+            if (const auto file = options.files.find(option.kind);
+                file != options.files.end() && file->second.empty())
+                return std::string(option.name) + " needs a file name: " + option.name + "=FILE";
+        }
+        if (std::optional<std::string> problem = sameFileProblem(options))
+            return problem;
+    }
     if (options.isGeneral && options.script)
         return "the AutoCAD script holds the window's construction only: leave out --script or the options "
                "of the general construction";

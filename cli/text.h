@@ -28,9 +28,15 @@ std::string visibleText(std::string_view text);
 bool startsLikeFormula(std::string_view text);
 
 // Why a name that makes a file name here makes none that every system of the shop takes, if it does
-// not: a device name of Windows (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, with any extension),
-// one of < > : " \ | ? *, a control character or a mark that turns the direction of text, a trailing
-// blank or dot (which Windows drops, so two names would make one file).
+// not: bytes that are not UTF-8, a device name of Windows (CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to
+// COM9, COM¹ to COM³, LPT1 to LPT9, LPT¹ to LPT³, in any case, with any extension), one of
+// < > : " \ | ? *, a control character or a mark that turns the direction of text, a trailing blank or
+// dot (which Windows drops, so two names would make one file).
 std::optional<report::FileNameFault> portableNameFault(std::string_view name);
+
+// The name as Windows and macOS compare file names: its letters in one case (Unicode case folding) and
+// its accented letters in one form (NFC), so that two names that make one file there fold alike. A
+// text that is not UTF-8 is returned as it stands.
+std::string foldedName(std::string_view name);
 
 } // namespace cli

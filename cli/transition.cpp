@@ -35,17 +35,13 @@ std::string echoed(const std::string &text)
 }
 
 // The message of an arithmetic error with its full stop, as the window's error box shows it; where it
-// quotes a text that cannot be read, the text is cut as echoed cuts it.
+// quotes a text that cannot be read, the text is cut as echoed cuts it and its control characters are
+// shown escaped, a NUL among them, where what() would end.
 std::string errorMessage(const calc::Error &error)
 {
-    std::string message = error.what();
-    if (const auto *unreadable = dynamic_cast<const calc::ConvertError *>(&error)) {
-        const std::string quoted = "'" + unreadable->text() + "'";
-        const std::size_t at = message.find(quoted);
-        if (at != std::string::npos)
-            message.replace(at, quoted.size(), "'" + echoed(unreadable->text()) + "'");
-    }
-    return message + ".";
+    if (const auto *unreadable = dynamic_cast<const calc::ConvertError *>(&error))
+        return calc::ConvertError::message(visibleText(echoed(unreadable->text()))) + ".";
+    return std::string(error.what()) + ".";
 }
 
 const char *edgeKind(calc::GeneralEdge::Kind kind)
@@ -173,12 +169,12 @@ std::optional<std::string> sheetLimitRefusal(
     const export_::Pattern &pattern, const Options &options, const std::filesystem::path &file)
 {
     const export_::Paper paper = options.fileOptions.paper;
-    const int pages = export_::templatePageCount(pattern, paper);
+    const std::int64_t pages = export_::templatePageCount(pattern, paper);
     if (pages <= options.maxSheets)
         return std::nullopt;
     const std::optional<export_::Paper> smaller = export_::smallestPaperWithin(pattern, options.maxSheets);
-    return report::sheetLimitRefusal(file.string(), pages, export_::paperName(paper), options.maxSheets,
-        smaller ? export_::paperName(*smaller) : std::string(),
+    return report::sheetLimitRefusal(visibleText(file.string()), pages, export_::paperName(paper),
+        options.maxSheets, smaller ? export_::paperName(*smaller) : std::string(),
         smaller ? export_::templatePageCount(pattern, *smaller) : 0);
 }
 
@@ -220,6 +216,11 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
             if (const auto rejected = calc::checkGeneral(input))
                 return Failure { Rejected, report::generalRejectionText(*rejected) };
             t.general = calc::buildGeneral(input);
+            // The allowances' arcs are fitted within a fixed tolerance, in a time that grows with the
+            // pattern's size: one no file could carry is refused before that work.
+            if (export_::anyAllowance(options.allowances)
+                && !export_::drawable(export_::patternOf(*t.general, input, texts)))
+                return Failure { Rejected, report::allowancesBeyondReach(export_::maxPatternReach) };
             if (export_::anyAllowance(options.allowances)) {
                 try {
                     t.blanks = export_::addAllowances(*t.general, options.allowances);
@@ -314,7 +315,7 @@ int writeFiles(const Transition &t, const Options &options, const FileNames &nam
         const int error = export_::replaceFile(file, bytes);
         if (error == 0)
             return true;
-        failures += report::writeFailure(file.string(), error) + "\n";
+        failures += report::writeFailure(visibleText(file.string()), error) + "\n";
         status = FileNotWritten;
         return false;
     };

@@ -21,6 +21,21 @@ std::string numberText(double value, char separator)
     return text;
 }
 
+// A field as RFC 4180 writes it: in double quotes, each quote doubled, where it holds the separator in
+// use, a quote or a line break; as it stands otherwise.
+std::string field(const std::string &text, char separator)
+{
+    if (text.find_first_of(std::string { separator, '"', '\r', '\n' }) == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c;
+        if (c == '"')
+            quoted += c;
+    }
+    return quoted + '"';
+}
+
 } // namespace
 
 std::string csvText(const Pattern &pattern, char separator)
@@ -35,20 +50,24 @@ std::string csvText(const Pattern &pattern, char separator)
     std::string text = "point" + comma + "x" + comma + "y\n";
     for (std::size_t piece = 0; piece < pattern.pieces.size(); ++piece)
         for (const calc::NamedPoint &p : pattern.pieces[piece].points)
-            text += prefix(piece) + p.name + comma + number(p.x) + comma + number(p.y) + "\n";
+            text += field(prefix(piece) + p.name, separator) + comma + number(p.x) + comma + number(p.y)
+                + "\n";
 
     // The bend angles where the construction gives them (the window's construction does not).
-    const bool angles = std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const calc::Outline &o) {
-        return std::any_of(
-            o.fans.begin(), o.fans.end(), [](const calc::Fan &fan) { return !fan.bendAngles.empty(); });
-    });
+    const bool angles
+        = std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const calc::Outline &o) {
+              return std::any_of(o.fans.begin(), o.fans.end(),
+                  [](const calc::Fan &fan) { return !fan.bendAngles.empty(); });
+          });
     text += "line" + comma + "length" + (angles ? comma + "angle\n" : std::string("\n"));
     for (std::size_t piece = 0; piece < pattern.pieces.size(); ++piece) {
         const calc::Outline &outline = pattern.pieces[piece];
         for (const calc::Fan &fan : outline.fans)
             for (std::size_t k = 0; k < fan.arcPoints.size(); ++k) {
-                text += prefix(piece) + outline.points[fan.corner].name + "-"
-                    + outline.points[fan.arcPoints[k]].name + comma + number(fan.trueLengths[k]);
+                text += field(prefix(piece) + outline.points[fan.corner].name + "-"
+                                + outline.points[fan.arcPoints[k]].name,
+                            separator)
+                    + comma + number(fan.trueLengths[k]);
                 if (angles)
                     text += comma + (k < fan.bendAngles.size() ? number(fan.bendAngles[k]) : std::string());
                 text += "\n";

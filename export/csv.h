@@ -16,6 +16,8 @@ namespace export_ {
 // so the names stay unique; a single piece keeps the plain names of its outline.
 // With ';' between the fields, as spreadsheets in locales with a decimal comma read them, the numbers
 // take a decimal comma: "A;123,4567;-8,0000".
+// A name that holds the separator in use, a double quote or a line break is written in double quotes,
+// its quotes doubled, as RFC 4180 has it; no field is a text the user typed.
 std::string csvText(const Pattern &pattern, char separator = ',');
 
 } // namespace export_

@@ -1,13 +1,15 @@
 #include "export/filereplace.h"
+#include "export/staletemporaries.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <optional>
 #include <random>
 #include <string>
+#include <system_error>
+#include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,99 +20,27 @@ namespace export_ {
 namespace {
 
 constexpr int nameAttempts = 100;
-constexpr std::size_t keptNameLength = 100; // of the target's name, so the result stays a valid name
-constexpr std::string_view writerMark = ".fyr-";
-constexpr std::string_view temporaryEnd = ".tmp";
-constexpr std::string_view randomLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr std::size_t randomLength = 8;
+constexpr int linksFollowed = 40; // as many as the system follows in one name before ELOOP
 
-std::filesystem::path folderOf(const std::filesystem::path &target)
+// Every byte, or the system's error code for the first write that failed.
+int writeAll(int fd, std::string_view bytes)
 {
-    return target.has_parent_path() ? target.parent_path() : ".";
-}
-
-// A name beside the target that no user would give a file and that tells whose it is: hidden, the
-// writer's process id, a random ending. ".<target>.fyr-<pid>-<8 letters or digits>.tmp".
-std::string temporaryName(const std::filesystem::path &target, std::mt19937 &random)
-{
-    std::uniform_int_distribution<std::size_t> pick(0, randomLetters.size() - 1);
-    std::string name = "." + target.filename().string().substr(0, keptNameLength);
-    name += std::string(writerMark) + std::to_string(::getpid()) + "-";
-    for (std::size_t i = 0; i < randomLength; ++i)
-        name += randomLetters[pick(random)];
-    name += temporaryEnd;
-    return (folderOf(target) / name).string();
-}
-
-// The writer's process id when `name` is a temporary name of ours; nothing for any other name.
-std::optional<pid_t> writerOf(std::string_view name)
-{
-    if (name.size() < 2 || name[0] != '.' || !name.ends_with(temporaryEnd))
-        return std::nullopt;
-    name.remove_suffix(temporaryEnd.size());
-    if (name.size() < randomLength + 1
-        || name.substr(name.size() - randomLength).find_first_not_of(randomLetters) != std::string_view::npos
-        || name[name.size() - randomLength - 1] != '-')
-        return std::nullopt;
-    name.remove_suffix(randomLength + 1);
-    const std::size_t mark = name.rfind(writerMark);
-    if (mark == std::string_view::npos || mark < 2)
-        return std::nullopt;
-    const std::string_view digits = name.substr(mark + writerMark.size());
-    pid_t pid = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0 || digits[0] == '0')
-        return std::nullopt;
-    return pid;
-}
-
-bool processAlive(pid_t pid)
-{
-    return ::kill(pid, 0) == 0 || errno == EPERM;
-}
-
-// A temporary of ours whose writer was killed before it renamed it. Stale only when the process of
-// its name is gone and no process holds the lock every writer keeps on its temporary while the name
-// exists: a process id seen from another machine or container may belong to a live writer.
-void removeIfStale(int folder, const char *name)
-{
-    const std::optional<pid_t> writer = writerOf(name);
-    if (!writer || processAlive(*writer))
-        return;
-    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat opened
-    {
-    };
-    struct stat named
-    {
-    };
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
-        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0
-        && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-        ::unlinkat(folder, name, 0);
-    ::close(fd);
-}
-
-// What cannot be listed or removed stays; the write itself does not depend on it.
-void removeStaleTemporaries(const std::filesystem::path &folder)
-{
-    DIR *listing = ::opendir(folder.c_str());
-    if (!listing)
-        return;
-    const int folderFd = ::dirfd(listing);
-    while (const dirent *entry = ::readdir(listing))
-        if (entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN)
-            removeIfStale(folderFd, entry->d_name);
-    ::closedir(listing);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : ENOSPC;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
 }
 
 // A new file in the folder of the target, renamed over the target once every byte is on the disk.
 // The file has no name while it is written where the system allows it (O_TMPFILE): a writer killed
 // then leaves nothing. It gets its hidden name of ours only when complete, just before the rename;
-// a writer killed between the two leaves a temporary that the next write in the folder removes.
-// Where unnamed files are not supported, the hidden name is created exclusively at the start.
+// a writer killed between the two leaves a temporary that the next process to write in the folder
+// removes. Where unnamed files are not supported, the hidden name is created exclusively at the start.
 class TemporaryFile
 {
 public:
@@ -191,15 +121,8 @@ void TemporaryFile::keepModeOf(const std::filesystem::path &target)
 
 void TemporaryFile::write(std::string_view bytes)
 {
-    while (!failed() && !bytes.empty()) {
-        const ssize_t written = ::write(m_fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            fail(written < 0 ? errno : ENOSPC);
-        else
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (!failed())
+        fail(writeAll(m_fd, bytes));
 }
 
 // A full disk may show only when the data reach it, so they must have reached it before the file
@@ -244,16 +167,129 @@ void TemporaryFile::renameTo(const std::filesystem::path &target)
         m_renamed = true;
 }
 
+// The name a chain of symbolic links ends in, file or not, each link read from its own folder: the file
+// is replaced there, and the links stay as they are. A name that is no link ends the chain; what else
+// keeps a link from being read, the write itself tells.
+int followLinks(std::filesystem::path &name)
+{
+    for (int hop = 0; hop <= linksFollowed; ++hop) {
+        std::error_code failure;
+        const std::filesystem::path pointed = std::filesystem::read_symlink(name, failure);
+        if (failure)
+            return 0;
+        name = pointed.is_absolute() ? pointed : name.parent_path() / pointed;
+    }
+    return ELOOP;
+}
+
+bool inGroup(gid_t group)
+{
+    if (group == ::getegid())
+        return true;
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    const int listed = groups.empty() ? 0 : ::getgroups(static_cast<int>(groups.size()), groups.data());
+    groups.resize(static_cast<std::size_t>(std::max(listed, 0)));
+    return std::ranges::find(groups, group) != groups.end();
+}
+
+// A file the user could not open for writing is kept, though its folder would let it be replaced: its
+// permissions say it is not to be changed. The system answers for a user. Root may open any file, so
+// for root the permission bits decide as for an unprivileged process of root's ids: the owner's bit for
+// its own file, the group's in the file's group, the others' bit otherwise.
+int writeRefusal(const std::filesystem::path &file, const struct stat &status)
+{
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno;
+    if (::geteuid() != 0)
+        return 0;
+    const mode_t bit = status.st_uid == 0 ? S_IWUSR : inGroup(status.st_gid) ? S_IWGRP : S_IWOTH;
+    return (status.st_mode & bit) != 0 ? 0 : EACCES;
+}
+
+// A reader of a pipe that goes away makes the write fail with EPIPE, not end the process by the signal
+// SIGPIPE: the signal is held while writing, and one the writes raised is taken back before it is let
+// through. A signal held already, and one that was waiting before, stay as they were.
+class BrokenPipeHeld
+{
+public:
+    BrokenPipeHeld()
+    {
+        ::sigemptyset(&m_pipe);
+        ::sigaddset(&m_pipe, SIGPIPE);
+        ::pthread_sigmask(SIG_BLOCK, &m_pipe, &m_earlier);
+        sigset_t pending;
+        m_wasPending = ::sigpending(&pending) == 0 && ::sigismember(&pending, SIGPIPE) == 1;
+    }
+    BrokenPipeHeld(const BrokenPipeHeld &) = delete;
+    BrokenPipeHeld &operator=(const BrokenPipeHeld &) = delete;
+    ~BrokenPipeHeld()
+    {
+        sigset_t pending;
+        if (!m_wasPending && ::sigpending(&pending) == 0 && ::sigismember(&pending, SIGPIPE) == 1) {
+            const timespec none {};
+            ::sigtimedwait(&m_pipe, nullptr, &none);
+        }
+        ::pthread_sigmask(SIG_SETMASK, &m_earlier, nullptr);
+    }
+
+private:
+    sigset_t m_pipe;
+    sigset_t m_earlier;
+    bool m_wasPending = false;
+};
+
+// A device or a pipe is written into as it is, not replaced: a file renamed over it would take its name
+// from the system or from the program reading the pipe. The pipe is opened without waiting, so that one
+// nobody reads refuses at once (ENXIO) instead of stopping the writer for good; the writes then wait for
+// its reader as any writer's do. A folder is refused as the system refuses to open one for writing
+// (EISDIR), a socket likewise (ENXIO).
+int writeInto(const std::filesystem::path &file, const struct stat &status, std::string_view bytes)
+{
+    if (S_ISDIR(status.st_mode))
+        return EISDIR;
+    if (!S_ISCHR(status.st_mode) && !S_ISBLK(status.st_mode) && !S_ISFIFO(status.st_mode))
+        return ENXIO;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int flags = ::fcntl(fd, F_GETFL);
+    int error = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
+    if (error == 0) {
+        const BrokenPipeHeld held;
+        error = writeAll(fd, bytes);
+    }
+    // A disk written as a device has its bytes on it only once synced; a pipe or a terminal has no sync.
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        error = errno;
+    if (::close(fd) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    return error;
+}
+
 } // namespace
 
 int replaceFile(const std::filesystem::path &file, std::string_view bytes)
 {
-    removeStaleTemporaries(folderOf(file));
-    TemporaryFile temporary(file);
-    temporary.keepModeOf(file);
+    struct stat status
+    {
+    };
+    if (::stat(file.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            return writeInto(file, status, bytes);
+        if (const int refusal = writeRefusal(file, status))
+            return refusal;
+    } else if (errno != ENOENT) {
+        return errno; // a loop of links among them
+    }
+    std::filesystem::path target = file;
+    if (const int error = followLinks(target))
+        return error;
+    removeStaleTemporaries(folderOf(target));
+    TemporaryFile temporary(target);
+    temporary.keepModeOf(target);
     temporary.write(bytes);
     temporary.sync();
-    temporary.renameTo(file);
+    temporary.renameTo(target);
     return temporary.error();
 }
 

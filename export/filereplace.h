@@ -7,13 +7,22 @@
 
 namespace export_ {
 
-// Writes `bytes` to a new file in the folder of `file` and renames it over `file` only when every byte
-// is written and on the disk; a symbolic link of that name is replaced, not its target. On any failure
-// the new file is removed, an earlier file of that name keeps its content, and the result is the
-// system's error code; 0 on success. A process killed meanwhile leaves the old or the complete new
-// file, and at most a hidden temporary ".<name>.fyr-<pid>-<8 letters or digits>.tmp": each write
-// first removes such temporaries in its folder whose writer is gone, and no other file. A regular file
-// replaced keeps its permissions, and its owner and group where the process may give them.
+// Writes `bytes` as the content of `file`, by what the name stands for; 0 on success, else the system's
+// error code, and then nothing under the name has changed (but for a device or pipe written in part).
+// - A regular file, or nothing: a new file is written in the folder of the file and renamed over it only
+//   when every byte is written and on the disk. A file replaced keeps its permissions, and its owner and
+//   group where the process may give them. A process killed meanwhile leaves the old or the complete new
+//   file, and at most a hidden temporary ".<name>.fyr-<pid>-<8 letters or digits>.tmp": the first write
+//   of a process in a folder removes such temporaries whose writer is gone, and no other file.
+// - A symbolic link, or a chain of them: the file it ends in is written so, in that file's own folder,
+//   and made where the last link points to nothing; the links stay. A loop of links fails with ELOOP.
+// - A regular file the user could not open for writing is kept: EACCES (EROFS on a read-only file
+//   system). For root, whom the system lets open any file, the permission bits decide as for an
+//   unprivileged process of root's ids: a file without its owner's write bit is kept for root too.
+// - A character or block device or a pipe (FIFO) is opened and the bytes written into it: no temporary,
+//   no rename. A pipe nobody reads fails at once with ENXIO, one whose reader goes away with EPIPE; the
+//   writer is never ended by SIGPIPE.
+// - A folder fails with EISDIR, a socket with ENXIO.
 int replaceFile(const std::filesystem::path &file, std::string_view bytes);
 
 } // namespace export_

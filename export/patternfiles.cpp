@@ -2,15 +2,10 @@
 
 #include "export/csv.h"
 #include "export/pdf.h"
+#include "export/script.h"
 #include "export/svg.h"
 
 namespace export_ {
-
-namespace {
-
-constexpr std::size_t maxFileNameLength = 50;
-
-} // namespace
 
 std::string_view extensionOf(PatternFile kind)
 {
@@ -29,11 +24,7 @@ std::string_view extensionOf(PatternFile kind)
 
 std::string patternFileName(const calc::DimensionTexts &texts, PatternFile kind)
 {
-    const std::string_view extension = extensionOf(kind);
-    std::string name = texts.Dv + "x" + texts.H + "x" + texts.L1 + "x" + texts.L2 + "x" + texts.S;
-    if (name.size() + extension.size() > maxFileNameLength)
-        name.resize(maxFileNameLength - extension.size());
-    return name + std::string(extension);
+    return fileNameOf(dimensionsStem(texts), extensionOf(kind));
 }
 
 std::string patternFileText(PatternFile kind, const Pattern &pattern, const PatternFileOptions &options)

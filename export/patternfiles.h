@@ -27,8 +27,8 @@ struct PatternFileOptions
 // ".dxf", ".svg", ".pdf", ".csv".
 std::string_view extensionOf(PatternFile kind);
 
-// The script's name with the file's extension: Dv, H, L1, L2 and S as typed, joined by "x", cut so
-// that the name with its extension keeps to the script's 50 characters.
+// The script's name with the file's extension: the dimensions' stem with the extension, as fileNameOf
+// keeps it to 50 characters (script.h).
 std::string patternFileName(const calc::DimensionTexts &texts, PatternFile kind);
 
 // The bytes of the file.

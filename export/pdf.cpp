@@ -64,31 +64,17 @@ struct Box
     bool contains(Point p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
 };
 
-// The page of the file that prints each tile, row by row: the tiles printed in their order from page
-// 2, after the first sheet; 0 for a tile left out.
-std::vector<int> pageNumbers(const Tiling &tiling)
-{
-    std::vector<int> pages;
-    int page = 1;
-    for (const bool blank : tiling.blank)
-        pages.push_back(blank ? 0 : ++page);
-    return pages;
-}
-
-// The runs of tiles printed on pages one after another, for the first sheet's list of pages.
+// The runs of tiles printed on pages one after another, for the first sheet's list of pages. The tiles
+// printed are numbered from page 2, after the first sheet.
 std::vector<std::string> pageList(const Tiling &tiling)
 {
-    const std::vector<int> pages = pageNumbers(tiling);
+    const std::vector<std::int64_t> &printed = tiling.printed;
     std::vector<std::string> runs;
-    for (std::size_t first = 0; first < pages.size();) {
-        if (pages[first] == 0) {
-            ++first;
-            continue;
-        }
+    for (std::size_t first = 0; first < printed.size();) {
         std::size_t last = first;
-        while (last + 1 < pages.size() && pages[last + 1] != 0)
+        while (last + 1 < printed.size() && printed[last + 1] == printed[last] + 1)
             ++last;
-        runs.push_back(report::pageRun(int(first) + 1, int(last) + 1, pages[first]));
+        runs.push_back(report::pageRun(printed[first] + 1, printed[last] + 1, int(first) + 2));
         first = last + 1;
     }
     return runs;
@@ -294,7 +280,6 @@ void drawContour(cairo_t *cr, const PieceStrokes &piece, const Placement &place,
     }
 }
 
-
 // A dashed bend line, drawn only within `cull`: a bend line may cross a whole pattern of many metres,
 // and the drawing library lays out every dash of what it is given. The dashes keep their places along
 // the whole line, so that neighbouring sheets print them alike in their overlap.
@@ -491,7 +476,7 @@ void drawTileSheet(cairo_t *cr, const Pattern &pattern, const std::vector<PieceS
     drawPattern(cr, strokes, place, tileNameSize, tile, cullBox(tiling, row, column));
     cairo_restore(cr);
     drawTileMarks(cr, grid, row, column);
-    const int sheet = row * grid.columns + column + 1;
+    const std::int64_t sheet = grid.sheetIndex(row, column) + 1;
     drawFooter(cr, pattern, grid,
         report::sheetLabel(row + 1, sheet, grid.sheets()) + ", " + report::pageNote(page),
         report::columnLabel(column + 1, grid.columns));
@@ -518,14 +503,24 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
     const double size = std::clamp(0.3 * std::min(step, rise) * place.scale, 1.5, 12.0);
     const bool numbered = textWidth(cr, std::to_string(grid.sheets()), size, true) <= step * place.scale;
     if (!numbered) {
+        // Each run of blank cells along a row as one rectangle: a grid of many sheets has few runs.
         cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
-        for (int r = 0; r < grid.rows; ++r)
-            for (int c = 0; c < grid.columns; ++c) {
-                if (!tiling.isBlank(r, c))
-                    continue;
-                const Point a = place({ edgeX(c), edgeY(r) }), b = place({ edgeX(c + 1), edgeY(r + 1) });
-                cairo_rectangle(cr, a.x, a.y, b.x - a.x, b.y - a.y);
+        const auto fill = [&](int row, int first, int end) {
+            if (first >= end)
+                return;
+            const Point a = place({ edgeX(first), edgeY(row) }), b = place({ edgeX(end), edgeY(row + 1) });
+            cairo_rectangle(cr, a.x, a.y, b.x - a.x, b.y - a.y);
+        };
+        auto next = tiling.printed.begin();
+        for (int r = 0; r < grid.rows; ++r) {
+            int column = 0;
+            for (; next != tiling.printed.end() && *next < grid.sheetIndex(r + 1, 0); ++next) {
+                const int printed = int(*next - grid.sheetIndex(r, 0));
+                fill(r, column, printed);
+                column = printed + 1;
             }
+            fill(r, column, grid.columns);
+        }
         cairo_fill(cr);
     }
     cairo_set_source_rgba(cr, 0.8, 0, 0, 0.75);
@@ -552,8 +547,8 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
             else
                 cairo_set_source_rgba(cr, 0.8, 0, 0, 0.75);
             const Point centre = place({ (edgeX(c) + edgeX(c + 1)) / 2, (edgeY(r) + edgeY(r + 1)) / 2 });
-            showText(cr, { centre.x, centre.y + size / 2.8 }, std::to_string(r * grid.columns + c + 1), size,
-                Anchor::Middle, true);
+            showText(cr, { centre.x, centre.y + size / 2.8 }, std::to_string(grid.sheetIndex(r, c) + 1),
+                size, Anchor::Middle, true);
         }
     cairo_restore(cr);
 }
@@ -562,19 +557,15 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
 // after another.
 std::vector<std::string> rowPageList(const Tiling &tiling)
 {
-    const std::vector<int> pages = pageNumbers(tiling);
+    const std::vector<std::int64_t> &printed = tiling.printed;
     std::vector<std::string> rows;
-    for (int row = 0; row < tiling.grid.rows; ++row) {
-        int first = 0, last = 0;
-        for (int column = 0; column < tiling.grid.columns; ++column) {
-            const int page = pages[std::size_t(row * tiling.grid.columns + column)];
-            if (page == 0)
-                continue;
-            first = first == 0 ? page : first;
-            last = page;
-        }
-        if (first > 0)
-            rows.push_back(report::rowPages(row + 1, first, last));
+    for (std::size_t first = 0; first < printed.size();) {
+        const std::int64_t row = printed[first] / tiling.grid.columns;
+        std::size_t last = first;
+        while (last + 1 < printed.size() && printed[last + 1] / tiling.grid.columns == row)
+            ++last;
+        rows.push_back(report::rowPages(int(row) + 1, int(first) + 2, int(last) + 2));
+        first = last + 1;
     }
     return rows;
 }
@@ -660,7 +651,8 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     header.push_back(report::areasLine(pattern.blankArea, pattern.developmentArea));
     header.push_back(report::marksLine(pattern.pieces.size()));
     if (pattern.neutralDiameter > 0)
-        header.push_back(report::stretchOutLine(curvedEdgeLength(pattern.pieces), circleOf(pattern.neutralDiameter)));
+        header.push_back(
+            report::stretchOutLine(curvedEdgeLength(pattern.pieces), circleOf(pattern.neutralDiameter)));
     header.push_back(report::tilingLine(grid.rows, grid.columns, int(sheetOverlap)));
     if (tiling.blankCount() > 0)
         header.push_back(report::blankSheetsLine(tiling.blankCount()));
@@ -668,8 +660,8 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (std::size_t i = 0; i < header.size(); ++i) {
-        const double size
-            = fittedSize(cr, header[i], headerSizes[std::min(i, std::size(headerSizes) - 1)], grid.tileWidth, i < 2);
+        const double size = fittedSize(
+            cr, header[i], headerSizes[std::min(i, std::size(headerSizes) - 1)], grid.tileWidth, i < 2);
         baseline += size * headerLineStep;
         showText(cr, { sheetMargin, baseline }, header[i], size, Anchor::Start, i < 2);
     }
@@ -711,22 +703,26 @@ SheetGrid templateGrid(const Pattern &pattern, Paper paper)
 
 std::vector<int> templatePages(const Pattern &pattern, Paper paper)
 {
-    return pageNumbers(tilingOf(pattern, paper));
-}
-
-int templatePageCount(const Pattern &pattern, Paper paper)
-{
     const Tiling tiling = tilingOf(pattern, paper);
-    return 1 + tiling.grid.sheets() - tiling.blankCount();
+    std::vector<int> pages(std::size_t(tiling.grid.sheets()), 0);
+    for (std::size_t i = 0; i < tiling.printed.size(); ++i)
+        pages[std::size_t(tiling.printed[i])] = int(i) + 2;
+    return pages;
 }
 
-std::optional<Paper> smallestPaperWithin(const Pattern &pattern, int limit)
+std::int64_t templatePageCount(const Pattern &pattern, Paper paper)
+{
+    return 1 + std::int64_t(tilingOf(pattern, paper).printed.size());
+}
+
+std::optional<Paper> smallestPaperWithin(const Pattern &pattern, std::int64_t limit)
 {
     std::vector<Paper> papers { Paper::A4, Paper::A3, Paper::A2, Paper::A1, Paper::A0, Paper::Letter };
     const auto area = [](Paper paper) { return paperSize(paper).width * paperSize(paper).height; };
     std::sort(papers.begin(), papers.end(), [&](Paper a, Paper b) { return area(a) < area(b); });
+    // A paper whose fewest pages are already beyond the limit is not tiled.
     for (const Paper paper : papers)
-        if (templatePageCount(pattern, paper) <= limit)
+        if (1 + leastTilesPrinted(pattern, paper) <= limit && templatePageCount(pattern, paper) <= limit)
             return paper;
     return std::nullopt;
 }
@@ -744,8 +740,7 @@ std::string pdfTemplate(const Pattern &pattern, Paper paper, const TemplateProgr
 {
     const Tiling tiling = tilingOf(pattern, paper);
     const SheetGrid &grid = tiling.grid;
-    const std::vector<int> pages = pageNumbers(tiling);
-    const int pageCount = 1 + grid.sheets() - tiling.blankCount();
+    const int pageCount = 1 + int(tiling.printed.size());
     std::string bytes;
     Surface surface(cairo_pdf_surface_create_for_stream(
                         append, &bytes, grid.sheetWidth * pointsPerMm, grid.sheetHeight * pointsPerMm),
@@ -765,15 +760,14 @@ std::string pdfTemplate(const Pattern &pattern, Paper paper, const TemplateProgr
     cairo_show_page(cr.get());
     const std::vector<PieceStrokes> strokes = strokesOf(pattern, 1, tileNameSize);
     if (pageDone(1))
-        for (int row = 0; row < grid.rows && !stopped; ++row)
-            for (int column = 0; column < grid.columns && !stopped; ++column) {
-                const int page = pages[std::size_t(row * grid.columns + column)];
-                if (page == 0)
-                    continue;
-                drawTileSheet(cr.get(), pattern, strokes, tiling, row, column, page);
-                cairo_show_page(cr.get());
-                pageDone(page);
-            }
+        for (std::size_t i = 0; i < tiling.printed.size() && !stopped; ++i) {
+            const int page = int(i) + 2;
+            const int row = int(tiling.printed[i] / grid.columns),
+                      column = int(tiling.printed[i] % grid.columns);
+            drawTileSheet(cr.get(), pattern, strokes, tiling, row, column, page);
+            cairo_show_page(cr.get());
+            pageDone(page);
+        }
 
     const cairo_status_t status = cairo_status(cr.get());
     cr.reset();

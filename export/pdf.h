@@ -14,6 +14,7 @@
 #include "export/pattern.h"
 #include "export/sheetgrid.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,15 +38,17 @@ SheetGrid templateGrid(const Pattern &pattern, Paper paper);
 // (the first sheet is page 1), 0 for a tile left out.
 std::vector<int> templatePages(const Pattern &pattern, Paper paper);
 
-// The pages of the file: the first sheet and the tile sheets printed.
-int templatePageCount(const Pattern &pattern, Paper paper);
+// The pages of the file: the first sheet and the tile sheets printed. Takes time and memory by the
+// tiles printed, however many sheets the grid holds.
+std::int64_t templatePageCount(const Pattern &pattern, Paper paper);
 
 // The most pages a template takes unless the user allows more: one ream of office paper. A larger
 // template is a matter for a plotter or a larger paper, and takes minutes to write and to print.
 inline constexpr int templatePageLimit = 500;
 
-// The smallest paper, by its area, on which the template takes at most `limit` pages.
-std::optional<Paper> smallestPaperWithin(const Pattern &pattern, int limit);
+// The smallest paper, by its area, on which the template takes at most `limit` pages. Only the papers
+// on which it may keep to the limit are tiled (leastTilesPrinted).
+std::optional<Paper> smallestPaperWithin(const Pattern &pattern, std::int64_t limit);
 
 // "A4", "A3", "A2", "A1", "A0", "Letter".
 std::string paperName(Paper paper);

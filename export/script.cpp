@@ -3,6 +3,7 @@
 #include "export/filereplace.h"
 #include "report/numbertext.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 
@@ -97,12 +98,25 @@ void addOuterGenerators(ScriptLines &lines, const calc::Outline &outline)
 
 } // namespace
 
+std::string dimensionsStem(const calc::DimensionTexts &texts)
+{
+    return texts.Dv + "x" + texts.H + "x" + texts.L1 + "x" + texts.L2 + "x" + texts.S;
+}
+
+std::string fileNameOf(std::string_view stem, std::string_view extension)
+{
+    if (stem.size() + extension.size() > maxFileNameLength) {
+        std::size_t length = maxFileNameLength - std::min(extension.size(), maxFileNameLength);
+        while (length > 0 && (static_cast<unsigned char>(stem[length]) & 0xC0) == 0x80)
+            --length; // the cut would fall inside a character
+        stem = stem.substr(0, length);
+    }
+    return std::string(stem) + std::string(extension);
+}
+
 std::string scriptFileName(const calc::DimensionTexts &texts)
 {
-    std::string name = texts.Dv + "x" + texts.H + "x" + texts.L1 + "x" + texts.L2 + "x" + texts.S + ".scr";
-    if (name.size() > maxFileNameLength)
-        name.resize(maxFileNameLength); // a long name loses its extension rather than its dimensions
-    return name;
+    return fileNameOf(dimensionsStem(texts), ".scr");
 }
 
 std::string scriptText(const calc::Outline &outline, std::string_view osmodeRestore)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 #include <fcntl.h>
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::size_t osmodeLength = 6;
 constexpr int endOfFileMark = 26; // Ctrl+Z: the file ends here whatever follows
+// The UTF-8 byte-order mark, which Windows Notepad writes before the text of a file it saves as UTF-8.
+constexpr unsigned char byteOrderMark[] = { 0xEF, 0xBB, 0xBF };
 
 struct FileCloser
 {
@@ -32,6 +35,17 @@ template<typename Source> std::string firstCharacters(Source next)
         pending = EOF - 1;
         return c;
     };
+    // A byte-order mark is no part of the value; the bytes of a mark begun and not ended are.
+    int first = next();
+    for (const unsigned char byte : byteOrderMark) {
+        if (first != byte)
+            break;
+        value.push_back(static_cast<char>(byte));
+        first = next();
+    }
+    if (value.size() == std::size(byteOrderMark))
+        value.clear();
+    pending = first;
     while (value.size() < osmodeLength) {
         const int c = take();
         if (c == EOF || c == endOfFileMark || c == '\n')

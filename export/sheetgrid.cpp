@@ -41,7 +41,9 @@ int tilesAlong(double length, double tile)
     // n tiles cover n · (tile − overlap) + overlap.
     constexpr double slack = 1e-6;
     const double needed = std::ceil((length - sheetOverlap - slack) / (tile - sheetOverlap));
-    return std::max(1, int(needed));
+    if (std::isnan(needed))
+        return maxTilesAlong;
+    return int(std::clamp(needed, 1.0, double(maxTilesAlong)));
 }
 
 SheetGrid sheetGrid(double width, double height, Paper paper)

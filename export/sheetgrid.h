@@ -4,6 +4,7 @@
 // and a footer for its label and the check bar; the rest of it prints one tile of the pattern, and
 // neighbouring tiles share a strip of overlap that the user glues one sheet over the other.
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -37,7 +38,9 @@ struct SheetGrid
     double tileWidth = 0; // the part of the pattern one sheet prints, mm
     double tileHeight = 0;
 
-    int sheets() const { return rows * columns; }
+    // Counted in 64 bits: a grid of the most tiles along both sides holds far more sheets than an int.
+    std::int64_t sheets() const { return std::int64_t { rows } * columns; }
+    std::int64_t sheetIndex(int row, int column) const { return std::int64_t { row } * columns + column; }
     // The width and height of the pattern the tiles cover together.
     double coveredWidth() const { return columns * (tileWidth - sheetOverlap) + sheetOverlap; }
     double coveredHeight() const { return rows * (tileHeight - sheetOverlap) + sheetOverlap; }
@@ -46,8 +49,14 @@ struct SheetGrid
 // The tiles of one sheet lying one way: the margin box less the footer.
 SheetGrid sheetLayout(Paper paper, bool landscape);
 
+// The most tiles along one side of a grid. A pattern within the reach of the files takes well under a
+// million; a length beyond any (not finite, say) takes this many, so that a count stays a whole number
+// and the sheets of a grid stay exact in 64 bits.
+inline constexpr int maxTilesAlong = 1 << 30;
+
 // The number of tiles that cover `length` mm with tiles of `tile` mm overlapping by sheetOverlap: at
-// least one; a length that fills its tiles exactly, to 1e-6 mm, takes no further tile.
+// least one and at most maxTilesAlong; a length that fills its tiles exactly, to 1e-6 mm, takes no
+// further tile.
 int tilesAlong(double length, double tile);
 
 // The grid that covers a pattern `width` × `height` mm with the fewest sheets, portrait or landscape;

@@ -244,6 +244,13 @@ std::string allowanceRejection()
     return "Припуски не умещаются: они шире, чем позволяют кромки выкройки.";
 }
 
+std::string allowancesBeyondReach(double limit)
+{
+    const auto whole = [](long double value) { return std::to_string(std::llround(value)); };
+    return "Припуски не построены: размеры развертки не вычислены конечными числами или больше "
+        + whole(limit / 1e6L) + " км (" + whole(limit) + " мм).";
+}
+
 std::string sheetFitLine(
     std::size_t piece, std::size_t pieces, double sheetWidth, double sheetHeight, const calc::SheetFit &fit)
 {
@@ -294,15 +301,26 @@ std::string batchNameFault(const std::string &name, FileNameFault fault)
     const std::string start = "Имя «" + name + "» не годится для файла, который откроют и в Windows: ";
     switch (fault) {
     case FileNameFault::Reserved:
-        return start + "CON, PRN, AUX, NUL, COM1–COM9 и LPT1–LPT9 там имена устройств.";
+        return start
+            + "CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1–COM9, COM¹–COM³, LPT1–LPT9 и LPT¹–LPT³ там имена "
+              "устройств.";
     case FileNameFault::Character:
         return start + "в имени файла нельзя знаки < > : \" / \\ | ? *.";
     case FileNameFault::Control:
         return start + "в нем управляющий знак или знак смены направления текста.";
+    case FileNameFault::NotUtf8:
+        return start + "в нем байты, которые не составляют текста UTF-8.";
     case FileNameFault::TrailingSpaceOrDot:
         break;
     }
     return start + "имя не может кончаться пробелом или точкой.";
+}
+
+std::string batchNameLikeEarlier(const std::string &name, const std::string &earlierName, int earlierRow)
+{
+    return "Имя «" + name + "» не годится для файла: оно отличается от имени «" + earlierName + "» строки "
+        + std::to_string(earlierRow)
+        + " только заглавными буквами или записью букв, а в Windows и macOS это был бы один файл.";
 }
 
 std::string batchKeptFile(const std::string &fileName, KeptFile kept, int earlierRow)
@@ -451,6 +469,12 @@ std::string failureReason(int error)
         return "нет права на запись в папку или в файл";
     case EISDIR:
         return "это имя занято папкой";
+    case ENXIO:
+        return "канал никто не читает, или устройства нет";
+    case EPIPE:
+        return "программа, читавшая канал, закрыла его";
+    case ELOOP:
+        return "ссылки на файл замкнуты в петлю";
     case ENOSPC:
     case EDQUOT:
         return "на диске нет места";
@@ -505,11 +529,24 @@ std::string interruptedBy(Interrupted what, bool outOfMemory, const std::string 
     return text + "непредвиденная ошибка" + (detail.empty() ? "" : " (" + detail + ")") + ".";
 }
 
+namespace {
+
+// A whole number as numberText writes it to no decimals, without the point that rule leaves after the
+// units: "10", not "10.".
+std::string wholeNumberText(long double value)
+{
+    std::string text = numberText(value, 15, 0);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
 std::string patternBeyondFiles(double limit)
 {
     return "Файлы развертки не записаны: ее размеры не вычислены конечными числами или больше "
-        + numberText(limit / 1e6L, 15, 0) + " км (" + numberText(limit, 15, 0)
-        + " мм), чего не вмещают файлы.";
+        + wholeNumberText(limit / 1e6L) + " км (" + wholeNumberText(limit) + " мм), чего не вмещают файлы.";
 }
 
 std::string writtenFileCaption(const std::string &fileName)
@@ -581,7 +618,7 @@ namespace {
 
 // Counts and sheet numbers are whole and exact: written in plain digits, since the number-text rule,
 // meant for measured values, ends even a whole number with its decimal point ("3.").
-std::string whole(int value)
+std::string whole(std::int64_t value)
 {
     return std::to_string(value);
 }
@@ -594,7 +631,7 @@ std::string squareMetres(double squareMillimetres)
 
 } // namespace
 
-std::string sheetLabel(int row, int sheet, int sheets)
+std::string sheetLabel(int row, std::int64_t sheet, std::int64_t sheets)
 {
     return "ряд " + whole(row) + ", лист " + whole(sheet) + " из " + whole(sheets);
 }
@@ -622,11 +659,11 @@ std::string overviewLabel()
 
 std::string tilingLine(int rows, int columns, int overlap)
 {
-    return "Шаблон 1:1 — листов: " + whole(rows * columns) + " (рядов: " + whole(rows)
+    return "Шаблон 1:1 — листов: " + whole(std::int64_t { rows } * columns) + " (рядов: " + whole(rows)
         + ", столбцов: " + whole(columns) + "), перекрытие соседних листов " + whole(overlap) + " мм";
 }
 
-std::string blankSheetsLine(int blankSheets)
+std::string blankSheetsLine(std::int64_t blankSheets)
 {
     return "Листы без линий (серые номера) в файл не вошли: " + whole(blankSheets);
 }
@@ -641,7 +678,7 @@ std::string pageListHeading()
     return "Листы на страницах файла:";
 }
 
-std::string pageRun(int firstSheet, int lastSheet, int firstPage)
+std::string pageRun(std::int64_t firstSheet, std::int64_t lastSheet, int firstPage)
 {
     if (firstSheet == lastSheet)
         return "лист " + whole(firstSheet) + " — стр. " + whole(firstPage);
@@ -668,15 +705,15 @@ std::string overviewScale(int n)
 namespace {
 
 // "2753 стр. на бумаге A4, больше предела 500"
-std::string overLimit(int pages, const std::string &paper, int limit)
+std::string overLimit(std::int64_t pages, const std::string &paper, int limit)
 {
     return whole(pages) + " стр. на бумаге " + paper + ", больше предела " + whole(limit);
 }
 
 } // namespace
 
-std::string sheetLimitRefusal(const std::string &fileName, int pages, const std::string &paper, int limit,
-    const std::string &smaller, int smallerPages)
+std::string sheetLimitRefusal(const std::string &fileName, std::int64_t pages, const std::string &paper,
+    int limit, const std::string &smaller, std::int64_t smallerPages)
 {
     std::string text = "Шаблон \"" + fileName + "\" не записан: " + overLimit(pages, paper, limit);
     if (!smaller.empty())
@@ -687,8 +724,8 @@ std::string sheetLimitRefusal(const std::string &fileName, int pages, const std:
     return text;
 }
 
-std::string sheetLimitQuestion(
-    int pages, const std::string &paper, int limit, const std::string &smaller, int smallerPages)
+std::string sheetLimitQuestion(std::int64_t pages, const std::string &paper, int limit,
+    const std::string &smaller, std::int64_t smallerPages)
 {
     std::string text = "Шаблон займет " + overLimit(pages, paper, limit);
     if (!smaller.empty())

@@ -9,6 +9,7 @@
 #include "calc/sheetfit.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ std::string allowancesNote(double seamFirst, double seamSecond, double roundEnd,
 std::string allowancesTitle(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd);
 // Allowances too wide for the pattern's edges: one line, ending with its full stop.
 std::string allowanceRejection();
+// Allowances asked for a development that reaches beyond `limit` mm, which no file carries, or whose
+// size is not a finite number: refused before they are built. "Припуски не построены: размеры развертки
+// не вычислены конечными числами или больше 10 км (10000000 мм)."
+std::string allowancesBeyondReach(double limit);
 // Whether piece `piece` (counted from 1) of `pieces` fits the sheet, and turned by how much: "лист 1250
 // x 2500 мм: часть 1 помещается, повернутая на 45.37° против часовой стрелки"; one that fits at no
 // turn with its size.
@@ -78,8 +83,12 @@ std::string batchProgress(int done, int all);
 std::string batchProgressSoFar(int done);
 // Why a row's name makes no file name that every system of the shop opens, the name shown as a
 // terminal may show it.
-enum class FileNameFault { Reserved, Character, Control, TrailingSpaceOrDot };
+enum class FileNameFault { Reserved, Character, Control, TrailingSpaceOrDot, NotUtf8 };
 std::string batchNameFault(const std::string &name, FileNameFault fault);
+// A row's name that differs from the name of an earlier row (`earlierRow` counted from 1) only in the
+// case of its letters or in how its accented letters are written: Windows and macOS make one file of
+// the two.
+std::string batchNameLikeEarlier(const std::string &name, const std::string &earlierName, int earlierRow);
 // A row whose file would replace a file the batch must keep: its input, the file its results go to, or
 // the file of an earlier row (`earlierRow` counted from 1 as the result rows are).
 enum class KeptFile { Input, Results, EarlierRow };
@@ -176,7 +185,7 @@ std::string marksLine(std::size_t pieces);
 
 // The texts of a printed 1:1 template.
 // The label of one tile sheet, by its row and its number among all tile sheets: "ряд 2, лист 3 из 6".
-std::string sheetLabel(int row, int sheet, int sheets);
+std::string sheetLabel(int row, std::int64_t sheet, std::int64_t sheets);
 // Its column among the columns of the grid: "столбец 1 из 2".
 std::string columnLabel(int column, int columns);
 // The words beside the 100 mm bar on every sheet: "Проверьте масштаб: 100 мм".
@@ -191,14 +200,14 @@ std::string overviewLabel();
 std::string tilingLine(int rows, int columns, int overlapMm);
 // Below it, where some tile sheets carry no line of the pattern and are left out of the file: "Листы
 // без линий (серые номера) в файл не вошли: 150".
-std::string blankSheetsLine(int blankSheets);
+std::string blankSheetsLine(std::int64_t blankSheets);
 // The page of the file that prints a tile sheet, after its label: "стр. 4".
 std::string pageNote(int page);
 // The list of the pages that print the tile sheets, its heading and one run of sheets numbered one
 // after another, on pages one after another: "Листы на страницах файла:", "листы 2–5 — стр. 2–5",
 // "лист 9 — стр. 6".
 std::string pageListHeading();
-std::string pageRun(int firstSheet, int lastSheet, int firstPage);
+std::string pageRun(std::int64_t firstSheet, std::int64_t lastSheet, int firstPage);
 // The same by row, where the runs are too many for the first sheet: "Ряды на страницах файла:",
 // "ряд 3 — стр. 6–11", "ряд 4 — стр. 12".
 std::string rowPagesHeading();
@@ -212,10 +221,10 @@ std::string overviewScale(int n);
 //   бумаге A1 — 190 стр. Укажите --paper A1 или поднимите предел: --max-sheets 2753."
 //   the window, asking: "Шаблон займет 2753 стр. на бумаге A4, больше предела 500 (на бумаге A1 —
 //   190 стр.) и будет записываться долго. Записать его?", with "Записать" and "Отмена".
-std::string sheetLimitRefusal(const std::string &fileName, int pages, const std::string &paper, int limit,
-    const std::string &smaller, int smallerPages);
-std::string sheetLimitQuestion(
-    int pages, const std::string &paper, int limit, const std::string &smaller, int smallerPages);
+std::string sheetLimitRefusal(const std::string &fileName, std::int64_t pages, const std::string &paper,
+    int limit, const std::string &smaller, std::int64_t smallerPages);
+std::string sheetLimitQuestion(std::int64_t pages, const std::string &paper, int limit,
+    const std::string &smaller, std::int64_t smallerPages);
 std::string writeAnywayButton();
 // The progress of a template being written, cancelled by the save dialog's "Отмена": "Запись шаблона
 // 1:1 в PDF…".

@@ -1,6 +1,7 @@
 #include "ui/U_QORVELTANS.h"
 
 #include "export/filereplace.h"
+#include "export/pattern.h"
 #include "export/script.h"
 #include "export/settings.h"
 #include "report/report.h"
@@ -242,9 +243,14 @@ void TForm1::ButtonRaschetRazvClick()
 }
 
 // The script command. The caption names a file only once it is written whole; a file that cannot be
-// written is told, and an earlier script of that name is left as it was.
+// written is told, and an earlier script of that name is left as it was. A development no file can
+// carry is written to none, the script included, as the pattern files and fyr-razv refuse it.
 void TForm1::ButtonFileSCRClick()
 {
+    if (!export_::drawable(export_::patternOf(Raschet, dimensionTexts()))) {
+        showText(report::patternBeyondFiles(export_::maxPatternReach));
+        return;
+    }
     const std::string name = export_::scriptFileName(dimensionTexts());
     const int error = export_::replaceFile(name, export_::scriptText(Raschet.outline(), OsmodeRestore));
     if (error != 0) {

@@ -28,6 +28,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -122,7 +124,7 @@ std::string shownName(const QString &file)
 // smallest paper within the limit, and agrees or cancels; Enter and Esc cancel.
 bool templateAgreed(QWidget *parent, const export_::Pattern &pattern, export_::Paper paper)
 {
-    const int pages = export_::templatePageCount(pattern, paper);
+    const std::int64_t pages = export_::templatePageCount(pattern, paper);
     if (pages <= export_::templatePageLimit)
         return true;
     const std::optional<export_::Paper> smaller
@@ -153,7 +155,7 @@ bool templateAgreed(QWidget *parent, const export_::Pattern &pattern, export_::P
 std::optional<std::string> drawTemplate(
     QWidget *parent, const export_::Pattern &pattern, export_::Paper paper)
 {
-    const int total = export_::templatePageCount(pattern, paper);
+    const int total = int(std::min<std::int64_t>(export_::templatePageCount(pattern, paper), INT_MAX));
     std::atomic<int> done { 0 };
     std::atomic<bool> cancelled { false };
     std::string bytes;

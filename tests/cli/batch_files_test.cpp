@@ -38,6 +38,8 @@ class BatchFilesTest : public QObject
     Q_OBJECT
 private slots:
     void batchInputIsKept();
+    void keptFilesBehindLinks_data();
+    void keptFilesBehindLinks();
     void resultsFileIsKept();
     void earlierRowsFileIsKept_data();
     void earlierRowsFileIsKept();
@@ -47,6 +49,9 @@ private slots:
     void outDirThatTakesNoFiles();
     void progressCountsRowsOnly();
     void restoreValueNotANumber();
+    void namesOfOneFileElsewhere_data();
+    void namesOfOneFileElsewhere();
+    void emptyValueAsksForTheKind();
 };
 
 // With system.csv holding a row named "system", --out-dir . --csv=each replaced the batch's own input.
@@ -63,6 +68,43 @@ void BatchFilesTest::batchInputIsKept()
     QVERIFY2(failed.startsWith("system,3,") && failed.contains(QStringLiteral("это входной файл пакета")),
         qPrintable(failed));
     QVERIFY(resultOf(run.out, "other").startsWith("other,0,"));
+}
+
+void BatchFilesTest::keptFilesBehindLinks_data()
+{
+    QTest::addColumn<QString>("target"); // of the link out/P2.csv, from out/
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the batch's input") << "../in.csv" << QStringLiteral("это входной файл пакета");
+    QTest::newRow("the results") << "../results.csv" << QStringLiteral("в него идут результаты");
+    QTest::newRow("an earlier row's file") << "P1.csv" << QStringLiteral("его уже записала строка 1");
+}
+
+// The file writer replaces the file a symbolic link leads to: a link among the row's files to a file
+// the batch keeps is that file, and the row is refused as if it were named so.
+void BatchFilesTest::keptFilesBehindLinks()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("out"));
+    const QByteArray input = header + "1,200,290,300,400,P1
+1,250,290,300,400,P2
+";
+    putFile(folder.filePath("in.csv"), input);
+    QVERIFY(QFile::link(target, folder.filePath("out/P2.csv")));
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setStandardOutputFile(folder.filePath("results.csv"));
+    process.start(QStringLiteral(FYR_RAZV), { "--batch", "in.csv", "--out-dir", "out", "--csv=each" });
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(contentOf(folder.filePath("in.csv")), input);
+    const QByteArray results = contentOf(folder.filePath("results.csv"));
+    QVERIFY2(results.startsWith("name,status,"), results.left(200).constData());
+    const QString refused = QString::fromUtf8(resultOf(results, "P2"));
+    QVERIFY2(refused.startsWith("P2,3,") && refused.contains(reason), qPrintable(refused));
+    QVERIFY(resultOf(results, "P1").startsWith("P1,0,"));
+    QVERIFY(QFileInfo(folder.filePath("out/P2.csv")).isSymLink());
 }
 
 // With a row named "results", "… > results.csv" left the row's pattern in results.csv.
@@ -234,6 +276,57 @@ void BatchFilesTest::restoreValueNotANumber()
     QCOMPARE(run.status, 0);
     QVERIFY2(run.err.contains(QStringLiteral("Нет числа OSMODE")), qPrintable(run.err));
     QVERIFY(contentOf(folder.filePath("out/a.scr")).endsWith("_osmode\r\n\r\n"));
+}
+
+void BatchFilesTest::namesOfOneFileElsewhere_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("refused");
+    // Two files here, one on Windows and macOS, where the second replaced the first.
+    QTest::newRow("Latin letters in another case") << QByteArray("Duct") << QByteArray("DUCT") << true;
+    QTest::newRow("Cyrillic letters in another case") << QByteArray("Т-1") << QByteArray("т-1") << true;
+    QTest::newRow("é composed and decomposed")
+        << QByteArray("caf\xc3\xa9") << QByteArray("cafe\xcc\x81") << true;
+    QTest::newRow("names of their own") << QByteArray("duct-1") << QByteArray("duct-2") << false;
+    QTest::newRow("an accent makes another name")
+        << QByteArray("cafe") << QByteArray("caf\xc3\xa9") << false;
+}
+
+// A row's name that differs from an earlier row's only in case or in how its accented letters are
+// written fails with a message before it is calculated, and its files are not written.
+void BatchFilesTest::namesOfOneFileElsewhere()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(bool, refused);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("out"));
+    const QByteArray rows = "1,200,290,300,400," + first + "\n1,250,290,300,400," + second + "\n";
+    const Run run = runTool({ "--batch", "-", "--out-dir", "out", "--csv=each" }, folder.path(), rows);
+    const QStringList files = testfiles::entriesOf(folder.filePath("out"));
+    const QString line = QString::fromUtf8(resultOf(run.out, second));
+    if (!refused) {
+        QCOMPARE(run.status, 0);
+        QCOMPARE(files.size(), 2);
+        return;
+    }
+    QCOMPARE(run.status, 1);
+    QCOMPARE(files, QStringList { QString::fromUtf8(first) + ".csv" });
+    QVERIFY2(line.contains(",2,") && line.contains("«" + QString::fromUtf8(first) + "» строки 1"),
+        qPrintable(line));
+}
+
+// With --batch and --out-dir a file option asks for the kind of file only: an empty value too.
+void BatchFilesTest::emptyValueAsksForTheKind()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("out"));
+    const Run run = runTool(
+        { "--batch", "-", "--out-dir", "out", "--dxf=", "--svg", "" }, folder.path(), "1,200,290,300,400\n");
+    QCOMPARE(run.status, 0);
+    QCOMPARE(testfiles::entriesOf(folder.filePath("out")),
+        QStringList({ "200x290x300x400x1.dxf", "200x290x300x400x1.svg" }));
 }
 
 QTEST_GUILESS_MAIN(BatchFilesTest)

@@ -58,6 +58,8 @@ private slots:
     void namesGoOutSafely();
     void fileNamesForEverySystem_data();
     void fileNamesForEverySystem();
+    void unreadableTextsShownWhole_data();
+    void unreadableTextsShownWhole();
     void readingStopsWithTheLine_data();
     void readingStopsWithTheLine();
     void outputThatIsTheInput_data();
@@ -193,7 +195,17 @@ void BatchInputTest::fileNamesForEverySystem_data()
     QTest::newRow("trailing blank") << QByteArray("name ") << end;
     QTest::newRow("trailing dot") << QByteArray("name.") << end;
     QTest::newRow("hidden") << QByteArray(".profile") << QStringLiteral("не годится для имени файла");
+    // Windows takes the superscript digits for the ports too, and CONIN$ and CONOUT$ for the console.
+    QTest::newRow("COM¹") << QByteArray("COM¹") << device;
+    QTest::newRow("lpt³ with an extension") << QByteArray("lpt³.txt") << device;
+    QTest::newRow("CONIN$") << QByteArray("CONIN$") << device;
+    QTest::newRow("conout$ with an extension") << QByteArray("conout$.log") << device;
+    QTest::newRow("a stray byte") << QByteArray("duct\xff") << QStringLiteral("не составляют текста UTF-8");
+    QTest::newRow("an overlong slash")
+        << QByteArray("a\300\257b") << QStringLiteral("не составляют текста UTF-8");
     QTest::newRow("COM10 is no device") << QByteArray("COM10") << QString();
+    QTest::newRow("COM⁴ is no device") << QByteArray("COM⁴") << QString();
+    QTest::newRow("CONIN is no device") << QByteArray("CONIN") << QString();
     QTest::newRow("a device name inside a name") << QByteArray("CONSOLE") << QString();
     QTest::newRow("dots inside") << QByteArray("duct.1.a") << QString();
 }
@@ -288,6 +300,40 @@ void BatchInputTest::outputThatIsTheInput()
                      ? QStringLiteral("Результаты пакета направлены в файл его стандартного ввода")
                      : QStringLiteral("Результаты пакета направлены в его же входной файл \"r.csv\"")),
         qPrintable(err));
+}
+
+void BatchInputTest::unreadableTextsShownWhole_data()
+{
+    QTest::addColumn<QByteArray>("text"); // the quoted first field, S
+    QTest::addColumn<QString>("message");
+    // The message quoting the text ended at its NUL: "'1" and nothing more.
+    QTest::newRow("NUL at the end") << QByteArray("1\0", 2)
+                                    << "'1\\x00' is not a valid floating point value.";
+    QTest::newRow("NUL inside") << QByteArray("1\0002", 3)
+                                << "'1\\x002' is not a valid floating point value.";
+    QTest::newRow("escape sequence") << QByteArray("\x1b[2J")
+                                     << "'\\x1b[2J' is not a valid floating point value.";
+    QTest::newRow("Cyrillic as it stood")
+        << QByteArray("абв") << QStringLiteral("'абв' is not a valid floating point value.");
+    QTest::newRow("apostrophes as they stood")
+        << QByteArray("''") << "'''' is not a valid floating point value.";
+}
+
+// A text that cannot be read is quoted whole, its control characters escaped as a terminal may show
+// them, in the results CSV and in the JSON line alike.
+void BatchInputTest::unreadableTextsShownWhole()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    const QByteArray input = '"' + text + "\",200,290,300,400,n\n";
+    const Run json = runTool({ "--batch", "-", "--json" }, {}, input);
+    QCOMPARE(json.status, 1);
+    QJsonParseError error {};
+    const QJsonDocument line = QJsonDocument::fromJson(json.out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(line.object().value("message").toString(), message);
+    const Run csv = runTool({ "--batch", "-" }, {}, input);
+    QVERIFY2(QString::fromUtf8(csv.out.split('\n').value(1)).endsWith("," + message), csv.out.constData());
 }
 
 QTEST_GUILESS_MAIN(BatchInputTest)

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using clitest::Run;
 using clitest::runTool;
 using testfiles::contentOf;
@@ -58,6 +60,8 @@ private slots:
     void unknownKeysAreRefused_data();
     void unknownKeysAreRefused();
     void version();
+    void eachFileOfItsOwn_data();
+    void eachFileOfItsOwn();
 };
 
 void OptionsTest::valuesGoWithTheirOptions_data()
@@ -278,6 +282,65 @@ void OptionsTest::version()
     const Run run = runTool({ "--version" });
     QCOMPARE(run.status, 0);
     QCOMPARE(QString::fromUtf8(run.out), QStringLiteral("fyr-razv " FYR_VERSION "\n"));
+}
+
+void OptionsTest::eachFileOfItsOwn_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // besides the five dimensions
+    QTest::addColumn<QString>("message"); // a part of the usage message; empty where every file is written
+
+    // The last file of a name was kept and the others were lost without a word.
+    const QString same = QStringLiteral("would write the same file");
+    QTest::newRow("one name twice") << QStringList { "--dxf", "same", "--svg", "same" } << same;
+    QTest::newRow("one name spelled two ways") << QStringList { "--dxf", "./p", "--csv", "p" } << same;
+    QTest::newRow("through a folder and back")
+        << QStringList { "--pdf", "p", "--csv", "folder/../p" } << same;
+    QTest::newRow("through a linked folder")
+        << QStringList { "--svg", "folder/p", "--csv", "linked/p" } << same;
+    QTest::newRow("an existing file by another link")
+        << QStringList { "--dxf", "old.dxf", "--svg", "hard.dxf" } << same;
+    QTest::newRow("the script's own name")
+        << QStringList { "--script", "--dxf", QString::fromLatin1(worked::type1.scriptName) } << same;
+    // An empty name was taken for a file in no folder, found missing only after the calculation.
+    QTest::newRow("--svg= is no file name")
+        << QStringList { "--svg=" } << QStringLiteral("--svg needs a file name");
+    QTest::newRow("--pdf '' is none either")
+        << QStringList { "--pdf", "" } << QStringLiteral("--pdf needs a file name");
+    // The file writer replaces the file a link leads to.
+    QTest::newRow("an existing file by a symbolic link")
+        << QStringList { "--dxf", "old.dxf", "--svg", "symbolic.dxf" } << same;
+    QTest::newRow("names of their own")
+        << QStringList { "--script", "--osmode=15359", "--dxf", "p", "--svg", "folder/p" } << QString();
+}
+
+// Each file asked for is a file of its own, as the system tells files apart, and has a name; else the
+// run ends as a usage error before anything is calculated or written.
+void OptionsTest::eachFileOfItsOwn()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    QVERIFY(dir.mkdir("folder"));
+    QVERIFY(QFile::link("folder", folder.filePath("linked")));
+    testfiles::putFile(folder.filePath("old.dxf"), "old");
+    QCOMPARE(::link(QFile::encodeName(folder.filePath("old.dxf")).constData(),
+                 QFile::encodeName(folder.filePath("hard.dxf")).constData()),
+        0);
+    QVERIFY(QFile::link("old.dxf", folder.filePath("symbolic.dxf")));
+    const QStringList before = testfiles::entriesOf(folder.path());
+
+    const Run run = runTool(arguments + allFive, folder.path());
+    if (message.isEmpty()) {
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        return;
+    }
+    QCOMPARE(run.status, 64);
+    QVERIFY2(run.err.startsWith("fyr-razv: ") && run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(testfiles::entriesOf(folder.path()), before);
+    QCOMPARE(contentOf(folder.filePath("old.dxf")), QByteArray("old"));
 }
 
 QTEST_GUILESS_MAIN(OptionsTest)

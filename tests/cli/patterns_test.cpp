@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using clitest::Run;
 using clitest::runTool;
 using export_::PatternFile;
@@ -60,6 +62,8 @@ private slots:
     void generalRejected_data();
     void generalRejected();
     void fileThatCannotBeWritten();
+    void targetsKeptAsTheyAre_data();
+    void targetsKeptAsTheyAre();
     void sheetLimit_data();
     void sheetLimit();
     void beyondFiles_data();
@@ -188,6 +192,68 @@ void PatternsTest::fileThatCannotBeWritten()
     QCOMPARE(run.status, 3);
     QCOMPARE(run.err, QStringLiteral("Не удалось записать файл \"missing/p.csv\": папка не найдена.\n"));
     QVERIFY2(QFile::exists(folder.filePath("p.svg")), "the other files are written");
+}
+
+enum class Target { DevNull, ReadOnlyFile, PipeNobodyReads };
+Q_DECLARE_METATYPE(Target)
+
+void PatternsTest::targetsKeptAsTheyAre_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+    // Written into, not replaced by a regular file, even by root.
+    QTest::newRow("svg to /dev/null") << Target::DevNull << "--svg" << 0 << QString();
+    // Refused for root too: the file's own permissions keep it.
+    QTest::newRow("csv over a read-only file")
+        << Target::ReadOnlyFile << "--csv" << 3
+        << "Не удалось записать файл \"kept.csv\": нет права на запись в папку или в файл.\n";
+    // Told at once instead of waiting for a reader.
+    QTest::newRow("csv into a pipe nobody reads")
+        << Target::PipeNobodyReads << "--csv" << 3
+        << "Не удалось записать файл \"kept.csv\": канал никто не читает, или устройства нет.\n";
+}
+
+// What the name stands for stays what it was: a device, a read-only file, a pipe.
+void PatternsTest::targetsKeptAsTheyAre()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, option);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QTemporaryDir folder;
+    QString name = QStringLiteral("kept.csv");
+    const QByteArray path = QFile::encodeName(folder.filePath(name));
+    switch (target) {
+    case Target::DevNull:
+        name = QStringLiteral("/dev/null");
+        break;
+    case Target::ReadOnlyFile:
+        testfiles::putFile(folder.filePath(name), "earlier");
+        QCOMPARE(::chmod(path.constData(), 0444), 0);
+        break;
+    case Target::PipeNobodyReads:
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        break;
+    }
+    const auto statusOf = [&] {
+        struct stat status
+        {
+        };
+        ::stat(QFile::encodeName(QDir(folder.path()).filePath(name)).constData(), &status);
+        return status;
+    };
+    const struct stat before = statusOf();
+
+    const Run run = runTool(allFive + QStringList { option + "=" + name }, folder.path());
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err, err);
+    const struct stat after = statusOf();
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    if (target == Target::ReadOnlyFile)
+        QCOMPARE(contentOf(folder.filePath(name)), QByteArray("earlier"));
 }
 
 // The pages of a PDF file as poppler's pdfinfo reads them; 0 where it cannot.

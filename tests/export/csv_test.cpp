@@ -64,6 +64,8 @@ private slots:
     void twoPieces();
     void semicolons_data();
     void semicolons();
+    void namesHoldingTheSeparator_data();
+    void namesHoldingTheSeparator();
 };
 
 void CsvTest::points_data()
@@ -181,6 +183,38 @@ void CsvTest::semicolons()
             QCOMPARE(QString(fields[f]).replace(',', '.'), expected[f]);
         }
     }
+}
+
+void CsvTest::namesHoldingTheSeparator_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("field"); // as the point's line starts
+
+    QTest::newRow("; between the fields, ; in the name")
+        << ';' << QByteArray("x;=1+2") << QByteArray("\"x;=1+2\"");
+    QTest::newRow(", between the fields, , in the name")
+        << ',' << QByteArray("a,b") << QByteArray("\"a,b\"");
+    QTest::newRow("; in the name of a , file") << ',' << QByteArray("x;1") << QByteArray("x;1");
+    QTest::newRow(", in the name of a ; file") << ';' << QByteArray("a,b") << QByteArray("a,b");
+    QTest::newRow("a quote doubled") << ',' << QByteArray("q\"t") << QByteArray("\"q\"\"t\"");
+    QTest::newRow("a line break") << ';' << QByteArray("a\nb") << QByteArray("\"a\nb\"");
+    QTest::newRow("a carriage return") << ',' << QByteArray("a\rb") << QByteArray("\"a\rb\"");
+}
+
+// A name holding the separator in use, a quote or a line break is one field in double quotes, as
+// RFC 4180 has it, with either separator: written bare it made two fields or two lines.
+void CsvTest::namesHoldingTheSeparator()
+{
+    QFETCH(char, separator);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, field);
+    export_::Pattern pattern = patterncases::patternOf(patterncases::cases().front().texts);
+    pattern.pieces.front().points.front().name = name.toStdString();
+    const QByteArray text = QByteArray::fromStdString(export_::csvText(pattern, separator));
+    const QByteArray header = QByteArray("point") + separator + "x" + separator + "y\n";
+    QVERIFY(text.startsWith(header));
+    QVERIFY2(text.mid(header.size()).startsWith(field + separator), text.left(80).constData());
 }
 
 QTEST_GUILESS_MAIN(CsvTest)

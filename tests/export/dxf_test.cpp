@@ -282,7 +282,6 @@ void DxfTest::bendLines()
     QFETCH(export_::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
-    const DxfVersion version = options.version;
     QVERIFY(d);
     const std::vector<Entity> bend = d->onLayer("BEND");
     std::size_t generators = 0;
@@ -398,7 +397,6 @@ void DxfTest::texts()
     QFETCH(export_::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
-    const DxfVersion version = options.version;
     QVERIFY(d);
     const std::vector<Entity> texts = d->onLayer("TEXT");
     for (const Entity &e : texts) {
@@ -450,7 +448,6 @@ void DxfTest::splines()
     QFETCH(export_::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
-    const DxfVersion version = options.version;
     QVERIFY(d);
     for (const auto &[spline, arc] : curvedRuns(pattern, *d)) {
         QCOMPARE(spline.type, "SPLINE");
@@ -487,7 +484,6 @@ void DxfTest::r12Curves()
     QFETCH(export_::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
-    const DxfVersion version = options.version;
     QVERIFY(d);
     for (const auto &[polyline, arc] : curvedRuns(pattern, *d)) {
         QCOMPARE(polyline.type, "POLYLINE");

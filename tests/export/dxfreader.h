@@ -95,7 +95,7 @@ inline Entity entityOf(const QJsonObject &o)
 {
     Entity e { o["type"].toString(), o["layer"].toString(), o["linetype"].toString(), pointsOf(o["points"]),
         pointsOf(o["control"]), {}, pointsOf(o["fit"]), {}, o["text"].toString(), o["height"].toDouble(),
-        o["halign"].toInt(), pointsOf(o["align"]) };
+        o["halign"].toInt(), pointsOf(o["align"]), {}, false, {} };
     for (const QJsonValue k : o["knots"].toArray())
         e.knots.push_back(k.toDouble());
     for (const QJsonValue s : o["samples"].toArray())

@@ -1,6 +1,8 @@
 // Whole-file replacement, the way every file of the program is written, and what a killed writer
 // leaves. A writer killed between creating its temporary file and the rename used to leave the hidden
 // temporary for good (45 of 300 killed runs of fyr-razv --script); they piled up in the user's folder.
+// What is not a regular file under the name is never replaced by one: a pattern written to /dev/null by
+// root used to make it a regular file, and a link used to become a file in place of the file it named.
 
 #include "export/filereplace.h"
 #include "tests/files.h"
@@ -17,11 +19,14 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +60,89 @@ std::string temporaryOf(pid_t writer, const std::string &target = targetName)
     return "." + target + ".fyr-" + std::to_string(writer) + "-k3x9a0q7.tmp";
 }
 
+constexpr uid_t nobody = 65534;
+
+// The write of another process, as the next run of the program makes it, by the given user where the
+// tests may take another's ids; its result, -1 if it crashed.
+int replaceInAnotherProcess(const fs::path &file, const std::string &bytes, uid_t user = ::geteuid())
+{
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        if (user != ::geteuid() && (::setegid(user) != 0 || ::seteuid(user) != 0))
+            ::_exit(255);
+        ::_exit(export_::replaceFile(file, bytes));
+    }
+    int status = 0;
+    return writer > 0 && ::waitpid(writer, &status, 0) == writer && WIFEXITED(status) ? WEXITSTATUS(status)
+                                                                                      : -1;
+}
+
+mode_t modeOf(const fs::path &file)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(file.c_str(), &status) == 0 ? status.st_mode : 0;
+}
+
+// A reader of a pipe, there before the writer opens it: everything the writer writes until it closes,
+// or, leaving early, the first byte only. The reader holds a write end of its own until it is done, so
+// that the pipe does not end for it before the writer comes.
+class PipeReader
+{
+public:
+    PipeReader(const fs::path &pipe, bool leaveEarly)
+        : m_fd(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+        , m_ownWriter(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+        if (m_fd < 0 || m_ownWriter < 0 || ::fcntl(m_fd, F_SETFL, 0) != 0)
+            return;
+        m_reader = std::thread([this, leaveEarly] {
+            char buffer[1 << 16];
+            ssize_t got = 0;
+            while ((got = ::read(m_fd, buffer, leaveEarly ? 1 : sizeof buffer)) > 0 && !leaveEarly)
+                m_content.append(buffer, got);
+            ::close(m_fd);
+        });
+    }
+    PipeReader(const PipeReader &) = delete;
+    PipeReader &operator=(const PipeReader &) = delete;
+    ~PipeReader() { finish(); }
+
+    bool isOpen() const { return m_reader.joinable(); }
+
+    QByteArray finish()
+    {
+        if (m_ownWriter >= 0)
+            ::close(m_ownWriter);
+        m_ownWriter = -1;
+        if (m_reader.joinable())
+            m_reader.join();
+        return m_content;
+    }
+
+private:
+    int m_fd;
+    int m_ownWriter;
+    std::thread m_reader;
+    QByteArray m_content;
+};
+
+bool makeSocket(const fs::path &path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    if (path.string().size() >= sizeof address.sun_path)
+        return false;
+    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound
+        = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
 } // namespace
 
 enum class Entry { File, LockedFile, Link, Folder };
@@ -67,25 +155,34 @@ class FileReplaceTest : public QObject
 private slots:
     void init();
     void newFile();
-    void symbolicLinkReplaced();
+    void symbolicLinks_data();
+    void symbolicLinks();
     void replacedFileKeepsItsMode_data();
     void replacedFileKeepsItsMode();
+    void writtenInto_data();
+    void writtenInto();
+    void notReplaced_data();
+    void notReplaced();
     void failure_data();
     void failure();
     void staleTemporaries_data();
     void staleTemporaries();
+    void staleTemporariesLookedForOncePerFolder_data();
+    void staleTemporariesLookedForOncePerFolder();
     void killedWriters();
 
 private:
-    fs::path folder() const { return m_folder->path().toStdString(); }
+    fs::path folder() const { return m_folders.back()->path().toStdString(); }
 
-    std::unique_ptr<QTemporaryDir> m_folder;
+    // Each case's folder stays until the end, so that no later folder has an earlier one's inode: a
+    // process looks through a folder for stale temporaries once, and knows it by its inode.
+    std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
 };
 
 void FileReplaceTest::init()
 {
-    m_folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_folder->isValid());
+    m_folders.push_back(std::make_unique<QTemporaryDir>());
+    QVERIFY(m_folders.back()->isValid());
 }
 
 // Permissions as for any file the program creates, not those of a private temporary file.
@@ -105,39 +202,85 @@ void FileReplaceTest::newFile()
     QCOMPARE(status.st_mode & 07777, 0666 & ~mask);
 }
 
-// The name is what the user gave: a link of that name becomes the file, what it pointed to is kept.
-void FileReplaceTest::symbolicLinkReplaced()
+enum class Links { ToFileElsewhere, RelativeToFileElsewhere, Chain, ToMissingFile };
+Q_DECLARE_METATYPE(Links)
+
+void FileReplaceTest::symbolicLinks_data()
 {
-    const fs::path pointed = folder() / "elsewhere.scr";
-    const fs::path file = folder() / targetName;
-    QVERIFY(putFile(pointed, "earlier"));
-    fs::create_symlink(pointed, file);
-    QCOMPARE(export_::replaceFile(file, "new"), 0);
-    QVERIFY(!fs::is_symlink(file));
+    QTest::addColumn<Links>("links");
+    QTest::newRow("link to a file in another folder") << Links::ToFileElsewhere;
+    // Read from the link's folder, not from the working folder.
+    QTest::newRow("relative link to a file in another folder") << Links::RelativeToFileElsewhere;
+    QTest::newRow("chain of links across folders") << Links::Chain;
+    QTest::newRow("link to a file not made yet") << Links::ToMissingFile;
+}
+
+// A link stays a link, and the file it ends in takes the new content, replaced whole in its own
+// folder: the temporary is made beside the file, so the rename stays within one folder, and no
+// temporary is left in either.
+void FileReplaceTest::symbolicLinks()
+{
+    QFETCH(Links, links);
+    const fs::path here = folder() / "here";
+    const fs::path elsewhere = folder() / "elsewhere";
+    fs::create_directory(here);
+    fs::create_directory(elsewhere);
+    const fs::path link = here / targetName;
+    const fs::path file = elsewhere / "plan.scr";
+    constexpr mode_t kept = 0640;
+    if (links != Links::ToMissingFile) {
+        QVERIFY(putFile(file, "earlier"));
+        QCOMPARE(::chmod(file.c_str(), kept), 0);
+    }
+    QStringList elsewhereEntries { "plan.scr" };
+    switch (links) {
+    case Links::ToFileElsewhere:
+    case Links::ToMissingFile:
+        fs::create_symlink(file, link);
+        break;
+    case Links::RelativeToFileElsewhere:
+        fs::create_symlink("../elsewhere/plan.scr", link);
+        break;
+    case Links::Chain:
+        fs::create_symlink(elsewhere / "middle", link);
+        fs::create_symlink("plan.scr", elsewhere / "middle");
+        elsewhereEntries.prepend("middle");
+        break;
+    }
+    const fs::path pointed = fs::read_symlink(link);
+
+    QCOMPARE(export_::replaceFile(link, "new"), 0);
+    QVERIFY(fs::is_symlink(link));
+    QCOMPARE(fs::read_symlink(link), pointed);
     QCOMPARE(contentOf(file), QByteArray("new"));
-    QCOMPARE(contentOf(pointed), QByteArray("earlier"));
+    QVERIFY(S_ISREG(modeOf(file)));
+    if (links != Links::ToMissingFile)
+        QCOMPARE(modeOf(file) & 07777, kept);
+    QCOMPARE(entriesOf(here), QStringList { QString::fromStdString(targetName) });
+    QCOMPARE(entriesOf(elsewhere), elsewhereEntries);
 }
 
 void FileReplaceTest::replacedFileKeepsItsMode_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner");
     // A pattern kept private came back readable by all (600 as 644).
-    QTest::newRow("private") << 0600;
-    QTest::newRow("group may read") << 0640;
-    QTest::newRow("read-only") << 0444;
-    QTest::newRow("executable") << 0755;
+    QTest::newRow("private") << 0600 << false;
+    QTest::newRow("group may read") << 0640 << false;
+    QTest::newRow("executable") << 0755 << false;
+    // Another owner can be given only by a privileged process, such as the tests' when they run as root.
+    if (::geteuid() == 0)
+        QTest::newRow("another user's, all may write") << 0666 << true;
 }
 
-// The permissions, the owner and the group of the file replaced, not those of a new file. Another
-// owner can be given only by a privileged process, such as the tests' when they run as root.
+// The permissions, the owner and the group of the file replaced, not those of a new file.
 void FileReplaceTest::replacedFileKeepsItsMode()
 {
     QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
     const fs::path file = folder() / targetName;
     QVERIFY(putFile(file, "earlier"));
     QCOMPARE(::chmod(file.c_str(), static_cast<mode_t>(mode)), 0);
-    const bool otherOwner = ::geteuid() == 0;
-    constexpr uid_t nobody = 65534;
     if (otherOwner)
         QCOMPARE(::chown(file.c_str(), nobody, nobody), 0);
 
@@ -152,6 +295,136 @@ void FileReplaceTest::replacedFileKeepsItsMode()
         QCOMPARE(status.st_uid, nobody);
         QCOMPARE(status.st_gid, static_cast<gid_t>(nobody));
     }
+}
+
+enum class Into { CharacterDevice, LinkToDevice, PipeWithReader };
+Q_DECLARE_METATYPE(Into)
+
+void FileReplaceTest::writtenInto_data()
+{
+    QTest::addColumn<Into>("into");
+    QTest::newRow("character device") << Into::CharacterDevice;
+    QTest::newRow("link to a character device") << Into::LinkToDevice;
+    QTest::newRow("pipe with a reader") << Into::PipeWithReader;
+}
+
+// A device or a pipe takes the bytes and stays what it was. More bytes than a pipe holds at once: the
+// writes after the first wait for the reader.
+void FileReplaceTest::writtenInto()
+{
+    QFETCH(Into, into);
+    const std::string bytes(1 << 20, 'p');
+    fs::path name = "/dev/null";
+    std::unique_ptr<PipeReader> reader;
+    switch (into) {
+    case Into::CharacterDevice:
+        break;
+    case Into::LinkToDevice:
+        name = folder() / targetName;
+        fs::create_symlink("/dev/null", name);
+        break;
+    case Into::PipeWithReader:
+        name = folder() / targetName;
+        QCOMPARE(::mkfifo(name.c_str(), 0600), 0);
+        reader = std::make_unique<PipeReader>(name, false);
+        QVERIFY(reader->isOpen());
+        break;
+    }
+    const mode_t before = modeOf(name);
+
+    QCOMPARE(export_::replaceFile(name, bytes), 0);
+    QCOMPARE(modeOf(name), before);
+    QVERIFY(S_ISCHR(modeOf("/dev/null")));
+    if (reader)
+        QCOMPARE(reader->finish(), QByteArray::fromStdString(bytes));
+    if (into != Into::CharacterDevice)
+        QCOMPARE(entriesOf(folder()), QStringList { QString::fromStdString(targetName) });
+}
+
+enum class Kept {
+    PipeWithoutReader,
+    PipeReaderLeaves,
+    Folder,
+    Socket,
+    LinkLoop,
+    ReadOnlyFile,
+    OtherUsersFile,
+    OtherUsersFileForUser
+};
+Q_DECLARE_METATYPE(Kept)
+
+void FileReplaceTest::notReplaced_data()
+{
+    QTest::addColumn<Kept>("kept");
+    QTest::addColumn<int>("error");
+    // At once, not waiting for a reader that may never come.
+    QTest::newRow("pipe nobody reads") << Kept::PipeWithoutReader << ENXIO;
+    // Told as a failure, not ending the writer by SIGPIPE.
+    QTest::newRow("pipe whose reader goes away") << Kept::PipeReaderLeaves << EPIPE;
+    QTest::newRow("folder") << Kept::Folder << EISDIR;
+    QTest::newRow("socket") << Kept::Socket << ENXIO;
+    QTest::newRow("loop of links") << Kept::LinkLoop << ELOOP;
+    // Refused for root too, whom the system lets open any file: the owner's write bit is off.
+    QTest::newRow("read-only file") << Kept::ReadOnlyFile << EACCES;
+    // Its folder lets the file be replaced, its permissions do not. Root is held to them as the ordinary
+    // user is, whom the system holds to them.
+    if (::geteuid() == 0) {
+        QTest::newRow("another user's file all may read, for root") << Kept::OtherUsersFile << EACCES;
+        QTest::newRow("another user's file all may read, for a user")
+            << Kept::OtherUsersFileForUser << EACCES;
+    }
+}
+
+// What is under the name and is not a regular file the user may write stays as it was, no temporary
+// beside it, and the result tells why.
+void FileReplaceTest::notReplaced()
+{
+    QFETCH(Kept, kept);
+    QFETCH(int, error);
+    const fs::path name = folder() / targetName;
+    QStringList entries { QString::fromStdString(targetName) };
+    std::unique_ptr<PipeReader> reader;
+    switch (kept) {
+    case Kept::PipeWithoutReader:
+    case Kept::PipeReaderLeaves:
+        QCOMPARE(::mkfifo(name.c_str(), 0600), 0);
+        if (kept == Kept::PipeReaderLeaves) {
+            reader = std::make_unique<PipeReader>(name, true);
+            QVERIFY(reader->isOpen());
+        }
+        break;
+    case Kept::Folder:
+        fs::create_directory(name);
+        break;
+    case Kept::Socket:
+        QVERIFY(makeSocket(name));
+        break;
+    case Kept::LinkLoop:
+        fs::create_symlink("loop", name);
+        fs::create_symlink(targetName, folder() / "loop");
+        entries.append("loop");
+        break;
+    case Kept::ReadOnlyFile:
+    case Kept::OtherUsersFile:
+    case Kept::OtherUsersFileForUser:
+        QVERIFY(putFile(name, "earlier"));
+        QCOMPARE(::chmod(name.c_str(), kept == Kept::ReadOnlyFile ? 0444 : 0644), 0);
+        if (kept == Kept::OtherUsersFile)
+            QCOMPARE(::chown(name.c_str(), nobody, nobody), 0);
+        if (kept == Kept::OtherUsersFileForUser)
+            QCOMPARE(::chmod(folder().c_str(), 0777), 0);
+        break;
+    }
+    const mode_t before = modeOf(name);
+
+    const std::string bytes(1 << 20, 'p');
+    QCOMPARE(kept == Kept::OtherUsersFileForUser ? replaceInAnotherProcess(name, bytes, nobody)
+                                                 : export_::replaceFile(name, bytes),
+        error);
+    QCOMPARE(modeOf(name), before);
+    if (S_ISREG(before))
+        QCOMPARE(contentOf(name), QByteArray("earlier"));
+    QCOMPARE(entriesOf(folder()), entries);
 }
 
 enum class Failure { FolderMissing, NameTakenByFolder, DiskFullPartWay };
@@ -230,7 +503,7 @@ void FileReplaceTest::staleTemporaries_data()
     row("our name on a folder", temporaryOf(dead), Entry::Folder, false);
 }
 
-// The next write in the folder removes the temporaries of writers that are gone, and nothing else.
+// The first write in the folder removes the temporaries of writers that are gone, and nothing else.
 void FileReplaceTest::staleTemporaries()
 {
     QFETCH(QString, name);
@@ -267,8 +540,48 @@ void FileReplaceTest::staleTemporaries()
         QCOMPARE(contentOf(pointed), QByteArray("pointed"));
 }
 
+enum class Spelling { Same, WithDot, ThroughLink };
+Q_DECLARE_METATYPE(Spelling)
+
+void FileReplaceTest::staleTemporariesLookedForOncePerFolder_data()
+{
+    QTest::addColumn<Spelling>("spelling");
+    QTest::newRow("the same name") << Spelling::Same;
+    QTest::newRow("another spelling") << Spelling::WithDot;
+    QTest::newRow("a link to the folder") << Spelling::ThroughLink;
+}
+
+// A process looks through a folder once, on its first write there, not at every file: a batch into a
+// folder of 100,000 files took 97 s for 1,000 rows. A temporary left after that stays for the next
+// process, however this one spells the folder.
+void FileReplaceTest::staleTemporariesLookedForOncePerFolder()
+{
+    QFETCH(Spelling, spelling);
+    fs::path again = folder();
+    switch (spelling) {
+    case Spelling::Same:
+        break;
+    case Spelling::WithDot:
+        again /= ".";
+        break;
+    case Spelling::ThroughLink:
+        fs::create_symlink(folder(), folder() / "same");
+        again /= "same";
+        break;
+    }
+    QCOMPARE(export_::replaceFile(folder() / targetName, "first"), 0);
+    const fs::path stale = folder() / temporaryOf(deadProcess());
+    QVERIFY(putFile(stale, "partial"));
+
+    QCOMPARE(export_::replaceFile(again / targetName, "second"), 0);
+    QVERIFY(fs::exists(stale));
+    QCOMPARE(replaceInAnotherProcess(folder() / targetName, "third"), 0);
+    QVERIFY(!fs::exists(stale));
+    QCOMPARE(contentOf(folder() / targetName), QByteArray("third"));
+}
+
 // Writers killed at random moments of their write: the file is always the complete old or the
-// complete new one, and the next write leaves no temporary of theirs.
+// complete new one, and the next process to write leaves no temporary of theirs.
 void FileReplaceTest::killedWriters()
 {
     constexpr int kills = 100;
@@ -320,7 +633,7 @@ void FileReplaceTest::killedWriters()
     }
     QVERIFY(killedMidway > 0);
 
-    QCOMPARE(export_::replaceFile(target, "last"), 0);
+    QCOMPARE(replaceInAnotherProcess(target, "last"), 0);
     QCOMPARE(entriesOf(folder()), QStringList { QString::fromStdString(targetName) });
 }
 

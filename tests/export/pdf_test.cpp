@@ -255,11 +255,11 @@ void TestPdf::templateFile()
     QFETCH(int, sheets);
     const export_::SheetGrid grid = export_::tilingOf(pattern, paper).grid;
     if (sheets > 0)
-        QCOMPARE(grid.sheets(), sheets);
+        QCOMPARE(grid.sheets(), std::int64_t { sheets });
     // The tile sheets printed: those left out carry no line (pageList).
     const std::vector<int> pages = export_::templatePages(pattern, paper);
     const int count = int(std::count_if(pages.begin(), pages.end(), [](int page) { return page > 0; }));
-    QCOMPARE(export_::templatePageCount(pattern, paper), 1 + count);
+    QCOMPARE(export_::templatePageCount(pattern, paper), std::int64_t { 1 + count });
     const int firstSheet = int(std::find(pages.begin(), pages.end(), 2) - pages.begin()) + 1;
     const int lastSheet = int(std::find(pages.begin(), pages.end(), 1 + count) - pages.begin()) + 1;
 
@@ -357,7 +357,7 @@ void TestPdf::pageList()
     QFETCH(bool, leavesOut);
     const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
     const std::vector<int> pages = export_::templatePages(pattern, paper);
-    QCOMPARE(int(pages.size()), grid.sheets());
+    QCOMPARE(std::int64_t(pages.size()), grid.sheets());
 
     // Each tile told by linesCross, which follows every line.
     int expectedPage = 1, leftOut = 0;
@@ -517,8 +517,7 @@ void TestPdf::tilesDrawTheirLines()
                     const calc::Point a = line[k - 1], b = line[k];
                     const int steps = std::max(1, int(std::hypot(b.x - a.x, b.y - a.y) / 2));
                     for (int t = 0; t <= steps; ++t) {
-                        const calc::Point p { a.x + (b.x - a.x) * t / steps,
-                            a.y + (b.y - a.y) * t / steps };
+                        const calc::Point p { a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps };
                         if (!inside(p))
                             continue;
                         ++contourSamples;
@@ -534,8 +533,7 @@ void TestPdf::tilesDrawTheirLines()
                     const int steps = int(std::hypot(b.x - a.x, b.y - a.y) / 0.25);
                     int within = 0, dark = 0;
                     for (int t = 0; t <= steps; ++t) {
-                        const calc::Point p { a.x + (b.x - a.x) * t / steps,
-                            a.y + (b.y - a.y) * t / steps };
+                        const calc::Point p { a.x + (b.x - a.x) * t / steps, a.y + (b.y - a.y) * t / steps };
                         if (!inside(p))
                             continue;
                         ++within;
@@ -622,7 +620,7 @@ void TestPdf::patternAtFullSize()
     constexpr double cutWidth = 0.3;
     const double joins = cutWidth / std::sin(rise) + cutWidth / std::tan(rise);
     const export_::SheetGrid grid = export_::tilingOf(pattern, export_::Paper::A4).grid;
-    QCOMPARE(grid.sheets(), 1);
+    QCOMPARE(grid.sheets(), std::int64_t { 1 });
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());

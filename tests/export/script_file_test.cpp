@@ -2,6 +2,7 @@
 // and a file that cannot be written is reported.
 
 #include "export/filereplace.h"
+#include "export/patternfiles.h"
 #include "export/script.h"
 #include "report/texts.h"
 #include "tests/files.h"
@@ -64,24 +65,38 @@ void ScriptFileTest::init()
 void ScriptFileTest::fileName_data()
 {
     QTest::addColumn<QStringList>("texts"); // Dv, H, L1, L2, S
+    QTest::addColumn<QString>("extension"); // ".scr" for the script, else that pattern file's
     QTest::addColumn<QString>("name");
 
     const QString ten = "1234567890";
-    QTest::newRow("start values") << QStringList { "200", "290", "300", "400", "0.5" }
+    const QString scr = ".scr";
+    QTest::newRow("start values") << QStringList { "200", "290", "300", "400", "0.5" } << scr
                                   << "200x290x300x400x0.5.scr";
-    QTest::newRow("texts as typed") << QStringList { "0200", "290.", "300", "400", "0.50" }
+    QTest::newRow("texts as typed") << QStringList { "0200", "290.", "300", "400", "0.50" } << scr
                                     << "0200x290.x300x400x0.50.scr";
-    QTest::newRow("exactly 50 characters kept")
-        << QStringList { ten, ten, ten, ten, "12" } << "1234567890x1234567890x1234567890x1234567890x12.scr";
-    QTest::newRow("51 characters lose the last")
-        << QStringList { ten, ten, ten, ten, "123" } << "1234567890x1234567890x1234567890x1234567890x123.sc";
-    QTest::newRow("long texts lose the extension and more") << QStringList { ten + "1", ten, ten, ten,
-        "123456" } << "12345678901x1234567890x1234567890x1234567890x12345";
+    QTest::newRow("exactly 50 characters kept") << QStringList { ten, ten, ten, ten, "12" } << scr
+                                                << "1234567890x1234567890x1234567890x1234567890x12.scr";
+    // A name cut at 50 characters lost its ".scr", "…x123.sc", and AutoCAD's script dialog did not
+    // list it: the stem is cut to 46 characters instead.
+    QTest::newRow("51 characters: the stem cut, .scr kept") << QStringList { ten, ten, ten, ten,
+        "123" } << scr << "1234567890x1234567890x1234567890x1234567890x12.scr";
+    QTest::newRow("long texts: the stem cut to 46 characters") << QStringList { ten + "1", ten, ten, ten,
+        "123456" } << scr << "12345678901x1234567890x1234567890x1234567890x1.scr";
+    QTest::newRow("one text longer than the name") << QStringList { "0200." + QString(60, '0'), "290", "300",
+        "400", "0.5" } << scr << "0200." + QString(41, '0') + ".scr";
+    QTest::newRow("a cut never splits a character") << QStringList { "1" + QString(30, QChar(u'ж')), "2",
+        "3", "4", "5" } << scr << "1" + QString(22, QChar(u'ж')) + ".scr";
+    // The pattern files take the same rule with their own extensions.
+    QTest::newRow("DXF of a long stem") << QStringList { ten + "1", ten, ten, ten, "123456" } << ".dxf"
+                                        << "12345678901x1234567890x1234567890x1234567890x1.dxf";
+    QTest::newRow("PDF of the start values") << QStringList { "200", "290", "300", "400", "0.5" } << ".pdf"
+                                             << "200x290x300x400x0.5.pdf";
 }
 
 void ScriptFileTest::fileName()
 {
     QFETCH(QStringList, texts);
+    QFETCH(QString, extension);
     QFETCH(QString, name);
 
     calc::DimensionTexts dimensions;
@@ -90,7 +105,12 @@ void ScriptFileTest::fileName()
     dimensions.L1 = texts[2].toStdString();
     dimensions.L2 = texts[3].toStdString();
     dimensions.S = texts[4].toStdString();
-    const std::string fileName = export_::scriptFileName(dimensions);
+    std::string fileName = export_::scriptFileName(dimensions);
+    for (const export_::PatternFile kind : { export_::PatternFile::Dxf, export_::PatternFile::Svg,
+             export_::PatternFile::Pdf, export_::PatternFile::Csv }) {
+        if (export_::extensionOf(kind) == extension.toStdString())
+            fileName = export_::patternFileName(dimensions, kind);
+    }
     QVERIFY(fileName.size() <= 50);
     QCOMPARE(QString::fromStdString(fileName), name);
 }

@@ -57,8 +57,22 @@ void SettingsTest::firstLine_data()
     row("a blank and a command", " _quit\r\n", "");
     row("trailing blank", "4133 \r\n", "");
     row("sign", "-1\r\n", "");
-    row("UTF-8 byte-order mark",
+    // Windows Notepad saves the file with a byte-order mark before the text; the value used to be lost.
+    row("UTF-8 byte-order mark skipped",
         "\xEF\xBB\xBF"
+        "15359\r\n",
+        "15359");
+    row("six characters counted after the mark",
+        "\xEF\xBB\xBF"
+        "1234567\r\n",
+        "123456");
+    row("a mark alone", "\xEF\xBB\xBF", "");
+    row("a mark begun and not ended",
+        "\xEF\xBB"
+        "15359\r\n",
+        "");
+    row("a second mark is part of the value",
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
         "15359\r\n",
         "");
     row("code 26 ends the file",
@@ -130,6 +144,9 @@ void SettingsTest::optionValue_data()
     QTest::newRow("first line") << QByteArray("4133\n_erase") << QByteArray("4133");
     QTest::newRow("a blank and a command") << QByteArray(" _quit") << QByteArray();
     QTest::newRow("letters after the number") << QByteArray("12ab") << QByteArray();
+    QTest::newRow("after a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                           "4133")
+                                             << QByteArray("4133");
 }
 
 // --osmode of fyr-razv keeps the rule of the file.

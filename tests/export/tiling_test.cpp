@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // A square piece of `side` mm with its lower left corner at (x, y), cut along its edges.
@@ -39,6 +41,11 @@ private slots:
     void grid_data();
     void grid();
     void blankTiles();
+    void tilesAlongAtTheirLimits_data();
+    void tilesAlongAtTheirLimits();
+    void gridBeyondAnInt();
+    void leastTilesAtMostThoseCrossed_data();
+    void leastTilesAtMostThoseCrossed();
 };
 
 void TestTiling::grid_data()
@@ -75,7 +82,7 @@ void TestTiling::grid()
     QCOMPARE(t.grid.rows, rows);
     QCOMPARE(t.grid.columns, columns);
     QCOMPARE(t.grid.landscape, landscape);
-    QCOMPARE(t.blank.size(), std::size_t(rows * columns));
+    QCOMPARE(t.grid.sheets(), std::int64_t { rows } * columns);
 
     const calc::Extent drawing = export_::drawingBounds(pattern, export_::templateNameRoom);
     const calc::Extent first = t.tile(0, 0), last = t.tile(rows - 1, columns - 1);
@@ -98,9 +105,68 @@ void TestTiling::blankTiles()
     const export_::Tiling t
         = export_::tilingOf(patternOf({ square(0, 0, 20), square(1000, 0, 20) }), export_::Paper::A4);
     QCOMPARE(t.grid.columns, 4);
-    QCOMPARE(t.blank, (std::vector<bool> { false, true, true, false }));
-    QCOMPARE(t.blankCount(), 2);
+    QCOMPARE(t.printed, (std::vector<std::int64_t> { 0, 3 }));
+    QCOMPARE(t.blankCount(), std::int64_t { 2 });
     QVERIFY(t.isBlank(0, 1) && !t.isBlank(0, 3));
+}
+
+void TestTiling::tilesAlongAtTheirLimits_data()
+{
+    QTest::addColumn<double>("length");
+    QTest::addColumn<int>("tiles");
+    const double inf = std::numeric_limits<double>::infinity();
+    // A4 portrait: tiles 190 mm wide, 180 mm a step.
+    QTest::newRow("nothing") << 0.0 << 1;
+    QTest::newRow("negative") << -1e300 << 1;
+    QTest::newRow("one tile exactly") << 190.0 << 1;
+    QTest::newRow("just over one tile") << 190.001 << 2;
+    QTest::newRow("10 km") << 1e7 << 55556;
+    QTest::newRow("beyond an int's count") << 1e300 << export_::maxTilesAlong;
+    QTest::newRow("infinite") << inf << export_::maxTilesAlong;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << export_::maxTilesAlong;
+}
+
+// A length is counted in tiles as a whole number at any size; one beyond every pattern (the reach of
+// the files is 10 km) gets the most tiles instead of the undefined conversion of a huge double.
+void TestTiling::tilesAlongAtTheirLimits()
+{
+    QFETCH(double, length);
+    QFETCH(int, tiles);
+    QCOMPARE(export_::tilesAlong(length, export_::sheetLayout(export_::Paper::A4, false).tileWidth), tiles);
+}
+
+// 20,000 km across each way on A4: the sheets of the grid counted exactly, far beyond an int.
+void TestTiling::gridBeyondAnInt()
+{
+    const export_::SheetGrid grid = export_::sheetGrid(2e10, 2e10, export_::Paper::A4);
+    QCOMPARE(grid.sheets(), std::int64_t { grid.rows } * grid.columns);
+    QVERIFY(grid.sheets() > std::numeric_limits<int>::max());
+    QCOMPARE(grid.sheetIndex(grid.rows - 1, grid.columns - 1), grid.sheets() - 1);
+}
+
+void TestTiling::leastTilesAtMostThoseCrossed_data()
+{
+    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<export_::Paper>("paper");
+    QTest::newRow("one small square") << patternOf({ square(0, 0, 20) }) << export_::Paper::A4;
+    QTest::newRow("two squares apart")
+        << patternOf({ square(0, 0, 20), square(1000, 0, 20) }) << export_::Paper::A4;
+    QTest::newRow("a tall square") << patternOf({ square(0, 0, 3000) }) << export_::Paper::A3;
+    QTest::newRow("a square just over a tile") << patternOf({ square(0, 0, 190.001) }) << export_::Paper::A4;
+    QTest::newRow("one large, one small")
+        << patternOf({ square(0, 0, 5000), square(5020, 0, 100) }) << export_::Paper::Letter;
+}
+
+// The bound that spares tiling a paper never exceeds the tiles the lines do cross, whichever way the
+// sheets lie: otherwise a template within the limit would be refused on it.
+void TestTiling::leastTilesAtMostThoseCrossed()
+{
+    QFETCH(export_::Pattern, pattern);
+    QFETCH(export_::Paper, paper);
+    const export_::Tiling t = export_::tilingOf(pattern, paper);
+    const std::int64_t least = export_::leastTilesPrinted(pattern, paper);
+    QVERIFY2(least >= 1 && least <= std::int64_t(t.printed.size()),
+        qPrintable(QStringLiteral("%1 of %2").arg(least).arg(t.printed.size())));
 }
 
 QTEST_GUILESS_MAIN(TestTiling)

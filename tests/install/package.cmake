@@ -26,7 +26,7 @@ foreach(field "Package: ${name}\n" "Version: ${VERSION}\n" "Maintainer: Fyr_QORV
 endforeach()
 string(REGEX MATCH "Depends: [^\n]*" depends "${fields}")
 # The libraries dpkg-shlibdeps found and what the window needs beside them.
-foreach(dependency libc6 libstdc\\+\\+6 libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation
+foreach(dependency libc6 libstdc\\+\\+6 libqt6widgets6 libqt6gui6 libqt6core6 libutf8proc2 fonts-liberation
         qt6-qpa-plugins)
     check("depends;MATCHES;[ ,]${dependency}([ ,(]|$)" "Depends lacks ${dependency}: ${depends}")
 endforeach()

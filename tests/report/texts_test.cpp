@@ -1,4 +1,5 @@
-// The help and About texts: their lines, numbering and the pieces the rest of the program refers to.
+// The help and About texts: their lines, numbering and the pieces the rest of the program refers to;
+// the numbers in the texts of the pattern files.
 
 #include "report/texts.h"
 
@@ -25,6 +26,7 @@ private slots:
     void helpPieces();
     void about_data();
     void about();
+    void patternLimitInWholeNumbers();
 };
 
 // 43 lines of at most 96 characters; the sub-items, the note and their continuations begin with one
@@ -132,6 +134,16 @@ void TextsTest::about()
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines[line - 1], text);
     QVERIFY(!QString::fromStdString(report::aboutText()).contains('@'));
+}
+
+// The limit is a whole number of kilometres and millimetres: numberText's rule for no decimals left a
+// point after the units, "10. км (10000000. мм)".
+void TextsTest::patternLimitInWholeNumbers()
+{
+    QCOMPARE(QString::fromStdString(report::patternBeyondFiles(1e7)),
+        QStringLiteral(
+            "Файлы развертки не записаны: ее размеры не вычислены конечными числами или больше 10 км "
+            "(10000000 мм), чего не вмещают файлы."));
 }
 
 #include "texts_test.moc"

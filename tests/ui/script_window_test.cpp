@@ -6,6 +6,7 @@
 #include "tests/ui/openwindow.h"
 #include "tests/workedexamples.h"
 
+#include "export/pattern.h"
 #include "export/script.h"
 #include "report/texts.h"
 
@@ -53,6 +54,7 @@ private slots:
     void unreadableSettings();
     void failure_data();
     void failure();
+    void developmentBeyondTheFiles();
 
 private:
     TForm1 &form() { return *m_window->form; }
@@ -79,10 +81,10 @@ void ScriptWindowTest::writesScript_data()
             QString::fromStdString(t.L2) }
                                      << QString::fromLatin1(example->scriptName);
     }
-    // The texts as typed, not the numbers: the joined name is cut to 50 characters, into the extension.
+    // The texts as typed, not the numbers: the joined name is cut to 50 characters, its ".scr" kept.
     QTest::newRow("long texts cut to 50 characters") << QStringList { "0.5000000000", "0200.000000000",
         "0290.000000000", "0300.000000000", "0400.000000000" }
-                                                     << "0200.000000000x0290.000000000x0300.000000000x0400.";
+                                                     << "0200.000000000x0290.000000000x0300.000000000x0.scr";
 }
 
 // The file holds exactly the script of the development just calculated, ending with the value of the
@@ -220,6 +222,20 @@ void ScriptWindowTest::failure()
     if (!earlierFile.isEmpty())
         QCOMPARE(contentOf(earlierFile), earlier);
     QCOMPARE(entriesOf(folder()), entriesAfter);
+}
+
+// A development reaching beyond what the files carry, which fyr-razv and the pattern files refuse, is
+// written into no script either: it is told in a box, and neither a file nor the caption names one.
+void ScriptWindowTest::developmentBeyondTheFiles()
+{
+    setDimensions(form(), "1", "3e6", "7e6", "4.5e6", "2.5e7");
+    QCOMPARE(calculate(form()).size(), 0);
+    const QList<ShownBox> boxes = clickScriptButton();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, ui::MessageBox::Kind::Message);
+    QCOMPARE(boxes[0].text, QString::fromStdString(report::patternBeyondFiles(export_::maxPatternReach)));
+    QCOMPARE(form().ButtonFileSCR->text(), startCaption);
+    QCOMPARE(entriesOf(folder()), QStringList { settingsFile });
 }
 
 #include "script_window_test.moc"

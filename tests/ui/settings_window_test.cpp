@@ -18,6 +18,7 @@ class SettingsWindowTest : public QObject
 private slots:
     void activationReadsSettings();
     void valueNotANumber();
+    void valueAfterByteOrderMark();
     void returnFromAnotherApplication();
     void missingSettings();
 };
@@ -52,6 +53,22 @@ void SettingsWindowTest::valueNotANumber()
     QCOMPARE(boxes.size(), 1); // About alone
     QCOMPARE(window.form->OsmodeRestore, std::string());
     QVERIFY(window.form->ButtonRaschetRazv->isEnabled());
+}
+
+// Windows Notepad saves the settings file with a UTF-8 byte-order mark before the value: the window
+// read the mark as part of it and lost the value without a word, while fyr-razv said so.
+void SettingsWindowTest::valueAfterByteOrderMark()
+{
+    OpenWindow window;
+    QFile settings(window.path(QStringLiteral("Fyr_ini.txt")));
+    QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write("\xEF\xBB\xBF"
+                   "4133\r\n");
+    settings.close();
+    const QList<ShownBox> boxes = answerBoxes(
+        window.form, [&] { QTest::mouseClick(window.form->ButtonAboutProgram, Qt::LeftButton); });
+    QCOMPARE(boxes.size(), 1); // About alone
+    QCOMPARE(window.form->OsmodeRestore, std::string("4133"));
 }
 
 // Only the first activation and the one after a box of the program run the settings step: coming back

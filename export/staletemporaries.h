@@ -1,0 +1,24 @@
+#pragma once
+
+// The hidden temporaries of the whole-file writer: the names they are given, and the removal of those
+// that writers killed before their rename left behind.
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace export_ {
+
+// The folder a file of this name lies in; "." for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path &file);
+
+// A name beside the target that no user would give a file and that tells whose it is: hidden, the
+// writer's process id, a random ending. ".<target>.fyr-<pid>-<8 letters or digits>.tmp".
+std::string temporaryName(const std::filesystem::path &target, std::mt19937 &random);
+
+// Removes from the folder the temporaries whose writer is gone, and no other file. The folder is looked
+// through the first time this process writes in it, however its name is spelled, not at every file: a
+// batch of many files into a folder of many files takes time in proportion to the files it writes.
+void removeStaleTemporaries(const std::filesystem::path &folder);
+
+} // namespace export_
