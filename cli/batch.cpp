@@ -125,7 +125,14 @@ void Batch::row(std::vector<std::string> &fields)
         return;
     ++m_rows;
     const std::string name = fields.size() > dimensionFields ? fields[dimensionFields] : std::string();
-    runRow(fields, name);
+    try {
+        runRow(fields, name);
+    } catch (...) {
+        // Cut short outside its steps, making its result line say: the row is answered all the same,
+        // once, and the batch goes on.
+        if (m_answered < m_rows)
+            fail(name, ArithmeticError, interruption(report::Interrupted::Row));
+    }
     if (m_progress)
         m_progress(m_rows);
 }
@@ -158,12 +165,18 @@ void Batch::runRow(const std::vector<std::string> &fields, const std::string &na
         }
     }
     const calc::DimensionTexts texts { fields[0], fields[1], fields[2], fields[3], fields[4] };
-    std::variant<Transition, Failure> result = calculate(texts, m_options);
-    if (const Failure *failure = std::get_if<Failure>(&result)) {
+    std::optional<std::variant<Transition, Failure>> result;
+    try {
+        result.emplace(m_steps.calculate(texts, m_options));
+    } catch (...) {
+        fail(name, ArithmeticError, interruption(report::Interrupted::Calculation));
+        return;
+    }
+    if (const Failure *failure = std::get_if<Failure>(&*result)) {
         fail(name, failure->status, failure->message);
         return;
     }
-    const Transition &t = std::get<Transition>(result);
+    const Transition &t = std::get<Transition>(*result);
     int status = Success;
     std::string message;
     if (m_options.outDir) {
@@ -174,7 +187,13 @@ void Batch::runRow(const std::vector<std::string> &fields, const std::string &na
             return;
         }
         std::string notes;
-        status = writeFiles(t, m_options, names, notes);
+        try {
+            status = m_steps.writeFiles(t, m_options, names, notes);
+        } catch (...) {
+            // Some of the row's files may be written: they are remembered all the same.
+            notes += interruption(report::Interrupted::Files) + "\n";
+            status = FileNotWritten;
+        }
         remember(names);
         if (!notes.empty())
             m_notes(notes);
@@ -187,6 +206,7 @@ void Batch::runRow(const std::vector<std::string> &fields, const std::string &na
         m_line = rowJson(name, status, message, transitionJson(t, m_options));
     else
         appendCsvRow(name, status, t, message);
+    ++m_answered;
     m_results(m_line, m_options.outDir.has_value());
 }
 
@@ -200,7 +220,54 @@ void Batch::fail(const std::string &name, int status, const std::string &message
         m_line.append(valueCount(), ',');
         m_line += "," + csvField(message) + "\n";
     }
+    ++m_answered;
     m_results(m_line, false);
+}
+
+bool Batch::feed(std::string_view bytes)
+{
+    if (m_stopped)
+        return false;
+    if (m_reader.feed(bytes))
+        return true;
+    stopReading();
+    return false;
+}
+
+bool Batch::finish()
+{
+    if (m_stopped)
+        return false;
+    if (m_reader.finish())
+        return true;
+    stopReading();
+    return false;
+}
+
+// The reading stopped at a fault of the input: answered in a result row of its own, where the rows
+// after it would have been, and told on stderr, the line named.
+void Batch::stopReading()
+{
+    m_stopped = true;
+    const std::optional<CsvStop> &stop = m_reader.stop();
+    std::string message;
+    switch (stop ? stop->cause : CsvStop::Cause::OutOfMemory) {
+    case CsvStop::Cause::LongField:
+        message = report::batchLongField(stop->line, stop->quoted, maxFieldBytes);
+        break;
+    case CsvStop::Cause::ManyFields:
+        message = report::batchManyFields(stop->line, maxRowFields);
+        break;
+    case CsvStop::Cause::OpenQuote:
+        message = report::batchOpenQuote(stop->line);
+        break;
+    case CsvStop::Cause::OutOfMemory:
+        message = report::batchInputFailure(visibleText(m_options.batch.value_or("-")), ENOMEM);
+        break;
+    }
+    ++m_rows;
+    fail({}, ArithmeticError, message);
+    m_notes(message + "\n");
 }
 
 // The row written in place: a batch of many rows spends its time here.
@@ -311,10 +378,11 @@ BatchOutcome runBatch(std::string_view input, const Options &options)
     Batch batch(
         options, [&](std::string_view text, bool) { outcome.output += text; },
         [&](std::string_view line) { outcome.notes += line; });
-    batch.feed(input);
-    batch.finish();
+    if (batch.feed(input))
+        batch.finish();
     outcome.rows = batch.rows();
     outcome.failed = batch.failed();
+    outcome.stopped = batch.stopped();
     return outcome;
 }
 

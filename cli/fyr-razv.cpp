@@ -17,6 +17,7 @@
 #include <csignal>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,35 +40,11 @@ void noteLeftOut(const Options &options)
     std::cerr << report::leftOutNote(names, values) << '\n';
 }
 
-int runSingle(const Options &options)
-{
-    noteLeftOut(options);
-    std::variant<Transition, Failure> result = calculate(options.texts, options);
-    if (const Failure *failure = std::get_if<Failure>(&result)) {
-        std::cerr << failure->message << '\n';
-        return failure->status;
-    }
-    const Transition &t = std::get<Transition>(result);
-    std::cout << (options.json ? transitionJson(t, options) + "\n" : transitionText(t, options));
-
-    FileNames names;
-    names.script = export_::scriptFileName(t.texts);
-    for (const auto &[kind, file] : options.files)
-        names.patternFiles[kind] = file;
-    if (scriptLacksOsmode(options))
-        std::cerr << report::noOsmodeNote() << '\n';
-    std::string failures;
-    const int status = writeFiles(t, options, names, failures);
-    std::cerr << failures;
-    if (status == Success && options.script && !options.json)
-        std::cout << report::writtenFileCaption(names.script.string()) << "\n";
-    return status;
-}
-
-// The results of a batch on standard output, written as they come: at once after a row that wrote
-// files, so that the results never lag behind the files on the disk, otherwise in pieces of some
-// kilobytes. A write that fails stops the batch.
-class ResultsOut
+// Standard output written with checked writes, that a full disk or a closed pipe never cuts short
+// unseen. The results of a batch go out as they come: at once after a row that wrote files, so that
+// the results never lag behind the files on the disk, otherwise in pieces of some kilobytes. A write
+// that fails stops the run with status 3, the batch too.
+class Output
 {
 public:
     void add(std::string_view text, bool now)
@@ -99,6 +76,56 @@ private:
     std::string m_buffer;
     int m_error = 0;
 };
+
+// The text written at once; false, and the failure told, when it could not be.
+bool written(Output &out, std::string_view text)
+{
+    out.add(text, true);
+    if (out.error() == 0)
+        return true;
+    std::cerr << report::outputFailure(out.error()) << '\n';
+    return false;
+}
+
+int runSingle(const Options &options)
+{
+    noteLeftOut(options);
+    std::optional<std::variant<Transition, Failure>> result;
+    try {
+        result.emplace(calculate(options.texts, options));
+    } catch (...) {
+        std::cerr << interruption(report::Interrupted::Calculation) << '\n';
+        return ArithmeticError;
+    }
+    if (const Failure *failure = std::get_if<Failure>(&*result)) {
+        std::cerr << failure->message << '\n';
+        return failure->status;
+    }
+    const Transition &t = std::get<Transition>(*result);
+    Output out;
+    if (!written(out, options.json ? transitionJson(t, options) + "\n" : transitionText(t, options)))
+        return FileNotWritten;
+
+    FileNames names;
+    names.script = export_::scriptFileName(t.texts);
+    for (const auto &[kind, file] : options.files)
+        names.patternFiles[kind] = file;
+    if (scriptLacksOsmode(options))
+        std::cerr << report::noOsmodeNote() << '\n';
+    std::string failures;
+    int status = Success;
+    try {
+        status = writeFiles(t, options, names, failures);
+    } catch (...) {
+        failures += interruption(report::Interrupted::Files) + "\n";
+        status = FileNotWritten;
+    }
+    std::cerr << failures;
+    if (status == Success && options.script && !options.json
+        && !written(out, report::writtenFileCaption(names.script.string()) + "\n"))
+        return FileNotWritten;
+    return status;
+}
 
 // The batch's input opened for reading: standard input for "-", else a regular file. Nothing, and the
 // message told, when it cannot be read.
@@ -140,27 +167,21 @@ std::optional<FileIdentity> identityOfOpen(int fd)
     return FileIdentity(status.st_dev, status.st_ino);
 }
 
-int runBatchOf(const Options &options)
+// The rows of the batch's input run, their results written to `results`; the exit status.
+int runRows(int input, const Options &options, Output &results)
 {
-    const std::optional<int> input = openBatch(*options.batch);
-    if (!input)
-        return UsageError;
-    // A file over the size limit fails its write with a message for its row instead of ending the run.
-    ::signal(SIGXFSZ, SIG_IGN);
-
     // The rows in all, where the input can be read twice (standard input from a file from where it stands).
     std::optional<int> all;
-    if (const off_t start = ::lseek(*input, 0, SEEK_CUR); start >= 0 && identityOfOpen(*input)) {
-        all = countRows(*input);
-        if (::lseek(*input, start, SEEK_SET) != start)
+    if (const off_t start = ::lseek(input, 0, SEEK_CUR); start >= 0 && identityOfOpen(input)) {
+        all = countRows(input);
+        if (::lseek(input, start, SEEK_SET) != start)
             all.reset();
     }
 
-    ResultsOut results;
     Batch batch(
         options, [&](std::string_view text, bool now) { results.add(text, now); },
         [](std::string_view line) { std::cerr << line; });
-    if (const std::optional<FileIdentity> file = identityOfOpen(*input))
+    if (const std::optional<FileIdentity> file = identityOfOpen(input))
         batch.keep(*file, true);
     if (const std::optional<FileIdentity> file = identityOfOpen(STDOUT_FILENO))
         batch.keep(*file, false);
@@ -181,22 +202,18 @@ int runBatchOf(const Options &options)
 
     std::string buffer(1 << 16, '\0');
     int readError = 0;
-    bool readerFull = false;
-    while (results.error() == 0) {
-        const ssize_t got = ::read(*input, buffer.data(), buffer.size());
+    while (results.error() == 0 && !batch.stopped()) {
+        const ssize_t got = ::read(input, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             readError = errno;
         if (got <= 0)
             break;
-        if (!batch.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
-            readerFull = true;
-            break;
-        }
+        batch.feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
     }
-    if (readError == 0 && !readerFull && results.error() == 0)
-        readerFull = !batch.finish();
+    if (readError == 0 && !batch.stopped() && results.error() == 0)
+        batch.finish();
     results.flush();
     if (told)
         std::cerr << report::batchProgress(batch.rows(), batch.rows()) << '\n';
@@ -204,22 +221,61 @@ int runBatchOf(const Options &options)
         std::cerr << report::batchResultsFailure(results.error()) << '\n';
         return FileNotWritten;
     }
-    if (readError != 0 || readerFull) {
-        std::cerr << report::batchInputFailure(
-            visibleText(*options.batch), readError != 0 ? readError : ENOMEM)
+    if (readError != 0) {
+        std::cerr << report::batchInputFailure(visibleText(*options.batch), readError) << '\n';
+        return UsageError;
+    }
+    // A batch whose reading stopped at a fault of its input (told by the batch with its line) leaves
+    // the rows after it unanswered: its status is that of an input that cannot be read, 64, and not
+    // the 1 of a batch whose every row has its result line, some of them failed, which a script may
+    // take as the whole of the results.
+    if (batch.stopped())
+        return UsageError;
+    return batch.failed() == 0 ? Success : Rejected;
+}
+
+int runBatchOf(const Options &options)
+{
+    const std::optional<int> input = openBatch(*options.batch);
+    if (!input)
+        return UsageError;
+    // `--batch r.csv >> r.csv` would read its own results as rows as long as the disk lasts.
+    if (const std::optional<FileIdentity> file = identityOfOpen(*input);
+        file && file == identityOfOpen(STDOUT_FILENO)) {
+        std::cerr << report::batchOutputIsInput(*options.batch == "-" ? "" : visibleText(*options.batch))
                   << '\n';
         return UsageError;
     }
-    return batch.failed() == 0 ? Success : Rejected;
+    // A file over the size limit fails its write with a message for its row instead of ending the run.
+    ::signal(SIGXFSZ, SIG_IGN);
+
+    Output results;
+    try {
+        return runRows(*input, options, results);
+    } catch (...) {
+        // Past every row's own guard: the rows answered so far go out, the rest are not run.
+        results.flush();
+        std::cerr << interruption(report::Interrupted::Batch) << '\n';
+        return ArithmeticError;
+    }
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::variant<Options, int> parsed = parseOptions(argc, argv, std::cout, std::cerr);
-    if (const int *status = std::get_if<int>(&parsed))
-        return *status;
-    const Options &options = std::get<Options>(parsed);
-    return options.batch ? runBatchOf(options) : runSingle(options);
+    try {
+        std::ostringstream helpOrVersion;
+        std::variant<Options, int> parsed = parseOptions(argc, argv, helpOrVersion, std::cerr);
+        if (const int *status = std::get_if<int>(&parsed)) {
+            Output out;
+            return helpOrVersion.view().empty() || written(out, helpOrVersion.view()) ? *status
+                                                                                      : int(FileNotWritten);
+        }
+        const Options &options = std::get<Options>(parsed);
+        return options.batch ? runBatchOf(options) : runSingle(options);
+    } catch (...) {
+        std::cerr << interruption(report::Interrupted::Run) << '\n';
+        return ArithmeticError;
+    }
 }

@@ -15,6 +15,7 @@
 #include "report/texts.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 namespace cli {
@@ -237,6 +238,19 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
         return Failure { ArithmeticError, errorMessage(error) };
     }
     return t;
+}
+
+std::string interruption(report::Interrupted what)
+{
+    try {
+        throw;
+    } catch (const std::bad_alloc &) {
+        return report::interruptedBy(what, true, {});
+    } catch (const std::exception &error) {
+        return report::interruptedBy(what, false, echoed(visibleText(error.what())));
+    } catch (...) {
+        return report::interruptedBy(what, false, {});
+    }
 }
 
 std::string transitionText(const Transition &t, const Options &options)

@@ -8,6 +8,7 @@
 #include "calc/sheetfit.h"
 #include "cli/options.h"
 #include "export/pattern.h"
+#include "report/texts.h"
 
 #include <filesystem>
 #include <optional>
@@ -36,8 +37,15 @@ struct Failure
 // The longest piece of an unreadable text that a message repeats; a longer one is cut with "…".
 inline constexpr std::size_t echoedTextLength = 200;
 
-// Checks, converts and constructs.
+// Checks, converts and constructs. The core's arithmetic errors come back as a Failure; any other
+// exception (memory run out, an input the construction was never meant for) is the caller's, who
+// tells it with interruption().
 std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options);
+
+// The message of the exception being handled, for the step it cut short; only within a catch block.
+// Memory run out is told as such, any other exception by its own words, shown as a terminal may show
+// them.
+std::string interruption(report::Interrupted what);
 
 // The stretch-out check: the round edge as the files draw it, all pieces together, and the circle π·Dn.
 struct StretchOut
@@ -59,7 +67,8 @@ export_::Pattern patternOf(const Transition &transition, const Options &options)
 // Writes the script (the restore value from Fyr_ini.txt in the current folder, else from --osmode)
 // and each pattern file asked for, the script under `scriptName` and each pattern file under the
 // name `names` gives it; the messages of the files that could not be written go to `failures`. Returns
-// Success or FileNotWritten.
+// Success or FileNotWritten. An exception of a writer (memory run out, the PDF library's failure) is
+// the caller's, as calculate()'s is.
 struct FileNames
 {
     std::filesystem::path script;

@@ -368,6 +368,41 @@ std::string batchResultsFailure(int error)
     return "Не удалось записать результаты пакета: " + failureReason(error) + ". Пакет остановлен.";
 }
 
+std::string batchOutputIsInput(const std::string &fileName)
+{
+    return (fileName.empty() ? std::string("Результаты пакета направлены в файл его стандартного ввода")
+                             : "Результаты пакета направлены в его же входной файл \"" + fileName + "\"")
+        + ": пакет читал бы свои результаты как строки без конца. Направьте вывод в другой файл.";
+}
+
+namespace {
+
+const char *const unreadRows = " Чтение пакета остановлено, строки после нее не прочитаны.";
+
+} // namespace
+
+std::string batchLongField(int line, bool quoted, std::size_t limit)
+{
+    if (quoted)
+        return "Поле в кавычках, открытых в строке " + std::to_string(line) + ", длиннее "
+            + std::to_string(limit) + " байт: видимо, кавычка не закрыта." + unreadRows;
+    return "Поле в строке " + std::to_string(line) + " длиннее " + std::to_string(limit)
+        + " байт: это не строка пакета." + unreadRows;
+}
+
+std::string batchManyFields(int line, std::size_t limit)
+{
+    return "В строке " + std::to_string(line) + " больше " + std::to_string(limit)
+        + " полей: это не строка пакета." + unreadRows;
+}
+
+std::string batchOpenQuote(int line)
+{
+    return "Кавычка, открытая в строке " + std::to_string(line)
+        + ", не закрыта до конца файла: все строки после нее стали бы одним полем. "
+          "Строка с ней не рассчитана.";
+}
+
 std::string outDirFailure(const std::string &folder, int error)
 {
     return "Папка для файлов \"" + folder + "\": " + failureReason(error) + ".";
@@ -462,6 +497,36 @@ std::string failureReason(int error)
 std::string writeFailure(const std::string &fileName, int error)
 {
     return "Не удалось записать файл \"" + fileName + "\": " + failureReason(error) + ".";
+}
+
+std::string outputFailure(int error)
+{
+    return "Не удалось вывести результат: " + failureReason(error) + ".";
+}
+
+std::string interruptedBy(Interrupted what, bool outOfMemory, const std::string &detail)
+{
+    std::string text;
+    switch (what) {
+    case Interrupted::Calculation:
+        text = "Расчет прерван: ";
+        break;
+    case Interrupted::Files:
+        text = "Запись файлов прервана: ";
+        break;
+    case Interrupted::Row:
+        text = "Строка не обработана: ";
+        break;
+    case Interrupted::Batch:
+        text = "Пакет остановлен: ";
+        break;
+    case Interrupted::Run:
+        text = "fyr-razv остановлен: ";
+        break;
+    }
+    if (outOfMemory)
+        return text + "не хватило памяти.";
+    return text + "непредвиденная ошибка" + (detail.empty() ? "" : " (" + detail + ")") + ".";
 }
 
 namespace {

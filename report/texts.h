@@ -98,6 +98,15 @@ std::string batchInputFailure(const std::string &fileName, int error);
 std::string batchInputNotFile(const std::string &fileName);
 // The results could not be written (standard output on a full disk, say): the batch stops.
 std::string batchResultsFailure(int error);
+// Standard output is the batch's input file itself (`fileName`, empty for standard input): the batch
+// would read its own results as rows without end, and is refused.
+std::string batchOutputIsInput(const std::string &fileName);
+// The batch's input read no further, the rows after the place told left unread: a field of more than
+// `limit` bytes that began on `line` (`quoted`: the quote that opened there), a row of more than
+// `limit` fields on `line`, or a quote opened on `line` and still open at the end of the input.
+std::string batchLongField(int line, bool quoted, std::size_t limit);
+std::string batchManyFields(int line, std::size_t limit);
+std::string batchOpenQuote(int line);
 // The folder of --out-dir cannot take the files: missing, or not a folder.
 std::string outDirFailure(const std::string &folder, int error);
 
@@ -123,6 +132,13 @@ std::string failureReason(int error);
 
 // "Не удалось записать файл "<name>": <reason>."
 std::string writeFailure(const std::string &fileName, int error);
+// fyr-razv's text or JSON could not be written to standard output (a full disk, say).
+std::string outputFailure(int error);
+
+// What an unforeseen failure cut short, and why: memory ran out, or another failure, which `detail`
+// names in the words of the library that met it (empty where there are none).
+enum class Interrupted { Calculation, Files, Row, Batch, Run };
+std::string interruptedBy(Interrupted what, bool outOfMemory, const std::string &detail);
 
 // Why no file of a pattern is written when its coordinates are not finite or reach beyond
 // `limit` mm: "Файлы развертки не записаны: …".

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +60,10 @@ private slots:
     void fileNamesForEverySystem();
     void unreadableTextsShownWhole_data();
     void unreadableTextsShownWhole();
+    void readingStopsWithTheLine_data();
+    void readingStopsWithTheLine();
+    void outputThatIsTheInput_data();
+    void outputThatIsTheInput();
 };
 
 void BatchInputTest::rowsAsWritten_data()
@@ -223,6 +228,78 @@ void BatchInputTest::fileNamesForEverySystem()
     QCOMPARE(files, QStringList());
     const QString line = QString::fromUtf8(run.out.split('\n').value(1));
     QVERIFY2(line.contains(",2,") && line.contains(reason), qPrintable(line));
+}
+
+// A quote before row 1 of a long file made one field of the whole file: one result row, status 1, and
+// memory as large as the file. The reading stops at the field's bound, the rows before it answered,
+// and the place where the quote opened is told in a result row of its own and on stderr.
+void BatchInputTest::readingStopsWithTheLine_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QList<QByteArray>>("names"); // of the rows answered before the reading stopped
+    QTest::addColumn<QString>("message");
+    QByteArray many;
+    for (int i = 0; i < 20000; ++i)
+        many += dimensions + ",r" + QByteArray::number(i) + '\n';
+    const QByteArray a = dimensions + ",a\r\n", b = dimensions + ",b\r\n";
+    QTest::newRow("quote before row 1")
+        << '"' + many << QList<QByteArray>()
+        << QStringLiteral("Поле в кавычках, открытых в строке 1, длиннее 4096 байт");
+    QTest::newRow("quote on line 4") << header + "\r\n" + a + b + dimensions + ",\"c\n" + many
+                                     << QList<QByteArray> { "a", "b" }
+                                     << QStringLiteral(
+                                            "Поле в кавычках, открытых в строке 4, длиннее 4096 байт");
+    QTest::newRow("quote open at the end")
+        << header + '\n' + a + dimensions + ",\"b\n" + a + a << QList<QByteArray> { "a" }
+        << QStringLiteral("Кавычка, открытая в строке 3, не закрыта до конца файла");
+    QTest::newRow("row of far too many fields") << a + QByteArray(1000, ',') + '\n'
+            + many << QList<QByteArray> { "a" } << QStringLiteral("В строке 2 больше 64 полей");
+}
+
+void BatchInputTest::readingStopsWithTheLine()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QList<QByteArray>, names);
+    QFETCH(QString, message);
+    const Run run = runTool({ "--batch", "-" }, {}, input);
+    QCOMPARE(run.status, 64);
+    QCOMPARE(namesOf(run), names + QList<QByteArray> { "" });
+    const QString last = QString::fromUtf8(run.out.split('\n').value(names.size() + 1));
+    QVERIFY2(last.startsWith(",2,") && last.contains(message), qPrintable(last));
+    QVERIFY2(run.err.startsWith(message) && run.err.count('\n') == 1, qPrintable(run.err));
+}
+
+// `fyr-razv --batch r.csv >> r.csv` read its own results as rows, and r.csv grew as long as the disk
+// lasted. Refused before a row is read or a byte written, for standard input too.
+void BatchInputTest::outputThatIsTheInput_data()
+{
+    QTest::addColumn<bool>("fromStandardInput");
+    QTest::newRow("file") << false;
+    QTest::newRow("standard input") << true;
+}
+
+void BatchInputTest::outputThatIsTheInput()
+{
+    QFETCH(bool, fromStandardInput);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("r.csv");
+    const QByteArray input = header + '\n' + dimensions + ",a\n";
+    testfiles::putFile(path, input);
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    if (fromStandardInput)
+        process.setStandardInputFile(path);
+    process.setStandardOutputFile(path, QIODevice::Append);
+    process.start(QStringLiteral(FYR_RAZV), { "--batch", fromStandardInput ? "-" : "r.csv" });
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 64);
+    QCOMPARE(testfiles::contentOf(path), input);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.startsWith(fromStandardInput
+                     ? QStringLiteral("Результаты пакета направлены в файл его стандартного ввода")
+                     : QStringLiteral("Результаты пакета направлены в его же входной файл \"r.csv\"")),
+        qPrintable(err));
 }
 
 void BatchInputTest::unreadableTextsShownWhole_data()

@@ -70,6 +70,7 @@ private slots:
     void jsonLinesAreSingleRuns();
     void outDirHoldsTheSingleRunsFiles();
     void allGoodIsSuccess();
+    void rowTheCoreCannotTake();
 };
 
 void BatchTest::csvRowsAreSingleRuns()
@@ -169,6 +170,29 @@ void BatchTest::allGoodIsSuccess()
     const Run run = runTool({ "--batch", "-" }, {}, "0.5,200,290,300,400\n1,200,50,300,400\n");
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out.count('\n'), 3);
+}
+
+// A height of 10^12 mm with a band on the rectangle's end threw from the allowances past every check:
+// fyr-razv aborted with status 134, the rows before it lost in the buffer and the rows after it never
+// run. Whether the core refuses such a row or meets an exception in it, the row is answered in its
+// place with a message, the rows around it are answered too, and a single run ends with a message.
+void BatchTest::rowTheCoreCannotTake()
+{
+    const QStringList allowance { "--rect-allowance=10" };
+    const Run single = runTool(dimensionArguments({ "1", "200", "1e12", "300", "400" }) + allowance);
+    QVERIFY2(single.status == 1 || single.status == 2, qPrintable(QString::number(single.status)));
+    QVERIFY(single.out.isEmpty());
+    QVERIFY(!single.err.isEmpty());
+
+    const Run run = runTool(QStringList { "--batch", "-" } + allowance, {},
+        "1,200,290,300,400,a\n1,200,1e12,300,400,huge\n1,200,290,300,400,c\n");
+    QCOMPARE(run.status, 1);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines[1].startsWith("a,0,"), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith("huge,1,") || lines[2].startsWith("huge,2,"), qPrintable(lines[2]));
+    QVERIFY2(!lines[2].endsWith(','), qPrintable(lines[2]));
+    QVERIFY2(lines[3].startsWith("c,0,"), qPrintable(lines[3]));
 }
 
 QTEST_GUILESS_MAIN(BatchTest)

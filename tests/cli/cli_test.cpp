@@ -33,6 +33,8 @@ private slots:
     void scriptIsWrittenAsByTheWindow_data();
     void scriptIsWrittenAsByTheWindow();
     void scriptThatCannotBeWritten();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
 };
 
 void TestCli::statuses_data()
@@ -192,6 +194,40 @@ void TestCli::scriptThatCannotBeWritten()
         qPrintable(run.err));
     QCOMPARE(
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+}
+
+// Standard output on a full disk: a single run ended with status 0 and its text cut, as if all were well.
+void TestCli::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString single = QStringLiteral("Не удалось вывести результат: на диске нет места.\n");
+    const QStringList five { "--S=1", "--Dv=200", "--H=290", "--L1=300", "--L2=400" };
+    QTest::newRow("text") << five << single;
+    QTest::newRow("JSON") << five + QStringList { "--json" } << single;
+    QTest::newRow("general construction") << five + QStringList { "--divisions=32", "--pieces=2" } << single;
+    QTest::newRow("help") << QStringList { "--help" } << single;
+    QTest::newRow("version") << QStringList { "--version" } << single;
+    QTest::newRow("batch") << QStringList { "--batch", "-" }
+                           << QStringLiteral("Не удалось записать результаты пакета: на диске нет места. "
+                                             "Пакет остановлен.\n");
+}
+
+void TestCli::outputThatCannotBeWritten()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(FYR_RAZV), arguments);
+    process.write("1,200,290,300,400\n");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 3);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()), message);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
