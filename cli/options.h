@@ -21,8 +21,12 @@ namespace cli {
 enum ExitStatus {
     Success = 0,
     Rejected = 1, // a dimension or the general construction's input rejected; in a batch: a row failed
-    ArithmeticError = 2, // a number unreadable or an arithmetic error
-    FileNotWritten = 3,
+    // A number unreadable or an arithmetic error; a calculation cut short by any other failure, a lack
+    // of memory among them.
+    ArithmeticError = 2,
+    FileNotWritten = 3, // a file, or the results on standard output, not written
+    // The command line, or a batch's input that cannot be read to its end: a missing file, the file
+    // its results go to, a field or row beyond its bound, a quote left open.
     UsageError = 64,
 };
 
