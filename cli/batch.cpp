@@ -32,11 +32,13 @@ bool isFileName(const std::string &name)
         && name.find('\0') == std::string::npos;
 }
 
-// A CSV field: in double quotes where it holds a comma, a quote or a line end.
+// A CSV field: in double quotes where it holds a comma, a quote or a line end, or a semicolon, which a
+// spreadsheet set to a Russian locale takes for the separator: "x;=1+2" stays one cell there too, and
+// its tail no formula.
 std::string csvField(std::string text)
 {
     std::replace(text.begin(), text.end(), '\n', ' ');
-    if (text.find_first_of(",\"\r") == std::string::npos)
+    if (text.find_first_of(",;\"\r") == std::string::npos)
         return text;
     std::string quoted = "\"";
     for (const char c : text)

@@ -143,12 +143,15 @@ void BatchInputTest::namesGoOutSafely_data()
     QTest::newRow("+") << QByteArray("+cmd|' /C calc'!A0") << QByteArray("'+cmd|' /C calc'!A0")
                        << "+cmd|' /C calc'!A0";
     QTest::newRow("-") << QByteArray("-2+3") << QByteArray("'-2+3") << "-2+3";
+    // A spreadsheet that splits at semicolons made the tail a cell of its own, a formula.
+    QTest::newRow("formula after a semicolon")
+        << QByteArray("x;=1+2") << QByteArray("\"x;=1+2\"") << "x;=1+2";
     QTest::newRow("@") << QByteArray("@SUM(1)") << QByteArray("'@SUM(1)") << "@SUM(1)";
     QTest::newRow("tab") << QByteArray("\tx") << QByteArray("'\\x09x") << "\tx";
     QTest::newRow("CR") << QByteArray("\rx") << QByteArray("'\\x0dx") << "\rx";
     // Control characters reached the terminal; invalid UTF-8 made JSON lines no parser reads.
     QTest::newRow("escape sequence") << QByteArray("a\x1b]0;title\x07z")
-                                     << QByteArray("a\\x1b]0;title\\x07z") << "a\x1b]0;title\x07z";
+                                     << QByteArray("\"a\\x1b]0;title\\x07z\"") << "a\x1b]0;title\x07z";
     QTest::newRow("invalid UTF-8") << QByteArray("x\xffy\xc3") << QByteArray("x\\xffy\\xc3")
                                    << QString::fromUtf8("x\uFFFDy\uFFFD");
     QTest::newRow("right-to-left override")
