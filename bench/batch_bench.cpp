@@ -2,6 +2,8 @@
 // results to /dev/null: rows per second (of the wall clock and of the child's processor time) and the
 // child's peak memory, whatever the row count. Set FYR_RAZV to measure another build of the program.
 
+#include "batchrows.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,27 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The rows vary the five dimensions over a shop's usual range, each with a name of its own.
-std::filesystem::path batchFile(long rows)
-{
-    const std::filesystem::path path
-        = std::filesystem::temp_directory_path() / ("fyr-batch-bench-" + std::to_string(rows) + ".csv");
-    if (std::filesystem::exists(path))
-        return path;
-    const std::filesystem::path partial = path.string() + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary);
-        out << "S,Dv,H,L1,L2,name\n";
-        for (long i = 0; i < rows; ++i) {
-            const long Dv = 100 + i % 700;
-            out << 0.5 + static_cast<double>(i % 5) * 0.25 << ',' << Dv << ',' << 80 + i % 900 << ','
-                << Dv + 50 + i % 300 << ',' << Dv + 400 + i % 500 << ",P" << i << '\n';
-        }
-    }
-    std::filesystem::rename(partial, path);
-    return path;
-}
 
 const char *program()
 {
@@ -71,7 +52,8 @@ double seconds(const timeval &time)
 static void BM_BatchProcess(benchmark::State &state)
 {
     const long rows = state.range(0);
-    const std::filesystem::path input = batchFile(rows);
+    const std::filesystem::path input
+        = benchrows::batchFile(std::filesystem::temp_directory_path(), "fyr-batch-bench-", rows);
     double cpu = 0, wall = 0, peakKiB = 0;
     for (auto _ : state) {
         rusage usage {};

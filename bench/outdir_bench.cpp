@@ -5,6 +5,8 @@
 // syncs of each file, the child's processor time mostly what the writer does. Set FYR_RAZV to measure
 // another build.
 
+#include "batchrows.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,26 +25,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path benchFolder = fs::temp_directory_path() / "fyr-outdir-bench";
-
-// Rows of a shop's usual range, each named, so that each writes a file of its own.
-fs::path batchFile(long rows)
-{
-    const fs::path path = benchFolder / ("rows-" + std::to_string(rows) + ".csv");
-    if (fs::exists(path))
-        return path;
-    const fs::path partial = path.string() + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary);
-        out << "S,Dv,H,L1,L2,name\n";
-        for (long i = 0; i < rows; ++i) {
-            const long Dv = 100 + i % 700;
-            out << 0.5 + static_cast<double>(i % 5) * 0.25 << ',' << Dv << ',' << 80 + i % 900 << ','
-                << Dv + 50 + i % 300 << ',' << Dv + 400 + i % 500 << ",P" << i << '\n';
-        }
-    }
-    fs::rename(partial, path);
-    return path;
-}
 
 // A folder holding `files` other files, made once and kept for later runs; the rows' files of an
 // earlier run are removed, so that every run writes new files.
@@ -103,7 +85,7 @@ static void BM_BatchIntoFullFolder(benchmark::State &state)
 {
     const long rows = state.range(0);
     fs::create_directories(benchFolder);
-    const fs::path input = batchFile(rows);
+    const fs::path input = benchrows::batchFile(benchFolder, "rows-", rows);
     double wall = 0, cpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
