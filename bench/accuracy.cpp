@@ -7,7 +7,7 @@
 // Dv / L1×L2, H (mm), with its offsets; rerun with `fyr_accuracy`.
 
 #include "calc/general.h"
-#include "export/curve.h"
+#include "pattern/curve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +45,9 @@ std::vector<Polyline> roundEdgeOf(const calc::Development &r)
 Polyline sampledCurve(const Polyline &divisionPoints)
 {
     Polyline samples;
-    for (const export_::Bezier &segment : export_::smoothCurve(divisionPoints)) {
+    for (const pattern::Bezier &segment : pattern::smoothCurve(divisionPoints)) {
         for (int s = 0; s < samplesPerSegment; ++s)
-            samples.push_back(export_::pointAt(segment, double(s) / samplesPerSegment));
+            samples.push_back(pattern::pointAt(segment, double(s) / samplesPerSegment));
     }
     samples.push_back(divisionPoints.back());
     return samples;

@@ -5,7 +5,7 @@
 
 #include "cli/transition.h"
 #include "export/pdf.h"
-#include "export/tiling.h"
+#include "pattern/tiling.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ cli::Transition calculated(const calc::DimensionTexts &texts, const cli::Options
     return std::move(*transition);
 }
 
-export_::Pattern hugePattern()
+pattern::Pattern hugePattern()
 {
     const cli::Options options;
     return cli::patternOf(calculated({ "1", "3e6", "7e6", "4.5e6", "1.35e7" }, options), options);
@@ -40,13 +40,13 @@ cli::Options withAllowance(double width)
 
 static void BM_HugeTemplatePageCount(benchmark::State &state)
 {
-    const export_::Pattern pattern = hugePattern();
+    const pattern::Pattern pattern = hugePattern();
     std::int64_t pages = 0;
     for (auto _ : state) {
-        pages = export_::templatePageCount(pattern, export_::Paper::A4);
+        pages = export_::templatePageCount(pattern, pattern::Paper::A4);
         benchmark::DoNotOptimize(pages);
     }
-    state.counters["grid"] = double(export_::tilingOf(pattern, export_::Paper::A4).grid.sheets());
+    state.counters["grid"] = double(pattern::tilingOf(pattern, pattern::Paper::A4).grid.sheets());
     state.counters["pages"] = double(pages);
 }
 BENCHMARK(BM_HugeTemplatePageCount)->Unit(benchmark::kMillisecond);
@@ -54,9 +54,9 @@ BENCHMARK(BM_HugeTemplatePageCount)->Unit(benchmark::kMillisecond);
 // The whole refusal as fyr-razv words it: the pages on A4 and the smallest paper within 500 pages.
 static void BM_HugeTemplateRefusal(benchmark::State &state)
 {
-    const export_::Pattern pattern = hugePattern();
+    const pattern::Pattern pattern = hugePattern();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(export_::templatePageCount(pattern, export_::Paper::A4));
+        benchmark::DoNotOptimize(export_::templatePageCount(pattern, pattern::Paper::A4));
         benchmark::DoNotOptimize(export_::smallestPaperWithin(pattern, export_::templatePageLimit));
     }
 }

@@ -3,9 +3,9 @@
 // the formed piece's lines, and the picture and the view of the formed piece painted into offscreen
 // images of their sizes in the dialog. A frame of the screen is 16 ms.
 
+#include "calc/formed.h"
 #include "cli/transition.h"
 #include "ui/parameters.h"
-#include "calc/formed.h"
 #include "ui/pictures/formedview.h"
 #include "ui/pictures/patternpicture.h"
 
@@ -37,7 +37,7 @@ ui::ParameterValues largest()
 }
 
 // The pattern the dialog shows and the formed piece's lines.
-std::pair<export_::Pattern, calc::FormedLines> computed(const ui::ParameterValues &values)
+std::pair<pattern::Pattern, calc::FormedLines> computed(const ui::ParameterValues &values)
 {
     const cli::Options options = ui::generalOf(std::get<cli::Options>(ui::optionsOf(texts, values)));
     const cli::Transition transition = std::get<cli::Transition>(cli::calculate(texts, options));
@@ -71,7 +71,7 @@ BENCHMARK(BM_ComputeAndPaint)->Unit(benchmark::kMillisecond);
 
 static void BM_PaintOnly(benchmark::State &state)
 {
-    const export_::Pattern pattern = computed(largest()).first;
+    const pattern::Pattern pattern = computed(largest()).first;
     QImage image(760, 480, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::white);

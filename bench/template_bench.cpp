@@ -26,7 +26,7 @@ std::string batchInput(int rows)
     return input;
 }
 
-export_::Pattern largePattern()
+pattern::Pattern largePattern()
 {
     const cli::Options options;
     const auto result = cli::calculate({ "6", "1097", "6292", "4237.37", "9605.5" }, options);
@@ -53,12 +53,12 @@ BENCHMARK(BM_Batch100000)->Unit(benchmark::kMillisecond);
 // The whole PDF file in memory, as fyr-razv --pdf makes it before it writes it.
 static void BM_LargeTemplateA4(benchmark::State &state)
 {
-    const export_::Pattern pattern = largePattern();
+    const pattern::Pattern pattern = largePattern();
     for (auto _ : state) {
-        const std::string pdf = export_::pdfTemplate(pattern, export_::Paper::A4);
+        const std::string pdf = export_::pdfTemplate(pattern, pattern::Paper::A4);
         benchmark::DoNotOptimize(pdf.data());
     }
-    state.counters["sheets"] = export_::templateGrid(pattern, export_::Paper::A4).sheets();
-    state.counters["pages"] = export_::templatePageCount(pattern, export_::Paper::A4);
+    state.counters["sheets"] = export_::templateGrid(pattern, pattern::Paper::A4).sheets();
+    state.counters["pages"] = export_::templatePageCount(pattern, pattern::Paper::A4);
 }
 BENCHMARK(BM_LargeTemplateA4)->Unit(benchmark::kMillisecond);

@@ -89,6 +89,10 @@ std::vector<Point> runPoints(const Outline &outline, const ContourRun &run);
 // Moves a piece along x by `by` mm: its points, the unnamed points of its curved edge and its extent.
 void moveAlongX(Outline &outline, long double by);
 
+// Between each two pieces of a pattern laid side by side, and between their blanks, so that they can
+// be cut apart, mm.
+inline constexpr double pieceGap = 20;
+
 // The rectangle of the extents of all pieces; empty (all 0) for none.
 Extent overallExtent(const std::vector<Outline> &pieces);
 

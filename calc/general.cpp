@@ -16,8 +16,6 @@ namespace {
 
 constexpr int fewestDivisions = 8;
 constexpr int mostDivisions = 96;
-// Between each two pieces of a pattern, so that they can be cut apart.
-constexpr long double pieceGap = 20;
 
 // The names of one half's points.
 struct HalfNames

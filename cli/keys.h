@@ -1,7 +1,7 @@
 #pragma once
 
 // The words a user types for a choice, read from the key table beside its enumeration (calc::seamKeys,
-// export_::paperKeys): a table of pairs of a key and its value, each key and each value once.
+// pattern::paperKeys): a table of pairs of a key and its value, each key and each value once.
 
 #include <iterator>
 #include <optional>

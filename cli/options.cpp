@@ -4,9 +4,9 @@
 #include "cli/batch.h"
 #include "cli/keys.h"
 #include "cli/text.h"
-#include "export/pieceblank.h"
 #include "export/script.h"
 #include "export/settings.h"
+#include "pattern/pieceblank.h"
 
 #include <CLI/CLI.hpp>
 
@@ -124,7 +124,7 @@ struct Typed
 {
     std::string osmode;
     std::map<export_::PatternFile, std::string> files;
-    std::string paper = keyOf(export_::paperKeys, export_::PatternFileOptions().paper);
+    std::string paper = keyOf(pattern::paperKeys, export_::PatternFileOptions().paper);
     std::string dxfVersion = keyOf(dxfVersionKeys, export_::PatternFileOptions().dxfVersion);
     std::string dxfCurve = keyOf(dxfCurveKeys, export_::PatternFileOptions().dxfCurve);
     bool dxfCutOnly = false;
@@ -149,8 +149,8 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
         "OSMODE to restore where the folder has no Fyr_ini.txt: at most 6 characters, up to a line end");
     for (const FileOption &option : fileOptions)
         app.add_option(option.name, typed.files[option.kind], option.help)->type_name("FILE");
-    app.add_option("--paper", typed.paper, "paper of the PDF template: " + keyList(export_::paperKeys))
-        ->check(CLI::IsMember(keysOf(export_::paperKeys)))
+    app.add_option("--paper", typed.paper, "paper of the PDF template: " + keyList(pattern::paperKeys))
+        ->check(CLI::IsMember(keysOf(pattern::paperKeys)))
         ->capture_default_str();
     app.add_option("--max-sheets", typed.maxSheets,
            "write a PDF template of up to N pages; one of more is refused ["
@@ -240,7 +240,7 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
         if (given(option.name))
             options.files[option.kind] = typed.files.at(option.kind);
     }
-    options.fileOptions.paper = valueOf(export_::paperKeys, typed.paper).value();
+    options.fileOptions.paper = valueOf(pattern::paperKeys, typed.paper).value();
     options.fileOptions.dxfVersion = valueOf(dxfVersionKeys, typed.dxfVersion).value();
     options.fileOptions.dxfCurve = valueOf(dxfCurveKeys, typed.dxfCurve).value();
     options.fileOptions.dxfCutOnly = typed.dxfCutOnly;
@@ -264,7 +264,7 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
         return "an offset: " + visibleText(error.what());
     }
     try {
-        export_::AllowanceWidths &w = options.allowances;
+        pattern::AllowanceWidths &w = options.allowances;
         if (given("--seam-allowance")) {
             const std::size_t colon = typed.seamAllowance.find(':');
             w.seamFirst = calc::textToNumber(typed.seamAllowance.substr(0, colon));
@@ -353,7 +353,7 @@ std::optional<std::string> validate(const Options &options)
     if (options.isGeneral && options.script)
         return "the AutoCAD script holds the window's construction only: leave out --script or the options "
                "of the general construction";
-    const export_::AllowanceWidths &w = options.allowances;
+    const pattern::AllowanceWidths &w = options.allowances;
     for (const double width : { w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd }) {
         if (!(width >= 0 && width < 1e6))
             return "an allowance is a width in mm from 0 up";
@@ -409,7 +409,7 @@ std::variant<Options, int> parseOptions(
     if (!usage) {
         const calc::GeneralInput &general = options.general;
         options.isGeneral
-            = !calc::isWindowCase(general) || export_::anyAllowance(options.allowances) || options.sheet;
+            = !calc::isWindowCase(general) || pattern::anyAllowance(options.allowances) || options.sheet;
         usage = validate(options);
     }
     if (usage) {

@@ -4,9 +4,9 @@
 
 #include "calc/dimensions.h"
 #include "calc/general.h"
-#include "export/allowance.h"
 #include "export/patternfiles.h"
 #include "export/pdf.h"
+#include "pattern/allowance.h"
 
 #include <iosfwd>
 #include <map>
@@ -44,7 +44,7 @@ struct Options
     export_::PatternFileOptions fileOptions;
     int maxSheets = export_::templatePageLimit; // the most pages of a PDF template written
     calc::GeneralInput general; // divisions, offsets, seam and pieces; its dimensions unused
-    export_::AllowanceWidths allowances; // mm, 0 where none is asked for
+    pattern::AllowanceWidths allowances; // mm, 0 where none is asked for
     std::optional<std::pair<double, double>> sheet; // width and height of the sheet to fit, mm
     bool isGeneral = false; // the general construction was asked for by any of its options
     std::optional<std::string> batch; // a file, or "-" for the standard input

@@ -4,12 +4,12 @@
 #include "cli/json.h"
 #include "cli/keys.h"
 #include "cli/text.h"
-#include "export/curve.h"
 #include "export/filereplace.h"
 #include "export/pdf.h"
-#include "export/pieceblank.h"
 #include "export/script.h"
 #include "export/settings.h"
+#include "pattern/curve.h"
+#include "pattern/pieceblank.h"
 #include "report/general.h"
 #include "report/report.h"
 #include "report/texts.h"
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace cli {
 
@@ -138,8 +139,8 @@ std::string generalJson(const Transition &t, const Options &options)
     for (std::size_t i = 0; i < g.pieces.size(); ++i)
         pieces.push_back(
             pieceJson(g.pieces[i], g.pieces[i].edges, i < t.sheetFits.size() ? &t.sheetFits[i] : nullptr));
-    if (export_::anyAllowance(options.allowances)) {
-        const export_::AllowanceWidths &w = options.allowances;
+    if (pattern::anyAllowance(options.allowances)) {
+        const pattern::AllowanceWidths &w = options.allowances;
         object.raw("allowances",
             json::Object()
                 .number("seamFirst", w.seamFirst)
@@ -149,7 +150,7 @@ std::string generalJson(const Transition &t, const Options &options)
                 .text());
     }
     object.raw("pieces", json::array(pieces));
-    const StretchOut check = stretchOutOf(g);
+    const pattern::StretchOut check = pattern::stretchOutOf(g);
     object.raw("stretchOut",
         json::Object()
             .number("curvedEdge", check.curvedEdge)
@@ -166,13 +167,13 @@ std::string generalJson(const Transition &t, const Options &options)
 
 // The message that refuses a PDF template of more pages than the options allow; none for one within.
 std::optional<std::string> sheetLimitRefusal(
-    const export_::Pattern &pattern, const Options &options, const std::filesystem::path &file)
+    const pattern::Pattern &pattern, const Options &options, const std::filesystem::path &file)
 {
-    const export_::Paper paper = options.fileOptions.paper;
+    const pattern::Paper paper = options.fileOptions.paper;
     const std::int64_t pages = export_::templatePageCount(pattern, paper);
     if (pages <= options.maxSheets)
         return std::nullopt;
-    const std::optional<export_::Paper> smaller = export_::smallestPaperWithin(pattern, options.maxSheets);
+    const std::optional<pattern::Paper> smaller = export_::smallestPaperWithin(pattern, options.maxSheets);
     return report::sheetLimitRefusal(visibleText(file.string()), pages, export_::paperName(paper),
         options.maxSheets, smaller ? export_::paperName(*smaller) : std::string(),
         smaller ? export_::templatePageCount(pattern, *smaller) : 0);
@@ -183,22 +184,17 @@ std::vector<calc::SheetFit> sheetFits(const Transition &t, std::pair<double, dou
 {
     std::vector<calc::SheetFit> fits;
     for (std::size_t i = 0; i < t.general->pieces.size(); ++i) {
-        const std::vector<export_::BulgeVertex> cut = i < t.blanks.size()
+        const std::vector<pattern::BulgeVertex> cut = i < t.blanks.size()
             ? t.blanks[i].cut
-            : export_::verticesOf(export_::contourEdges(
-                t.general->pieces[i], export_::swapsJoint(i, t.general->pieces.size())));
+            : pattern::verticesOf(pattern::contourEdges(
+                t.general->pieces[i], pattern::swapsJoint(i, t.general->pieces.size())));
         fits.push_back(calc::sheetFit(
-            export_::contourPoints(cut, export_::contourPointSag), sheet.first, sheet.second));
+            pattern::contourPoints(cut, pattern::contourPointSag), sheet.first, sheet.second));
     }
     return fits;
 }
 
 } // namespace
-
-StretchOut stretchOutOf(const calc::Development &g)
-{
-    return { export_::curvedEdgeLength(g.pieces), export_::circleOf(g.neutralDiameter) };
-}
 
 std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options)
 {
@@ -218,12 +214,18 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
             t.general = calc::buildGeneral(input);
             // The allowances' arcs are fitted within a fixed tolerance, in a time that grows with the
             // pattern's size: one no file could carry is refused before that work.
-            if (export_::anyAllowance(options.allowances)
-                && !export_::drawable(export_::patternOf(*t.general, input, texts)))
-                return Failure { Rejected, report::allowancesBeyondReach(export_::maxPatternReach) };
-            if (export_::anyAllowance(options.allowances)) {
+            if (pattern::anyAllowance(options.allowances)
+                && !pattern::drawable(pattern::patternOf(*t.general, input, texts)))
+                return Failure { Rejected, report::allowancesBeyondReach(pattern::maxPatternReach) };
+            if (pattern::anyAllowance(options.allowances)) {
                 try {
-                    t.blanks = export_::addAllowances(*t.general, options.allowances);
+                    // The text, the JSON and the files give the pattern with its blanks: their size,
+                    // areas and masses, the pieces moved apart to make room for them.
+                    pattern::BlankLayout layout = pattern::addAllowances(*t.general, options.allowances);
+                    t.general->pieces = std::move(layout.pieces);
+                    t.general->size = layout.size;
+                    t.general->areas = layout.areas;
+                    t.blanks = std::move(layout.blanks);
                 } catch (const std::domain_error &) {
                     return Failure { Rejected, report::allowanceRejection() };
                 }
@@ -257,11 +259,11 @@ std::string transitionText(const Transition &t, const Options &options)
 {
     if (!t.general)
         return windowText(t);
-    const StretchOut check = stretchOutOf(*t.general);
+    const pattern::StretchOut check = pattern::stretchOutOf(*t.general);
     std::string text = report::generalReport(options.general, *t.general) + "\r"
         + report::stretchOutLine(check.curvedEdge, check.circle);
-    const export_::AllowanceWidths &w = options.allowances;
-    if (export_::anyAllowance(w))
+    const pattern::AllowanceWidths &w = options.allowances;
+    if (pattern::anyAllowance(w))
         text += "\r" + report::allowancesNote(w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd);
     for (std::size_t i = 0; i < t.sheetFits.size(); ++i)
         text += "\r"
@@ -275,14 +277,14 @@ std::string transitionJson(const Transition &t, const Options &options)
     return t.general ? generalJson(t, options) : windowJson(t);
 }
 
-export_::Pattern patternOf(const Transition &t, const Options &options)
+pattern::Pattern patternOf(const Transition &t, const Options &options)
 {
     if (!t.general)
-        return export_::patternOf(t.window, t.texts);
-    export_::Pattern pattern = export_::patternOf(*t.general, options.general, t.texts);
+        return pattern::patternOf(t.window, t.texts);
+    pattern::Pattern pattern = pattern::patternOf(*t.general, options.general, t.texts);
     pattern.blanks = t.blanks;
-    const export_::AllowanceWidths &w = options.allowances;
-    if (export_::anyAllowance(w))
+    const pattern::AllowanceWidths &w = options.allowances;
+    if (pattern::anyAllowance(w))
         pattern.allowances
             = report::allowancesTitle(w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd);
     return pattern;
@@ -323,9 +325,9 @@ int writeFiles(const Transition &t, const Options &options, const FileNames &nam
     if (!script && names.patternFiles.empty())
         return status;
     // A pattern no file can carry is written to none, the script included.
-    const export_::Pattern pattern = patternOf(t, options);
-    if (!export_::drawable(pattern)) {
-        failures += report::patternBeyondFiles(export_::maxPatternReach) + "\n";
+    const pattern::Pattern pattern = patternOf(t, options);
+    if (!pattern::drawable(pattern)) {
+        failures += report::patternBeyondFiles(pattern::maxPatternReach) + "\n";
         return FileNotWritten;
     }
     if (script)

@@ -7,7 +7,7 @@
 #include "calc/general.h"
 #include "calc/sheetfit.h"
 #include "cli/options.h"
-#include "export/pattern.h"
+#include "pattern/pattern.h"
 #include "report/texts.h"
 
 #include <filesystem>
@@ -22,7 +22,7 @@ struct Transition
     calc::DimensionTexts texts;
     calc::Calculation window; // checked dimensions; constructed unless the general one is asked for
     std::optional<calc::Development> general;
-    std::vector<export_::Blank> blanks; // each piece's blank with its allowances, where any is asked for
+    std::vector<pattern::Blank> blanks; // each piece's blank with its allowances, where any is asked for
     std::vector<calc::SheetFit> sheetFits; // each piece's, where a sheet is given
 };
 
@@ -47,14 +47,6 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
 // them.
 std::string interruption(report::Interrupted what);
 
-// The stretch-out check: the round edge as the files draw it, all pieces together, and the circle π·Dn.
-struct StretchOut
-{
-    double curvedEdge = 0;
-    double circle = 0;
-};
-StretchOut stretchOutOf(const calc::Development &development);
-
 // The text fyr-razv prints of a transition, lines ended by "\n".
 std::string transitionText(const Transition &transition, const Options &options);
 
@@ -62,7 +54,7 @@ std::string transitionText(const Transition &transition, const Options &options)
 std::string transitionJson(const Transition &transition, const Options &options);
 
 // The pattern every pattern file draws.
-export_::Pattern patternOf(const Transition &transition, const Options &options);
+pattern::Pattern patternOf(const Transition &transition, const Options &options);
 
 // Writes the script (the restore value from Fyr_ini.txt in the current folder, else from --osmode)
 // and each pattern file asked for, the script under `scriptName` and each pattern file under the

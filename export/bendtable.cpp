@@ -15,7 +15,6 @@ constexpr double rowStep = 1.3; // font sizes from one baseline to the next
 constexpr double cellGap = 0.8; // font sizes between the cells of a row
 constexpr double columnGap = 2.5; // font sizes between columns
 
-
 void show(cairo_t *cr, double x, double y, const std::string &text, double size, const char *font,
     bool bold = false)
 {
@@ -34,28 +33,8 @@ double columnWidth(const BendTableLayout &layout)
 
 } // namespace
 
-std::vector<BendRow> bendRows(const Pattern &pattern)
-{
-    const bool angled
-        = std::any_of(pattern.pieces.begin(), pattern.pieces.end(), [](const calc::Outline &p) {
-              return std::any_of(p.fans.begin(), p.fans.end(),
-                  [](const calc::Fan &fan) { return !fan.bendAngles.empty(); });
-          });
-    std::vector<BendRow> rows;
-    if (!angled)
-        return rows;
-    for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
-        const calc::Outline &piece = pattern.pieces[i];
-        if (pattern.pieces.size() > 1)
-            rows.push_back({ report::pieceHeading(i + 1), {}, {}, true });
-        for (report::BendRow &row : report::bendRows(piece))
-            rows.push_back({ std::move(row.line), std::move(row.length), std::move(row.angle), false });
-    }
-    return rows;
-}
-
 BendTableLayout bendTableLayout(
-    cairo_t *cr, const std::vector<BendRow> &rows, double width, double height, const char *font)
+    cairo_t *cr, const std::vector<report::BendRow> &rows, double width, double height, const char *font)
 {
     const auto heads = report::bendTableColumns();
     constexpr double largest = 2.5, smallest = 1.2; // mm, font sizes
@@ -64,13 +43,14 @@ BendTableLayout bendTableLayout(
         layout = {};
         layout.fontSize = size;
         for (int c = 0; c < 3; ++c)
-            layout.cellWidths[c] = textAdvance(cr, heads[std::size_t(c)], size, font);
-        for (const BendRow &row : rows) {
+            layout.cellWidths[c] = cairoTextWidth(cr, heads[std::size_t(c)], size, font);
+        for (const report::BendRow &row : rows) {
             if (row.heading)
                 continue;
             const std::string *cells[] = { &row.line, &row.length, &row.angle };
             for (int c = 0; c < 3; ++c)
-                layout.cellWidths[c] = std::max(layout.cellWidths[c], textAdvance(cr, *cells[c], size, font));
+                layout.cellWidths[c]
+                    = std::max(layout.cellWidths[c], cairoTextWidth(cr, *cells[c], size, font));
         }
         const double step = rowStep * size;
         // The table's heading and each column's heads take a row each.
@@ -79,7 +59,7 @@ BendTableLayout bendTableLayout(
             = std::max<std::size_t>(1, (rows.size() + layout.rowsPerColumn - 1) / layout.rowsPerColumn);
         const double columns = double(layout.columns);
         layout.width = std::max(columns * columnWidth(layout) + (columns - 1) * columnGap * size,
-            textAdvance(cr, report::bendTableHeading(), size, font, true));
+            cairoTextWidth(cr, report::bendTableHeading(), size, font, true));
         const std::size_t used = std::min(rows.size(), layout.rowsPerColumn);
         layout.height = double(used + 2) * step;
         if (layout.width <= width || size == smallest)
@@ -87,8 +67,8 @@ BendTableLayout bendTableLayout(
     }
 }
 
-void drawBendTable(cairo_t *cr, const std::vector<BendRow> &rows, const BendTableLayout &layout, double x,
-    double top, const char *font)
+void drawBendTable(cairo_t *cr, const std::vector<report::BendRow> &rows, const BendTableLayout &layout,
+    double x, double top, const char *font)
 {
     const double size = layout.fontSize, step = rowStep * size;
     const auto heads = report::bendTableColumns();
@@ -101,8 +81,8 @@ void drawBendTable(cairo_t *cr, const std::vector<BendRow> &rows, const BendTabl
     const auto cells = [&](double left, double baseline, const std::string &a, const std::string &b,
                            const std::string &c) {
         show(cr, left, baseline, a, size, font);
-        show(cr, left + w0 + gap + w1 - textAdvance(cr, b, size, font), baseline, b, size, font);
-        show(cr, left + w0 + 2 * gap + w1 + w2 - textAdvance(cr, c, size, font), baseline, c, size, font);
+        show(cr, left + w0 + gap + w1 - cairoTextWidth(cr, b, size, font), baseline, b, size, font);
+        show(cr, left + w0 + 2 * gap + w1 + w2 - cairoTextWidth(cr, c, size, font), baseline, c, size, font);
     };
     for (std::size_t column = 0; column < layout.columns; ++column) {
         const double left = x + double(column) * (columnWidth(layout) + columnGap * size);
@@ -121,7 +101,7 @@ void drawBendTable(cairo_t *cr, const std::vector<BendRow> &rows, const BendTabl
     cairo_restore(cr);
 }
 
-double textAdvance(cairo_t *cr, const std::string &text, double size, const char *font, bool bold)
+double cairoTextWidth(cairo_t *cr, const std::string &text, double size, const char *font, bool bold)
 {
     cairo_select_font_face(
         cr, font, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);

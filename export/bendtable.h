@@ -4,7 +4,7 @@
 // and bend angle, piece by piece, in as many columns as the sheet's room takes, in the smallest text
 // still worth printing where the lines are many (96 divisions give a hundred rows).
 
-#include "export/pattern.h"
+#include "report/general.h"
 
 #include <cairo.h>
 
@@ -13,20 +13,10 @@
 
 namespace export_ {
 
-// How far a text in the font at the size advances the pen, in the units of the size.
-double textAdvance(cairo_t *cr, const std::string &text, double size, const char *font, bool bold = false);
-
-// One row: a line's three cells, or the heading of a piece (its text in `line`, the others empty).
-struct BendRow
-{
-    std::string line, length, angle;
-    bool heading = false;
-};
-
-// The rows of the pattern's generator lines in the order of each piece's edges, the pieces headed
-// where there are several. None where no fan carries bend angles: the window's construction gives
-// none, and a table of lengths alone tells the press operator nothing its report does not.
-std::vector<BendRow> bendRows(const Pattern &pattern);
+// How wide a text drawn by cairo in the font at the size is, in the units of the size: how far it
+// advances the pen.
+double cairoTextWidth(
+    cairo_t *cr, const std::string &text, double size, const char *font, bool bold = false);
 
 // The table's size at capitals `size` mm high in at most `height` mm: columns side by side, each
 // headed by the column heads, the table's heading above them all.
@@ -43,10 +33,10 @@ struct BendTableLayout
 // The largest layout, its font from 2.5 mm down to 1.2 mm, that fits `width` × `height`; at 1.2 mm
 // it may be wider than `width`.
 BendTableLayout bendTableLayout(
-    cairo_t *cr, const std::vector<BendRow> &rows, double width, double height, const char *font);
+    cairo_t *cr, const std::vector<report::BendRow> &rows, double width, double height, const char *font);
 
 // Draws the table with its top left corner at (x, top), mm on the sheet, y down.
-void drawBendTable(cairo_t *cr, const std::vector<BendRow> &rows, const BendTableLayout &layout, double x,
-    double top, const char *font);
+void drawBendTable(cairo_t *cr, const std::vector<report::BendRow> &rows, const BendTableLayout &layout,
+    double x, double top, const char *font);
 
 } // namespace export_

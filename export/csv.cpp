@@ -38,7 +38,7 @@ std::string field(const std::string &text, char separator)
 
 } // namespace
 
-std::string csvText(const Pattern &pattern, char separator)
+std::string csvText(const pattern::Pattern &pattern, char separator)
 {
     const bool numbered = pattern.pieces.size() > 1;
     const auto prefix = [numbered](std::size_t piece) {

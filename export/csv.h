@@ -3,7 +3,7 @@
 // The marking coordinates of a pattern as CSV, for marking out by hand or for a spreadsheet: every
 // point of the pattern with its coordinates, then every generator line with its true length.
 
-#include "export/pattern.h"
+#include "pattern/pattern.h"
 
 #include <string>
 
@@ -18,6 +18,6 @@ namespace export_ {
 // take a decimal comma: "A;123,4567;-8,0000".
 // A name that holds the separator in use, a double quote or a line break is written in double quotes,
 // its quotes doubled, as RFC 4180 has it; no field is a text the user typed.
-std::string csvText(const Pattern &pattern, char separator = ',');
+std::string csvText(const pattern::Pattern &pattern, char separator = ',');
 
 } // namespace export_

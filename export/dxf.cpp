@@ -1,9 +1,10 @@
 #include "export/dxf.h"
 
-#include "export/biarc.h"
-#include "export/curve.h"
-#include "export/drawing.h"
-#include "export/path.h"
+#include "pattern/biarc.h"
+#include "pattern/curve.h"
+#include "pattern/drawing.h"
+#include "pattern/path.h"
+#include "pattern/piecelabel.h"
 
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
@@ -208,10 +209,10 @@ void writeBlocks(DL_Dxf &dxf, StringWriter &w, DxfVersion version)
     }
 }
 
-void writePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<Point> &points)
+void writePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<calc::Point> &points)
 {
     dxf.writePolyline(w, DL_PolylineData(int(points.size()), 0, 0, 0), onLayer(cutLayer));
-    for (const Point &p : points)
+    for (const calc::Point &p : points)
         dxf.writeVertex(w, DL_VertexData(p.x, p.y, 0.0));
     dxf.writePolylineEnd(w);
 }
@@ -219,8 +220,8 @@ void writePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<Point> &point
 // The Bézier segments as one cubic B-spline: their points are its control points, each inner joint a
 // knot of multiplicity 3 and each end one of multiplicity 4. The knots lie at the chord lengths the
 // segments were formed with, so the derivative is continuous in the parameter as well.
-void writeSpline(
-    DL_Dxf &dxf, StringWriter &w, const std::vector<Point> &through, const std::vector<Bezier> &segments)
+void writeSpline(DL_Dxf &dxf, StringWriter &w, const std::vector<calc::Point> &through,
+    const std::vector<pattern::Bezier> &segments)
 {
     constexpr int planar = 8;
     const int controlCount = int(3 * segments.size() + 1);
@@ -240,20 +241,21 @@ void writeSpline(
             dxf.writeKnot(w, DL_KnotData(knot));
     }
     dxf.writeKnot(w, DL_KnotData(knot));
-    const auto control = [&](Point p) { dxf.writeControlPoint(w, DL_ControlPointData(p.x, p.y, 0.0, 1.0)); };
+    const auto control
+        = [&](calc::Point p) { dxf.writeControlPoint(w, DL_ControlPointData(p.x, p.y, 0.0, 1.0)); };
     control(segments.front().p0);
-    for (const Bezier &s : segments) {
+    for (const pattern::Bezier &s : segments) {
         control(s.p1);
         control(s.p2);
         control(s.p3);
     }
-    for (const Point &p : through)
+    for (const calc::Point &p : through)
         dxf.writeFitPoint(w, DL_FitPointData(p.x, p.y, 0.0));
 }
 
 // The cut contour: each stretch of line-tos one polyline from the point before it, each stretch of
 // curve-tos one spline through their ends; R12, which has no spline, takes the curve flattened.
-class ContourWriter final : public PathSink
+class ContourWriter final : public pattern::PathSink
 {
 public:
     ContourWriter(DL_Dxf &dxf, StringWriter &w, DxfVersion version)
@@ -261,12 +263,12 @@ public:
         , m_w(w)
         , m_version(version)
     { }
-    void moveTo(Point p) override
+    void moveTo(calc::Point p) override
     {
         flush();
         m_pen = p;
     }
-    void lineTo(Point p) override
+    void lineTo(calc::Point p) override
     {
         if (!m_curve.empty())
             flush();
@@ -275,7 +277,7 @@ public:
         m_line.push_back(p);
         m_pen = p;
     }
-    void curveTo(const Bezier &s) override
+    void curveTo(const pattern::Bezier &s) override
     {
         if (!m_line.empty())
             flush();
@@ -300,11 +302,11 @@ private:
     void writeCurve()
     {
         if (m_version == DxfVersion::R12) {
-            writePolyline(m_dxf, m_w, flatten(m_curve, curveTolerance));
+            writePolyline(m_dxf, m_w, pattern::flatten(m_curve, curveTolerance));
             return;
         }
-        std::vector<Point> through { m_curve.front().p0 };
-        for (const Bezier &s : m_curve)
+        std::vector<calc::Point> through { m_curve.front().p0 };
+        for (const pattern::Bezier &s : m_curve)
             through.push_back(s.p3);
         writeSpline(m_dxf, m_w, through, m_curve);
     }
@@ -312,26 +314,26 @@ private:
     DL_Dxf &m_dxf;
     StringWriter &m_w;
     DxfVersion m_version;
-    Point m_pen;
-    std::vector<Point> m_line;
-    std::vector<Bezier> m_curve;
+    calc::Point m_pen;
+    std::vector<calc::Point> m_line;
+    std::vector<pattern::Bezier> m_curve;
 };
 
 // A polyline of lines and arcs: each vertex with the bulge of the arc that leaves it (0 for a line), the
 // last one's leading back to the first where it is closed. R2000 writes it as an LWPOLYLINE, R12 as a
 // POLYLINE of VERTEX entities; both carry the bulge.
-void writeBulgePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<BulgeVertex> &vertices, bool closed,
-    const std::string &layer)
+void writeBulgePolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<pattern::BulgeVertex> &vertices,
+    bool closed, const std::string &layer)
 {
     dxf.writePolyline(w, DL_PolylineData(int(vertices.size()), 0, 0, closed ? 1 : 0), onLayer(layer));
-    for (const BulgeVertex &v : vertices)
+    for (const pattern::BulgeVertex &v : vertices)
         dxf.writeVertex(w, DL_VertexData(v.at.x, v.at.y, 0.0, v.bulge));
     dxf.writePolylineEnd(w);
 }
 
 // The blank's cut contour as one closed polyline of lines and arcs, and its fold lines as open ones, each
 // run of fold lines that meet end to start one polyline.
-class BulgePolylineWriter final : public PathSink
+class BulgePolylineWriter final : public pattern::PathSink
 {
 public:
     BulgePolylineWriter(DL_Dxf &dxf, StringWriter &w, const std::string &layer)
@@ -341,20 +343,20 @@ public:
     { }
     ~BulgePolylineWriter() override { flush(false); }
     // A move-to where the last line ended goes on with the same polyline.
-    void moveTo(Point p) override
+    void moveTo(calc::Point p) override
     {
         if (!m_vertices.empty() && m_vertices.back().at.x == p.x && m_vertices.back().at.y == p.y)
             return;
         flush(false);
         m_vertices.push_back({ p, 0 });
     }
-    void lineTo(Point p) override { m_vertices.push_back({ p, 0 }); }
-    void arcTo(Point, Point to, double bulge) override
+    void lineTo(calc::Point p) override { m_vertices.push_back({ p, 0 }); }
+    void arcTo(calc::Point, calc::Point to, double bulge) override
     {
         m_vertices.back().bulge = bulge;
         m_vertices.push_back({ to, 0 });
     }
-    void curveTo(const Bezier &s) override { lineTo(s.p3); }
+    void curveTo(const pattern::Bezier &s) override { lineTo(s.p3); }
     void close() override
     {
         // The last vertex is the first again when the contour's last edge was drawn to it.
@@ -375,27 +377,27 @@ private:
     DL_Dxf &m_dxf;
     StringWriter &m_w;
     const std::string &m_layer;
-    std::vector<BulgeVertex> m_vertices;
+    std::vector<pattern::BulgeVertex> m_vertices;
 };
 
 // The cut contour as one closed polyline: each line-to a vertex, each stretch of curve-tos the arcs
 // that fitArcs gives, each arc the bulge of the vertex it leaves. The contour ends where it began, so
 // its last point is left out and the closed polyline's last segment or arc leads back to the first.
-class ClosedContourWriter final : public PathSink
+class ClosedContourWriter final : public pattern::PathSink
 {
 public:
-    void moveTo(Point p) override
+    void moveTo(calc::Point p) override
     {
         fitCurve();
         m_vertices = { { p, 0 } };
     }
-    void lineTo(Point p) override
+    void lineTo(calc::Point p) override
     {
         fitCurve();
         m_vertices.push_back({ p, 0 });
     }
-    void curveTo(const Bezier &s) override { m_curve.push_back(s); }
-    void arcTo(Point, Point to, double bulge) override
+    void curveTo(const pattern::Bezier &s) override { m_curve.push_back(s); }
+    void arcTo(calc::Point, calc::Point to, double bulge) override
     {
         fitCurve();
         m_vertices.back().bulge = bulge;
@@ -404,12 +406,12 @@ public:
     void close() override
     {
         fitCurve();
-        const Point first = m_vertices.front().at, last = m_vertices.back().at;
+        const calc::Point first = m_vertices.front().at, last = m_vertices.back().at;
         if (m_vertices.size() > 1 && first.x == last.x && first.y == last.y)
             m_vertices.pop_back();
     }
 
-    const std::vector<BulgeVertex> &vertices() const { return m_vertices; }
+    const std::vector<pattern::BulgeVertex> &vertices() const { return m_vertices; }
 
 private:
     // The arcs start at the vertex reached, which takes the first arc's bulge.
@@ -417,42 +419,42 @@ private:
     {
         if (m_curve.empty())
             return;
-        const std::vector<BulgeVertex> arcs = fitArcs(m_curve, dxfCurveTolerance);
+        const std::vector<pattern::BulgeVertex> arcs = pattern::fitArcs(m_curve, dxfCurveTolerance);
         m_vertices.back().bulge = arcs.front().bulge;
         m_vertices.insert(m_vertices.end(), arcs.begin() + 1, arcs.end());
         m_curve.clear();
     }
 
-    std::vector<BulgeVertex> m_vertices;
-    std::vector<Bezier> m_curve;
+    std::vector<pattern::BulgeVertex> m_vertices;
+    std::vector<pattern::Bezier> m_curve;
 };
 
-void writeClosedPolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<BulgeVertex> &vertices)
+void writeClosedPolyline(DL_Dxf &dxf, StringWriter &w, const std::vector<pattern::BulgeVertex> &vertices)
 {
     writeBulgePolyline(dxf, w, vertices, true, cutLayer);
 }
 
 // The generator lines, one LINE each.
-class GeneratorWriter final : public PathSink
+class GeneratorWriter final : public pattern::PathSink
 {
 public:
     GeneratorWriter(DL_Dxf &dxf, StringWriter &w)
         : m_dxf(dxf)
         , m_w(w)
     { }
-    void moveTo(Point p) override { m_pen = p; }
-    void lineTo(Point p) override
+    void moveTo(calc::Point p) override { m_pen = p; }
+    void lineTo(calc::Point p) override
     {
         m_dxf.writeLine(m_w, DL_LineData(m_pen.x, m_pen.y, 0.0, p.x, p.y, 0.0), onLayer(bendLayer));
         m_pen = p;
     }
-    void curveTo(const Bezier &s) override { lineTo(s.p3); }
+    void curveTo(const pattern::Bezier &s) override { lineTo(s.p3); }
     void close() override { }
 
 private:
     DL_Dxf &m_dxf;
     StringWriter &m_w;
-    Point m_pen;
+    calc::Point m_pen;
 };
 
 void writeText(DL_Dxf &dxf, StringWriter &w, double x, double y, double height, const std::string &text)
@@ -463,12 +465,13 @@ void writeText(DL_Dxf &dxf, StringWriter &w, double x, double y, double height, 
 
 // A point's name at its place beside the point, as the other pattern files put it: the place's anchor
 // as the text's horizontal justification, its baseline for capitals `height` high.
-void writeName(DL_Dxf &dxf, StringWriter &w, const LabelPlace &place, double height, const std::string &name)
+void writeName(
+    DL_Dxf &dxf, StringWriter &w, const pattern::LabelPlace &place, double height, const std::string &name)
 {
-    const Point at = place.baseline(height);
-    const int justification = place.anchor == LabelPlace::Anchor::Start ? 0
-        : place.anchor == LabelPlace::Anchor::Middle                    ? 1
-                                                                        : 2;
+    const calc::Point at = place.baseline(height);
+    const int justification = place.anchor == pattern::LabelPlace::Anchor::Start ? 0
+        : place.anchor == pattern::LabelPlace::Anchor::Middle                    ? 1
+                                                                                 : 2;
     dxf.writeText(w,
         DL_TextData(
             at.x, at.y, 0.0, at.x, at.y, 0.0, height, 1.0, 0, justification, 0, name, textStyle, 0.0),
@@ -486,23 +489,24 @@ constexpr double titleLineSpacing = 3; // name heights
 
 // The cut contour of a piece: its blank's, with the allowances, as one closed polyline of lines and
 // arcs; else its own, as the options ask.
-void writeContour(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, std::size_t p, const DxfOptions &options)
+void writeContour(
+    DL_Dxf &dxf, StringWriter &w, const pattern::Pattern &pattern, std::size_t p, const DxfOptions &options)
 {
     ClosedContourWriter contour;
     if (p < pattern.blanks.size()) {
-        walkBlank(pattern.blanks[p], contour);
+        pattern::walkBlank(pattern.blanks[p], contour);
     } else if (options.curve == DxfCurve::Spline) {
         ContourWriter runs(dxf, w, options.version);
-        walkContour(pattern.pieces[p], runs);
+        pattern::walkContour(pattern.pieces[p], runs);
         return;
     } else {
-        walkContour(pattern.pieces[p], contour);
+        pattern::walkContour(pattern.pieces[p], contour);
     }
     if (!contour.vertices().empty())
         writeClosedPolyline(dxf, w, contour.vertices());
 }
 
-void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, const DxfOptions &options)
+void writeEntities(DL_Dxf &dxf, StringWriter &w, const pattern::Pattern &pattern, const DxfOptions &options)
 {
     const calc::Extent all = calc::overallExtent(pattern.pieces);
     const double height = nameHeight(all);
@@ -512,33 +516,33 @@ void writeEntities(DL_Dxf &dxf, StringWriter &w, const Pattern &pattern, const D
         if (options.cutOnly)
             continue;
         GeneratorWriter generators(dxf, w);
-        walkFans(piece, generators);
+        pattern::walkFans(piece, generators);
         if (p < pattern.blanks.size()) {
             BulgePolylineWriter folds(dxf, w, bendLayer);
-            walkFolds(pattern.blanks[p], folds);
+            pattern::walkFolds(pattern.blanks[p], folds);
         }
         for (std::size_t i = 0; i < piece.points.size(); ++i)
-            writeName(dxf, w, labelPlace(piece, i, height / 2), height, piece.points[i].name);
-        const PieceLabel label = pieceLabel(pattern, p, height, height / 2);
+            writeName(dxf, w, pattern::labelPlace(piece, i, height / 2), height, piece.points[i].name);
+        const pattern::PieceLabel label = pattern::pieceLabel(pattern, p, height, height / 2);
         for (std::size_t i = 0; i < label.lines.size(); ++i) {
-            const Point at = label.baseline(i);
+            const calc::Point at = label.baseline(i);
             writeText(dxf, w, at.x, at.y, label.size, label.lines[i]);
         }
     }
     if (options.cutOnly)
         return;
     double y = all.bottom;
-    for (const std::string &line : titleLines(pattern)) {
+    for (const std::string &line : pattern::titleLines(pattern)) {
         y -= titleLineSpacing * height;
         writeText(dxf, w, all.left, y, 2 * height, line);
     }
 }
 
 // The pattern and its title below.
-calc::Extent drawingExtent(const Pattern &pattern)
+calc::Extent drawingExtent(const pattern::Pattern &pattern)
 {
     calc::Extent extent = calc::overallExtent(pattern.pieces);
-    const double titleHeight = titleLineSpacing * double(titleLines(pattern).size()) + 1;
+    const double titleHeight = titleLineSpacing * double(pattern::titleLines(pattern).size()) + 1;
     extent.bottom -= titleHeight * nameHeight(extent);
     return extent;
 }
@@ -568,7 +572,7 @@ void writeHeader(DL_Dxf &dxf, StringWriter &w, DxfVersion version, const calc::E
 
 } // namespace
 
-std::string dxfText(const Pattern &pattern, const DxfOptions &options)
+std::string dxfText(const pattern::Pattern &pattern, const DxfOptions &options)
 {
     const DxfVersion version = options.version;
     const DL_Codes::version code = version == DxfVersion::R12 ? DL_VERSION_R12 : DL_VERSION_2000;

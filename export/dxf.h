@@ -11,7 +11,7 @@
 // LINE each; layer TEXT the point names and, below the pattern, the title, in a style whose TrueType
 // font has Cyrillic letters. A file for a cutting service may hold the CUT layer alone.
 
-#include "export/pattern.h"
+#include "pattern/pattern.h"
 
 #include <string>
 
@@ -40,6 +40,6 @@ inline constexpr double dxfCurveTolerance = 0.01;
 
 // The whole DXF file of every piece of the pattern, lines ended by CR LF, plain ASCII: a character
 // beyond ASCII in a text is written as \U+XXXX, which CAD reads whatever its code page.
-std::string dxfText(const Pattern &pattern, const DxfOptions &options = {});
+std::string dxfText(const pattern::Pattern &pattern, const DxfOptions &options = {});
 
 } // namespace export_

@@ -27,7 +27,8 @@ std::string patternFileName(const calc::DimensionTexts &texts, PatternFile kind)
     return fileNameOf(dimensionsStem(texts), extensionOf(kind));
 }
 
-std::string patternFileText(PatternFile kind, const Pattern &pattern, const PatternFileOptions &options)
+std::string patternFileText(
+    PatternFile kind, const pattern::Pattern &pattern, const PatternFileOptions &options)
 {
     switch (kind) {
     case PatternFile::Dxf:

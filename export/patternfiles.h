@@ -5,8 +5,8 @@
 
 #include "calc/dimensions.h"
 #include "export/dxf.h"
-#include "export/pattern.h"
-#include "export/sheetgrid.h"
+#include "pattern/pattern.h"
+#include "pattern/sheetgrid.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +18,7 @@ enum class PatternFile { Dxf, Svg, Pdf, Csv };
 struct PatternFileOptions
 {
     DxfVersion dxfVersion = DxfVersion::R2000;
-    Paper paper = Paper::A4;
+    pattern::Paper paper = pattern::Paper::A4;
     DxfCurve dxfCurve = DxfCurve::Arcs;
     bool dxfCutOnly = false;
     char csvSeparator = ','; // or ';', which takes decimal commas
@@ -33,6 +33,6 @@ std::string patternFileName(const calc::DimensionTexts &texts, PatternFile kind)
 
 // The bytes of the file.
 std::string patternFileText(
-    PatternFile kind, const Pattern &pattern, const PatternFileOptions &options = {});
+    PatternFile kind, const pattern::Pattern &pattern, const PatternFileOptions &options = {});
 
 } // namespace export_

@@ -2,10 +2,11 @@
 
 #include "calc/floating.h"
 #include "export/bendtable.h"
-#include "export/drawing.h"
-#include "export/path.h"
-#include "export/piecelabel.h"
-#include "export/tiling.h"
+#include "pattern/bendrows.h"
+#include "pattern/drawing.h"
+#include "pattern/path.h"
+#include "pattern/piecelabel.h"
+#include "pattern/tiling.h"
 #include "report/texts.h"
 
 #include <cairo-pdf.h>
@@ -50,7 +51,7 @@ struct Placement
     double left = 0; // the pattern's x at the sheet's left edge
     double top = 0; // the pattern's y at the sheet's top edge
 
-    Point operator()(Point p) const { return { scale * (p.x - left), scale * (top - p.y) }; }
+    calc::Point operator()(calc::Point p) const { return { scale * (p.x - left), scale * (top - p.y) }; }
 };
 
 // A rectangle on a sheet, mm, y down.
@@ -61,12 +62,15 @@ struct Box
     double width = 0;
     double height = 0;
 
-    bool contains(Point p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    bool contains(calc::Point p) const
+    {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
 };
 
 // The runs of tiles printed on pages one after another, for the first sheet's list of pages. The tiles
 // printed are numbered from page 2, after the first sheet.
-std::vector<std::string> pageList(const Tiling &tiling)
+std::vector<std::string> pageList(const pattern::Tiling &tiling)
 {
     const std::vector<std::int64_t> &printed = tiling.printed;
     std::vector<std::string> runs;
@@ -80,9 +84,9 @@ std::vector<std::string> pageList(const Tiling &tiling)
     return runs;
 }
 
-Box tileBox(const SheetGrid &grid)
+Box tileBox(const pattern::SheetGrid &grid)
 {
-    return { sheetMargin, sheetMargin, grid.tileWidth, grid.tileHeight };
+    return { pattern::sheetMargin, pattern::sheetMargin, grid.tileWidth, grid.tileHeight };
 }
 
 cairo_status_t append(void *closure, const unsigned char *data, unsigned int length)
@@ -96,10 +100,10 @@ enum class Anchor { Start, Middle, End };
 // The width of a text at a size, mm.
 double textWidth(cairo_t *cr, const std::string &text, double size, bool bold = false)
 {
-    return textAdvance(cr, text, size, fontFamily, bold);
+    return cairoTextWidth(cr, text, size, fontFamily, bold);
 }
 
-void showText(cairo_t *cr, Point baseline, const std::string &text, double size,
+void showText(cairo_t *cr, calc::Point baseline, const std::string &text, double size,
     Anchor anchor = Anchor::Start, bool bold = false)
 {
     const double width = textWidth(cr, text, size, bold);
@@ -119,18 +123,18 @@ double fittedSize(cairo_t *cr, const std::string &text, double size, double widt
 // (a cubic segment stays within its control points), in the pattern's coordinates.
 struct Stroke
 {
-    Point from, c1, c2, to;
+    calc::Point from, c1, c2, to;
     bool curved = false;
     calc::Extent box;
 };
 
-Stroke straightStroke(Point from, Point to)
+Stroke straightStroke(calc::Point from, calc::Point to)
 {
     return { from, from, to, to, false,
         { std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y) } };
 }
 
-Stroke curvedStroke(const Bezier &s)
+Stroke curvedStroke(const pattern::Bezier &s)
 {
     const auto [left, right] = std::minmax({ s.p0.x, s.p1.x, s.p2.x, s.p3.x });
     const auto [bottom, top] = std::minmax({ s.p0.y, s.p1.y, s.p2.y, s.p3.y });
@@ -142,34 +146,34 @@ Stroke curvedStroke(const Bezier &s)
 struct PieceStrokes
 {
     std::vector<Stroke> bends;
-    Point start;
+    calc::Point start;
     std::vector<Stroke> contour;
     struct Name
     {
-        Point baseline; // the pattern's coordinates
+        calc::Point baseline; // the pattern's coordinates
         Anchor anchor = Anchor::Start;
         std::string text;
     };
     std::vector<Name> names;
-    PieceLabel label; // at 1:1 on every sheet
+    pattern::PieceLabel label; // at 1:1 on every sheet
     std::string part; // "часть k из n", what the first sheet shows where the label is too small to read
 };
 
 // The strokes of the primitives, in the order they come.
-class StrokeRecorder final : public PathSink
+class StrokeRecorder final : public pattern::PathSink
 {
 public:
     explicit StrokeRecorder(std::vector<Stroke> &strokes)
         : m_strokes(strokes)
     { }
-    Point start() const { return m_start; }
-    void moveTo(Point p) override { m_start = m_at = p; }
-    void lineTo(Point p) override
+    calc::Point start() const { return m_start; }
+    void moveTo(calc::Point p) override { m_start = m_at = p; }
+    void lineTo(calc::Point p) override
     {
         m_strokes.push_back(straightStroke(m_at, p));
         m_at = p;
     }
-    void curveTo(const Bezier &s) override
+    void curveTo(const pattern::Bezier &s) override
     {
         m_strokes.push_back(curvedStroke(s));
         m_at = s.p3;
@@ -179,35 +183,35 @@ public:
 
 private:
     std::vector<Stroke> &m_strokes;
-    Point m_start, m_at;
+    calc::Point m_start, m_at;
 };
 
 constexpr double tileNameSize = 3.5; // mm, the point names on a tile sheet
 constexpr double tileNameDistance = 1.5; // mm from a point to its name
 constexpr double overviewNameSize = 2.5; // mm, on the first sheet
 
-std::vector<PieceStrokes> strokesOf(const Pattern &pattern, double scale, double nameSize)
+std::vector<PieceStrokes> strokesOf(const pattern::Pattern &pattern, double scale, double nameSize)
 {
     std::vector<PieceStrokes> pieces;
     for (std::size_t p = 0; p < pattern.pieces.size(); ++p) {
         const calc::Outline &piece = pattern.pieces[p];
         PieceStrokes strokes;
         StrokeRecorder bends(strokes.bends);
-        walkFans(piece, bends);
+        pattern::walkFans(piece, bends);
         if (p < pattern.blanks.size())
-            walkFolds(pattern.blanks[p], bends);
+            pattern::walkFolds(pattern.blanks[p], bends);
         StrokeRecorder contour(strokes.contour);
-        walkCut(pattern, p, contour);
+        pattern::walkCut(pattern, p, contour);
         strokes.start = contour.start();
         for (std::size_t i = 0; i < piece.points.size(); ++i) {
-            const LabelPlace label = labelPlace(piece, i, tileNameDistance / scale);
-            const Anchor anchor = label.anchor == LabelPlace::Anchor::Start ? Anchor::Start
-                : label.anchor == LabelPlace::Anchor::End                   ? Anchor::End
-                                                                            : Anchor::Middle;
+            const pattern::LabelPlace label = pattern::labelPlace(piece, i, tileNameDistance / scale);
+            const Anchor anchor = label.anchor == pattern::LabelPlace::Anchor::Start ? Anchor::Start
+                : label.anchor == pattern::LabelPlace::Anchor::End                   ? Anchor::End
+                                                                                     : Anchor::Middle;
             strokes.names.push_back(
                 { label.baseline(capitalHeight * nameSize / scale), anchor, piece.points[i].name });
         }
-        strokes.label = pieceLabel(pattern, p, capitalHeight * tileNameSize, tileNameDistance);
+        strokes.label = pattern::pieceLabel(pattern, p, capitalHeight * tileNameSize, tileNameDistance);
         strokes.part = report::pieceOfText(p + 1, pattern.pieces.size());
         pieces.push_back(std::move(strokes));
     }
@@ -225,7 +229,7 @@ const calc::Extent everywhere { -HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL };
 // The part of the pattern that a tile sheet may show, with room for the width of the lines: what lies
 // outside it is not drawn at all. The drawing library would take every line of the pattern on every
 // sheet, and the file would carry them, clipped away.
-calc::Extent cullBox(const Tiling &tiling, int row, int column)
+calc::Extent cullBox(const pattern::Tiling &tiling, int row, int column)
 {
     constexpr double room = 1; // mm, more than half of any line's width
     const double left = tiling.tileLeft(column), top = tiling.tileTop(row);
@@ -235,9 +239,9 @@ calc::Extent cullBox(const Tiling &tiling, int row, int column)
 
 void drawStroke(cairo_t *cr, const Stroke &s, const Placement &place)
 {
-    const Point to = place(s.to);
+    const calc::Point to = place(s.to);
     if (s.curved) {
-        const Point c1 = place(s.c1), c2 = place(s.c2);
+        const calc::Point c1 = place(s.c1), c2 = place(s.c2);
         cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, to.x, to.y);
     } else {
         cairo_line_to(cr, to.x, to.y);
@@ -251,7 +255,7 @@ void drawContour(cairo_t *cr, const PieceStrokes &piece, const Placement &place,
 {
     if (piece.contour.empty())
         return;
-    const Point first = place(piece.start);
+    const calc::Point first = place(piece.start);
     cairo_move_to(cr, first.x, first.y);
     bool whole = true, penAtFrom = true;
     for (const Stroke &s : piece.contour) {
@@ -260,7 +264,7 @@ void drawContour(cairo_t *cr, const PieceStrokes &piece, const Placement &place,
             continue;
         }
         if (!penAtFrom) {
-            const Point from = place(s.from);
+            const calc::Point from = place(s.from);
             cairo_move_to(cr, from.x, from.y);
         }
         drawStroke(cr, s, place);
@@ -273,7 +277,7 @@ void drawContour(cairo_t *cr, const PieceStrokes &piece, const Placement &place,
     const Stroke back = straightStroke(piece.contour.back().to, piece.start);
     if (meets(back.box, cull)) {
         if (!penAtFrom) {
-            const Point from = place(back.from);
+            const calc::Point from = place(back.from);
             cairo_move_to(cr, from.x, from.y);
         }
         drawStroke(cr, back, place);
@@ -291,23 +295,23 @@ void drawBend(cairo_t *cr, const Stroke &bend, const Placement &place, const cal
             return;
         const double dashes[] = { 3, 1.5 };
         cairo_set_dash(cr, dashes, 2, 0);
-        const Point from = place(bend.from);
+        const calc::Point from = place(bend.from);
         cairo_move_to(cr, from.x, from.y);
         drawStroke(cr, bend, place);
         cairo_stroke(cr);
         return;
     }
-    const std::optional<std::pair<double, double>> part = clippedPart(bend.from, bend.to, cull);
+    const std::optional<std::pair<double, double>> part = pattern::clippedPart(bend.from, bend.to, cull);
     if (!part)
         return;
     const auto along = [&](double t) {
-        return Point { bend.from.x + t * (bend.to.x - bend.from.x),
+        return calc::Point { bend.from.x + t * (bend.to.x - bend.from.x),
             bend.from.y + t * (bend.to.y - bend.from.y) };
     };
     const double length = std::hypot(bend.to.x - bend.from.x, bend.to.y - bend.from.y) * place.scale;
     const double dashes[] = { 3, 1.5 };
     cairo_set_dash(cr, dashes, 2, part->first * length);
-    const Point from = place(along(part->first)), to = place(along(part->second));
+    const calc::Point from = place(along(part->first)), to = place(along(part->second));
     cairo_move_to(cr, from.x, from.y);
     cairo_line_to(cr, to.x, to.y);
     cairo_stroke(cr);
@@ -318,14 +322,14 @@ void drawBend(cairo_t *cr, const Stroke &bend, const Placement &place, const cal
 void drawLabel(cairo_t *cr, const PieceStrokes &piece, const Placement &place, double nameSize,
     const calc::Extent &cull)
 {
-    const PieceLabel &label = piece.label;
+    const pattern::PieceLabel &label = piece.label;
     if (label.lines.empty() || !meets(label.box, cull))
         return;
     constexpr double legible = 1.2; // mm, the smallest font size worth printing the label in
-    const double size = label.size / labelCapHeight * place.scale;
+    const double size = label.size / pattern::labelCapHeight * place.scale;
     cairo_set_source_rgb(cr, 0, 0, 0);
     if (size < legible) {
-        const Point middle
+        const calc::Point middle
             = place({ (label.box.left + label.box.right) / 2, (label.box.bottom + label.box.top) / 2 });
         showText(cr, { middle.x, middle.y + capitalHeight * nameSize / 2 }, piece.part, nameSize,
             Anchor::Middle, true);
@@ -357,7 +361,7 @@ void drawPattern(cairo_t *cr, const std::vector<PieceStrokes> &pieces, const Pla
         cairo_stroke(cr);
 
         for (const PieceStrokes::Name &name : piece.names) {
-            const Point at = place(name.baseline);
+            const calc::Point at = place(name.baseline);
             if (visible.contains(at))
                 showText(cr, at, name.text, nameSize, name.anchor);
         }
@@ -367,11 +371,11 @@ void drawPattern(cairo_t *cr, const std::vector<PieceStrokes> &pieces, const Pla
 }
 
 // The 100 mm bar with its words, and the sheet's label above them, in the footer of every sheet.
-void drawFooter(cairo_t *cr, const Pattern &pattern, const SheetGrid &grid, const std::string &label,
-    const std::string &detail)
+void drawFooter(cairo_t *cr, const pattern::Pattern &pattern, const pattern::SheetGrid &grid,
+    const std::string &label, const std::string &detail)
 {
-    const double top = grid.sheetHeight - sheetMargin - footerHeight;
-    const double left = sheetMargin, right = grid.sheetWidth - sheetMargin;
+    const double top = grid.sheetHeight - pattern::sheetMargin - pattern::footerHeight;
+    const double left = pattern::sheetMargin, right = grid.sheetWidth - pattern::sheetMargin;
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
 
@@ -397,7 +401,7 @@ void drawFooter(cairo_t *cr, const Pattern &pattern, const SheetGrid &grid, cons
     const double checkEnd = left + checkBarLength + 4 + textWidth(cr, check, 3.5);
 
     // The title beside them wherever the sheet leaves room for it.
-    const std::vector<std::string> title = titleLines(pattern);
+    const std::vector<std::string> title = pattern::titleLines(pattern);
     const double baselines[] = { labelBaseline, barTop + checkBarThickness };
     const double ends[] = { end, checkEnd };
     for (std::size_t i = 0; i < std::min<std::size_t>(title.size(), 2); ++i)
@@ -406,7 +410,7 @@ void drawFooter(cairo_t *cr, const Pattern &pattern, const SheetGrid &grid, cons
     cairo_restore(cr);
 }
 
-void drawCross(cairo_t *cr, Point at)
+void drawCross(cairo_t *cr, calc::Point at)
 {
     cairo_move_to(cr, at.x - crossArm, at.y);
     cairo_line_to(cr, at.x + crossArm, at.y);
@@ -416,7 +420,7 @@ void drawCross(cairo_t *cr, Point at)
 
 // The tile's frame, where the margin is cut off; the lines inside it up to which a neighbour's sheet
 // overlaps; the crosses in the middle of each overlap, which the neighbour prints at the same place.
-void drawTileMarks(cairo_t *cr, const SheetGrid &grid, int row, int column)
+void drawTileMarks(cairo_t *cr, const pattern::SheetGrid &grid, int row, int column)
 {
     const Box tile = tileBox(grid);
     const bool left = column > 0, right = column + 1 < grid.columns;
@@ -430,7 +434,7 @@ void drawTileMarks(cairo_t *cr, const SheetGrid &grid, int row, int column)
     const double dashes[] = { 1, 1 };
     cairo_set_dash(cr, dashes, 2, 0);
     const double x0 = tile.x, x1 = tile.x + tile.width, y0 = tile.y, y1 = tile.y + tile.height;
-    const double o = sheetOverlap;
+    const double o = pattern::sheetOverlap;
     if (left) {
         cairo_move_to(cr, x0 + o, y0);
         cairo_line_to(cr, x0 + o, y1);
@@ -464,10 +468,10 @@ void drawTileMarks(cairo_t *cr, const SheetGrid &grid, int row, int column)
     cairo_restore(cr);
 }
 
-void drawTileSheet(cairo_t *cr, const Pattern &pattern, const std::vector<PieceStrokes> &strokes,
-    const Tiling &tiling, int row, int column, int page)
+void drawTileSheet(cairo_t *cr, const pattern::Pattern &pattern, const std::vector<PieceStrokes> &strokes,
+    const pattern::Tiling &tiling, int row, int column, int page)
 {
-    const SheetGrid &grid = tiling.grid;
+    const pattern::SheetGrid &grid = tiling.grid;
     const Box tile = tileBox(grid);
     const Placement place { 1, tiling.tileLeft(column) - tile.x, tiling.tileTop(row) + tile.y };
     cairo_save(cr);
@@ -485,19 +489,20 @@ void drawTileSheet(cairo_t *cr, const Pattern &pattern, const std::vector<PieceS
 // The grid over the scaled pattern: each cell bounded by the middles of its overlaps, with its number
 // where the number fits the cell, grey for a sheet left out. A cell too small for its number is
 // filled grey instead, so that the sheets left out show at any scale.
-void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
+void drawGrid(cairo_t *cr, const pattern::Tiling &tiling, const Placement &place)
 {
-    const SheetGrid &grid = tiling.grid;
-    const double step = grid.tileWidth - sheetOverlap, rise = grid.tileHeight - sheetOverlap;
+    const pattern::SheetGrid &grid = tiling.grid;
+    const double step = grid.tileWidth - pattern::sheetOverlap,
+                 rise = grid.tileHeight - pattern::sheetOverlap;
     const auto edgeX = [&](int c) {
         return c == 0           ? tiling.left
             : c == grid.columns ? tiling.left + grid.coveredWidth()
-                                : tiling.left + c * step + sheetOverlap / 2;
+                                : tiling.left + c * step + pattern::sheetOverlap / 2;
     };
     const auto edgeY = [&](int r) {
         return r == 0        ? tiling.top
             : r == grid.rows ? tiling.top - grid.coveredHeight()
-                             : tiling.top - r * rise - sheetOverlap / 2;
+                             : tiling.top - r * rise - pattern::sheetOverlap / 2;
     };
     cairo_save(cr);
     const double size = std::clamp(0.3 * std::min(step, rise) * place.scale, 1.5, 12.0);
@@ -508,7 +513,8 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
         const auto fill = [&](int row, int first, int end) {
             if (first >= end)
                 return;
-            const Point a = place({ edgeX(first), edgeY(row) }), b = place({ edgeX(end), edgeY(row + 1) });
+            const calc::Point a = place({ edgeX(first), edgeY(row) }),
+                              b = place({ edgeX(end), edgeY(row + 1) });
             cairo_rectangle(cr, a.x, a.y, b.x - a.x, b.y - a.y);
         };
         auto next = tiling.printed.begin();
@@ -530,12 +536,12 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
     const bool lined = cell >= 1;
     cairo_set_line_width(cr, std::min(markWidth, 0.2 * cell));
     for (int c = 0; c <= grid.columns; c += lined ? 1 : grid.columns) {
-        const Point a = place({ edgeX(c), edgeY(0) }), b = place({ edgeX(c), edgeY(grid.rows) });
+        const calc::Point a = place({ edgeX(c), edgeY(0) }), b = place({ edgeX(c), edgeY(grid.rows) });
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
     }
     for (int r = 0; r <= grid.rows; r += lined ? 1 : grid.rows) {
-        const Point a = place({ edgeX(0), edgeY(r) }), b = place({ edgeX(grid.columns), edgeY(r) });
+        const calc::Point a = place({ edgeX(0), edgeY(r) }), b = place({ edgeX(grid.columns), edgeY(r) });
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
     }
@@ -546,7 +552,8 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
                 cairo_set_source_rgb(cr, 0.7, 0.7, 0.7);
             else
                 cairo_set_source_rgba(cr, 0.8, 0, 0, 0.75);
-            const Point centre = place({ (edgeX(c) + edgeX(c + 1)) / 2, (edgeY(r) + edgeY(r + 1)) / 2 });
+            const calc::Point centre
+                = place({ (edgeX(c) + edgeX(c + 1)) / 2, (edgeY(r) + edgeY(r + 1)) / 2 });
             showText(cr, { centre.x, centre.y + size / 2.8 }, std::to_string(grid.sheetIndex(r, c) + 1),
                 size, Anchor::Middle, true);
         }
@@ -555,7 +562,7 @@ void drawGrid(cairo_t *cr, const Tiling &tiling, const Placement &place)
 
 // The pages by row, for a first sheet without room for every run: the tiles a row prints are pages one
 // after another.
-std::vector<std::string> rowPageList(const Tiling &tiling)
+std::vector<std::string> rowPageList(const pattern::Tiling &tiling)
 {
     const std::vector<std::int64_t> &printed = tiling.printed;
     std::vector<std::string> rows;
@@ -610,10 +617,10 @@ ListLayout listLines(cairo_t *cr, const std::string &heading, const std::vector<
 // The list of the pages under the header, as small as it must be to leave the drawing of the grid at
 // least half of the margin box: the runs of sheets, else the rows, else as many lines of the rows as
 // there is room for. Returns the baseline of its last line.
-double drawPageList(cairo_t *cr, const Tiling &tiling, double baseline)
+double drawPageList(cairo_t *cr, const pattern::Tiling &tiling, double baseline)
 {
-    const SheetGrid &grid = tiling.grid;
-    const double room = grid.tileHeight / 2 - (baseline - sheetMargin);
+    const pattern::SheetGrid &grid = tiling.grid;
+    const double room = grid.tileHeight / 2 - (baseline - pattern::sheetMargin);
     const auto fits
         = [&](const ListLayout &layout) { return double(layout.lines.size()) * layout.size * 1.3 <= room; };
     ListLayout layout = listLines(cr, report::pageListHeading(), pageList(tiling), grid.tileWidth, room);
@@ -630,7 +637,7 @@ double drawPageList(cairo_t *cr, const Tiling &tiling, double baseline)
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (const std::string &line : lines) {
         baseline += size * 1.3;
-        showText(cr, { sheetMargin, baseline }, line, size);
+        showText(cr, { pattern::sheetMargin, baseline }, line, size);
     }
     cairo_restore(cr);
     return baseline;
@@ -644,35 +651,37 @@ int overviewDenominator(double fit)
     return std::max(1, int(std::ceil(1 / fit - slack)));
 }
 
-void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
+void drawOverview(cairo_t *cr, const pattern::Pattern &pattern, const pattern::Tiling &tiling)
 {
-    const SheetGrid &grid = tiling.grid;
-    std::vector<std::string> header = titleLines(pattern);
+    const pattern::SheetGrid &grid = tiling.grid;
+    std::vector<std::string> header = pattern::titleLines(pattern);
     header.push_back(report::areasLine(pattern.blankArea, pattern.developmentArea));
     header.push_back(report::marksLine(pattern.pieces.size()));
-    if (pattern.neutralDiameter > 0)
-        header.push_back(
-            report::stretchOutLine(curvedEdgeLength(pattern.pieces), circleOf(pattern.neutralDiameter)));
-    header.push_back(report::tilingLine(grid.rows, grid.columns, int(sheetOverlap)));
+    if (pattern.neutralDiameter > 0) {
+        const pattern::StretchOut check = pattern::stretchOutOf(pattern.pieces, pattern.neutralDiameter);
+        header.push_back(report::stretchOutLine(check.curvedEdge, check.circle));
+    }
+    header.push_back(report::tilingLine(grid.rows, grid.columns, int(pattern::sheetOverlap)));
     if (tiling.blankCount() > 0)
         header.push_back(report::blankSheetsLine(tiling.blankCount()));
-    double baseline = sheetMargin;
+    double baseline = pattern::sheetMargin;
     cairo_save(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     for (std::size_t i = 0; i < header.size(); ++i) {
         const double size = fittedSize(
             cr, header[i], headerSizes[std::min(i, std::size(headerSizes) - 1)], grid.tileWidth, i < 2);
         baseline += size * headerLineStep;
-        showText(cr, { sheetMargin, baseline }, header[i], size, Anchor::Start, i < 2);
+        showText(cr, { pattern::sheetMargin, baseline }, header[i], size, Anchor::Start, i < 2);
     }
     cairo_restore(cr);
     baseline = drawPageList(cr, tiling, baseline);
 
     // The covered area scaled to fit the rest of the margin box, never enlarged, centred in it.
-    const double areaTop = std::max(sheetMargin + headerHeight, baseline + 3);
-    Box area { sheetMargin, areaTop, grid.tileWidth, grid.tileHeight + sheetMargin - areaTop - 2 };
+    const double areaTop = std::max(pattern::sheetMargin + headerHeight, baseline + 3);
+    Box area { pattern::sheetMargin, areaTop, grid.tileWidth,
+        grid.tileHeight + pattern::sheetMargin - areaTop - 2 };
     // The bend table at the right, in at most its share of the width; the drawing beside it.
-    const std::vector<BendRow> rows = bendRows(pattern);
+    const std::vector<report::BendRow> rows = pattern::bendRows(pattern);
     if (!rows.empty()) {
         constexpr double tableShare = 0.45, gap = 4; // mm between the table and the drawing
         const BendTableLayout table
@@ -696,56 +705,62 @@ void drawOverview(cairo_t *cr, const Pattern &pattern, const Tiling &tiling)
 
 } // namespace
 
-SheetGrid templateGrid(const Pattern &pattern, Paper paper)
+pattern::SheetGrid templateGrid(const pattern::Pattern &pattern, pattern::Paper paper)
 {
-    return tilingOf(pattern, paper).grid;
+    return pattern::tilingOf(pattern, paper).grid;
 }
 
-std::vector<int> templatePages(const Pattern &pattern, Paper paper)
+std::vector<int> templatePages(const pattern::Pattern &pattern, pattern::Paper paper)
 {
-    const Tiling tiling = tilingOf(pattern, paper);
+    const pattern::Tiling tiling = pattern::tilingOf(pattern, paper);
     std::vector<int> pages(std::size_t(tiling.grid.sheets()), 0);
     for (std::size_t i = 0; i < tiling.printed.size(); ++i)
         pages[std::size_t(tiling.printed[i])] = int(i) + 2;
     return pages;
 }
 
-std::int64_t templatePageCount(const Pattern &pattern, Paper paper)
+std::int64_t templatePageCount(const pattern::Pattern &pattern, pattern::Paper paper)
 {
-    return 1 + std::int64_t(tilingOf(pattern, paper).printed.size());
+    return 1 + std::int64_t(pattern::tilingOf(pattern, paper).printed.size());
 }
 
-std::optional<Paper> smallestPaperWithin(const Pattern &pattern, std::int64_t limit)
+std::optional<pattern::Paper> smallestPaperWithin(const pattern::Pattern &pattern, std::int64_t limit)
 {
-    std::vector<Paper> papers { Paper::A4, Paper::A3, Paper::A2, Paper::A1, Paper::A0, Paper::Letter };
-    const auto area = [](Paper paper) { return paperSize(paper).width * paperSize(paper).height; };
-    std::sort(papers.begin(), papers.end(), [&](Paper a, Paper b) { return area(a) < area(b); });
+    std::vector<pattern::Paper> papers { pattern::Paper::A4, pattern::Paper::A3, pattern::Paper::A2,
+        pattern::Paper::A1, pattern::Paper::A0, pattern::Paper::Letter };
+    const auto area = [](pattern::Paper paper) {
+        return pattern::paperSize(paper).width * pattern::paperSize(paper).height;
+    };
+    std::sort(
+        papers.begin(), papers.end(), [&](pattern::Paper a, pattern::Paper b) { return area(a) < area(b); });
     // A paper whose fewest pages are already beyond the limit is not tiled.
-    for (const Paper paper : papers)
-        if (1 + leastTilesPrinted(pattern, paper) <= limit && templatePageCount(pattern, paper) <= limit)
+    for (const pattern::Paper paper : papers)
+        if (1 + pattern::leastTilesPrinted(pattern, paper) <= limit
+            && templatePageCount(pattern, paper) <= limit)
             return paper;
     return std::nullopt;
 }
 
-std::string paperName(Paper paper)
+std::string paperName(pattern::Paper paper)
 {
-    for (const auto &[key, value] : paperKeys) {
+    for (const auto &[key, value] : pattern::paperKeys) {
         if (value == paper)
             return std::string(key);
     }
     return {};
 }
 
-std::string pdfTemplate(const Pattern &pattern, Paper paper, const TemplateProgress &progress)
+std::string pdfTemplate(
+    const pattern::Pattern &pattern, pattern::Paper paper, const TemplateProgress &progress)
 {
-    const Tiling tiling = tilingOf(pattern, paper);
-    const SheetGrid &grid = tiling.grid;
+    const pattern::Tiling tiling = pattern::tilingOf(pattern, paper);
+    const pattern::SheetGrid &grid = tiling.grid;
     const int pageCount = 1 + int(tiling.printed.size());
     std::string bytes;
     Surface surface(cairo_pdf_surface_create_for_stream(
                         append, &bytes, grid.sheetWidth * pointsPerMm, grid.sheetHeight * pointsPerMm),
         cairo_surface_destroy);
-    const std::vector<std::string> title = titleLines(pattern);
+    const std::vector<std::string> title = pattern::titleLines(pattern);
     if (!title.empty())
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.front().c_str());
     Context cr(cairo_create(surface.get()), cairo_destroy);

@@ -11,8 +11,8 @@
 // Every sheet carries a 100 mm bar to check the printer's scale. Cut lines are solid and 0.3 mm wide,
 // bend lines thin and dashed, point names beside their points.
 
-#include "export/pattern.h"
-#include "export/sheetgrid.h"
+#include "pattern/pattern.h"
+#include "pattern/sheetgrid.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,19 +28,19 @@ using TemplateProgress = std::function<bool(int done, int total)>;
 // The bytes of the PDF file; sheets of `paper`, portrait or landscape as the fewest sheets take.
 // Empty when `progress` stopped it. Throws std::runtime_error when the drawing library fails, which
 // only a lack of memory can cause.
-std::string pdfTemplate(
-    const Pattern &pattern, Paper paper = Paper::A4, const TemplateProgress &progress = {});
+std::string pdfTemplate(const pattern::Pattern &pattern, pattern::Paper paper = pattern::Paper::A4,
+    const TemplateProgress &progress = {});
 
 // The grid pdfTemplate tiles the pattern over: the drawing of the pattern with room for its names.
-SheetGrid templateGrid(const Pattern &pattern, Paper paper);
+pattern::SheetGrid templateGrid(const pattern::Pattern &pattern, pattern::Paper paper);
 
 // The page of the file that prints each tile of the grid, row by row: 2 for the first tile printed
 // (the first sheet is page 1), 0 for a tile left out.
-std::vector<int> templatePages(const Pattern &pattern, Paper paper);
+std::vector<int> templatePages(const pattern::Pattern &pattern, pattern::Paper paper);
 
 // The pages of the file: the first sheet and the tile sheets printed. Takes time and memory by the
 // tiles printed, however many sheets the grid holds.
-std::int64_t templatePageCount(const Pattern &pattern, Paper paper);
+std::int64_t templatePageCount(const pattern::Pattern &pattern, pattern::Paper paper);
 
 // The most pages a template takes unless the user allows more: one ream of office paper. A larger
 // template is a matter for a plotter or a larger paper, and takes minutes to write and to print.
@@ -48,9 +48,9 @@ inline constexpr int templatePageLimit = 500;
 
 // The smallest paper, by its area, on which the template takes at most `limit` pages. Only the papers
 // on which it may keep to the limit are tiled (leastTilesPrinted).
-std::optional<Paper> smallestPaperWithin(const Pattern &pattern, std::int64_t limit);
+std::optional<pattern::Paper> smallestPaperWithin(const pattern::Pattern &pattern, std::int64_t limit);
 
 // "A4", "A3", "A2", "A1", "A0", "Letter".
-std::string paperName(Paper paper);
+std::string paperName(pattern::Paper paper);
 
 } // namespace export_

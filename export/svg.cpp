@@ -1,13 +1,15 @@
 #include "export/svg.h"
 
 #include "calc/floating.h"
-#include "export/drawing.h"
-#include "export/path.h"
+#include "pattern/drawing.h"
+#include "pattern/path.h"
+#include "pattern/piecelabel.h"
+#include "pattern/plane.h"
 #include "report/numbertext.h"
 
 #include <algorithm>
-#include <string_view>
 #include <cmath>
+#include <string_view>
 
 namespace export_ {
 
@@ -29,7 +31,7 @@ std::string number(double value)
     return report::numberText(value, 18, 4);
 }
 
-std::string point(Point p)
+std::string point(calc::Point p)
 {
     return number(p.x) + ' ' + number(-p.y);
 }
@@ -67,21 +69,19 @@ double textWidth(const std::string &text, double size)
 }
 
 // A path's data: M, L, C and Z, y turned down.
-class SvgPath final : public PathSink
+class SvgPath final : public pattern::PathSink
 {
 public:
-    void moveTo(Point p) override { m_d += (m_d.empty() ? "M " : " M ") + point(p); }
-    void lineTo(Point p) override { m_d += " L " + point(p); }
-    void curveTo(const Bezier &s) override
+    void moveTo(calc::Point p) override { m_d += (m_d.empty() ? "M " : " M ") + point(p); }
+    void lineTo(calc::Point p) override { m_d += " L " + point(p); }
+    void curveTo(const pattern::Bezier &s) override
     {
         m_d += " C " + point(s.p1) + ' ' + point(s.p2) + ' ' + point(s.p3);
     }
     // y turned down turns the sense: a counter-clockwise arc goes the negative way of the drawing, sweep 0.
-    void arcTo(Point from, Point to, double bulge) override
+    void arcTo(calc::Point from, calc::Point to, double bulge) override
     {
-        const long double chord = std::hypot((long double)to.x - from.x, (long double)to.y - from.y);
-        const double radius
-            = calc::store(chord * (1 + (long double)bulge * bulge) / (4 * std::fabs((long double)bulge)));
+        const double radius = calc::store(pattern::Arc { from, to, bulge }.radius());
         m_d += " A " + number(radius) + ' ' + number(radius) + " 0 " + (std::fabs(bulge) > 1 ? '1' : '0')
             + ' ' + (bulge > 0 ? '0' : '1') + ' ' + point(to);
     }
@@ -93,10 +93,10 @@ private:
 };
 
 // The closed cut contour of one piece as one path.
-std::string contourPath(const Pattern &pattern, std::size_t piece)
+std::string contourPath(const pattern::Pattern &pattern, std::size_t piece)
 {
     SvgPath path;
-    walkCut(pattern, piece, path);
+    pattern::walkCut(pattern, piece, path);
     return path.data();
 }
 
@@ -105,7 +105,7 @@ std::string pathElement(const std::string &d)
     return "    <path fill=\"none\" d=\"" + d + "\"/>\n";
 }
 
-std::string textElement(Point at, const std::string &anchor, double size, const std::string &text)
+std::string textElement(calc::Point at, const std::string &anchor, double size, const std::string &text)
 {
     return "    <text x=\"" + number(at.x) + "\" y=\"" + number(-at.y) + "\" font-size=\"" + number(size)
         + "\" text-anchor=\"" + anchor + "\">" + escaped(text) + "</text>\n";
@@ -113,10 +113,10 @@ std::string textElement(Point at, const std::string &anchor, double size, const 
 
 std::string nameElement(const calc::Outline &piece, std::size_t index)
 {
-    const LabelPlace place = labelPlace(piece, index, nameDistance);
-    const char *anchor = place.anchor == LabelPlace::Anchor::Start ? "start"
-        : place.anchor == LabelPlace::Anchor::End                  ? "end"
-                                                                   : "middle";
+    const pattern::LabelPlace place = pattern::labelPlace(piece, index, nameDistance);
+    const char *anchor = place.anchor == pattern::LabelPlace::Anchor::Start ? "start"
+        : place.anchor == pattern::LabelPlace::Anchor::End                  ? "end"
+                                                                            : "middle";
     return textElement(place.baseline(capitalHeight * nameSize), anchor, nameSize, piece.points[index].name);
 }
 
@@ -128,10 +128,10 @@ std::string layer(std::string_view name)
 
 } // namespace
 
-std::string svgText(const Pattern &pattern)
+std::string svgText(const pattern::Pattern &pattern)
 {
-    const calc::Extent drawing = drawingBounds(pattern, nameRoom);
-    const std::vector<std::string> title = titleLines(pattern);
+    const calc::Extent drawing = pattern::drawingBounds(pattern, nameRoom);
+    const std::vector<std::string> title = pattern::titleLines(pattern);
     double titleWidth = 0;
     for (const std::string &line : title)
         titleWidth = std::max(titleWidth, textWidth(line, titleSize));
@@ -162,12 +162,12 @@ std::string svgText(const Pattern &pattern)
         for (const calc::Fan &fan : piece.fans) {
             // Each fan one path of separate lines from its corner.
             SvgPath path;
-            walkFan(piece, fan, path);
+            pattern::walkFan(piece, fan, path);
             svg += pathElement(path.data());
         }
-    for (const Blank &blank : pattern.blanks) {
+    for (const pattern::Blank &blank : pattern.blanks) {
         SvgPath path;
-        walkFolds(blank, path);
+        pattern::walkFolds(blank, path);
         if (!path.data().empty())
             svg += pathElement(path.data());
     }
@@ -183,9 +183,11 @@ std::string svgText(const Pattern &pattern)
         const calc::Outline &piece = pattern.pieces[p];
         for (std::size_t i = 0; i < piece.points.size(); ++i)
             svg += nameElement(piece, i);
-        const PieceLabel label = pieceLabel(pattern, p, capitalHeight * nameSize, nameDistance);
+        const pattern::PieceLabel label
+            = pattern::pieceLabel(pattern, p, capitalHeight * nameSize, nameDistance);
         for (std::size_t i = 0; i < label.lines.size(); ++i)
-            svg += textElement(label.baseline(i), "start", label.size / labelCapHeight, label.lines[i]);
+            svg += textElement(
+                label.baseline(i), "start", label.size / pattern::labelCapHeight, label.lines[i]);
     }
     svg += "  </g>\n</svg>\n";
     return svg;

@@ -6,12 +6,12 @@
 // Bézier segments of smoothCurve; BEND, the generator lines; TEXT, the title and the point names.
 // Lines are strokes without fill, coordinates written to 1e-4 mm.
 
-#include "export/pattern.h"
+#include "pattern/pattern.h"
 
 #include <string>
 
 namespace export_ {
 
-std::string svgText(const Pattern &pattern);
+std::string svgText(const pattern::Pattern &pattern);
 
 } // namespace export_

@@ -30,10 +30,12 @@ std::string edgeLengths(
 std::string bendTable(const calc::Outline &piece);
 
 // The same table as rows of cells: the line by the names of its ends, "A-1", with bendLengthCell's and
-// bendAngleCell's texts.
+// bendAngleCell's texts. A row that heads a piece where there are several holds its heading in `line`
+// and no other cell.
 struct BendRow
 {
     std::string line, length, angle;
+    bool heading = false;
 };
 std::vector<BendRow> bendRows(const calc::Outline &piece);
 

@@ -1,9 +1,9 @@
 #include "ui/U_QORVELTANS.h"
 
 #include "export/filereplace.h"
-#include "export/pattern.h"
 #include "export/script.h"
 #include "export/settings.h"
+#include "pattern/pattern.h"
 #include "report/report.h"
 #include "report/texts.h"
 #include "ui/boxes.h"
@@ -247,8 +247,8 @@ void TForm1::ButtonRaschetRazvClick()
 // carry is written to none, the script included, as the pattern files and fyr-razv refuse it.
 void TForm1::ButtonFileSCRClick()
 {
-    if (!export_::drawable(export_::patternOf(Raschet, dimensionTexts()))) {
-        showText(report::patternBeyondFiles(export_::maxPatternReach));
+    if (!pattern::drawable(pattern::patternOf(Raschet, dimensionTexts()))) {
+        showText(report::patternBeyondFiles(pattern::maxPatternReach));
         return;
     }
     const std::string name = export_::scriptFileName(dimensionTexts());

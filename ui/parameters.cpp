@@ -113,7 +113,7 @@ std::variant<std::vector<std::string>, ParameterFault> commandLineOf(
         args.push_back("--rect-allowance=" + rect);
     if (!sheet.empty())
         args.push_back("--sheet=" + sheet);
-    args.push_back("--paper=" + cli::keyOf(export_::paperKeys, values.paper));
+    args.push_back("--paper=" + cli::keyOf(pattern::paperKeys, values.paper));
     return args;
 }
 

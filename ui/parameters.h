@@ -7,7 +7,7 @@
 #include "calc/dimensions.h"
 #include "calc/generalinput.h"
 #include "cli/options.h"
-#include "export/sheetgrid.h"
+#include "pattern/sheetgrid.h"
 
 #include <string>
 #include <variant>
@@ -27,7 +27,7 @@ struct ParameterValues
     std::string seamSecondAllowance; // the joint's other edge; empty for the same as seamAllowance
     std::string roundAllowance, rectAllowance;
     std::string sheet; // width and height, "1250x2500" (or with "х", "×", "*" between); empty for none
-    export_::Paper paper = export_::Paper::A4;
+    pattern::Paper paper = pattern::Paper::A4;
 };
 
 // A value the dialog cannot pass on: a text that is no number, an allowance below 0 or too wide for any

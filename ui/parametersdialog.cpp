@@ -193,7 +193,7 @@ void ParametersDialog::createControls()
              Field::RectAllowance, Field::Sheet })
         fieldOf(field) = add(new QLineEdit(this), rowOf(field).name);
     m_paper = add(new QComboBox(this), paperName);
-    for (const auto &[key, paper] : export_::paperKeys)
+    for (const auto &[key, paper] : pattern::paperKeys)
         m_paper->addItem(QString::fromUtf8(key), QString::fromUtf8(key));
     for (const FieldRow &row : fieldRows)
         fieldOf(row.field)->setPlaceholderText(QString::fromUtf8(row.placeholder));
@@ -317,7 +317,7 @@ ParameterValues ParametersDialog::values() const
     v.seam = cli::valueOf(calc::seamKeys, m_seam->currentData().toString().toStdString()).value();
     v.pieces = m_pieces->currentData().toString().toInt();
     v.exact = m_exact->isChecked();
-    v.paper = cli::valueOf(export_::paperKeys, m_paper->currentData().toString().toStdString()).value();
+    v.paper = cli::valueOf(pattern::paperKeys, m_paper->currentData().toString().toStdString()).value();
     const auto text = [this](Field field) { return fieldOf(field)->text().toStdString(); };
     v.offsetX = text(Field::OffsetX);
     v.offsetY = text(Field::OffsetY);
@@ -402,7 +402,7 @@ void ParametersDialog::showTransition()
                 QString::fromStdString(row.angle) });
     }
 
-    const cli::StretchOut check = cli::stretchOutOf(development);
+    const pattern::StretchOut check = pattern::stretchOutOf(development);
     setLabelText(
         m_stretchOut, QString::fromStdString(report::stretchOutLine(check.curvedEdge, check.circle)));
     QStringList fits;

@@ -65,8 +65,8 @@ private:
     calc::DimensionTexts m_texts;
     std::optional<cli::Transition> m_transition;
     cli::Options m_options; // as fyr-razv reads the values: the files' construction
-    std::optional<export_::Pattern> m_pattern; // shown: the general construction's
-    std::optional<export_::Pattern> m_filePattern; // saved: the construction fyr-razv makes
+    std::optional<pattern::Pattern> m_pattern; // shown: the general construction's
+    std::optional<pattern::Pattern> m_filePattern; // saved: the construction fyr-razv makes
 
     QSpinBox *m_divisions = nullptr;
     QLineEdit *m_offsetX = nullptr;

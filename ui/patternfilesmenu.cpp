@@ -43,7 +43,7 @@ void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint 
 void TForm1::SavePatternFile(export_::PatternFile kind)
 {
     const calc::DimensionTexts texts = dimensionTexts();
-    ui::savePatternFile(this, kind, export_::patternOf(Raschet, texts),
+    ui::savePatternFile(this, kind, pattern::patternOf(Raschet, texts),
         export_::patternFileName(texts, kind), export_::PatternFileOptions());
 }
 

@@ -122,12 +122,12 @@ std::string shownName(const QString &file)
 
 // Whether to write a template of more pages than the limit: the user is told its pages and the
 // smallest paper within the limit, and agrees or cancels; Enter and Esc cancel.
-bool templateAgreed(QWidget *parent, const export_::Pattern &pattern, export_::Paper paper)
+bool templateAgreed(QWidget *parent, const pattern::Pattern &pattern, pattern::Paper paper)
 {
     const std::int64_t pages = export_::templatePageCount(pattern, paper);
     if (pages <= export_::templatePageLimit)
         return true;
-    const std::optional<export_::Paper> smaller
+    const std::optional<pattern::Paper> smaller
         = export_::smallestPaperWithin(pattern, export_::templatePageLimit);
     const std::string question = report::sheetLimitQuestion(pages, export_::paperName(paper),
         export_::templatePageLimit, smaller ? export_::paperName(*smaller) : std::string(),
@@ -153,7 +153,7 @@ bool templateAgreed(QWidget *parent, const export_::Pattern &pattern, export_::P
 // The bytes of the template, drawn on a thread of its own while the window shows its progress; none
 // when the user cancels. The window stays responsive and repaints; its progress box is modal.
 std::optional<std::string> drawTemplate(
-    QWidget *parent, const export_::Pattern &pattern, export_::Paper paper)
+    QWidget *parent, const pattern::Pattern &pattern, pattern::Paper paper)
 {
     const int total = int(std::min<std::int64_t>(export_::templatePageCount(pattern, paper), INT_MAX));
     std::atomic<int> done { 0 };
@@ -217,11 +217,11 @@ QString saveCommandText(export_::PatternFile kind)
 
 // A file that cannot be written is told with its name and the cause; an earlier file of that name
 // keeps its content, as it does when the user cancels the template.
-void savePatternFile(QWidget *parent, export_::PatternFile kind, const export_::Pattern &pattern,
+void savePatternFile(QWidget *parent, export_::PatternFile kind, const pattern::Pattern &pattern,
     const std::string &proposedName, const export_::PatternFileOptions &options)
 {
-    if (!export_::drawable(pattern)) {
-        showMessage(QString::fromStdString(report::patternBeyondFiles(export_::maxPatternReach)));
+    if (!pattern::drawable(pattern)) {
+        showMessage(QString::fromStdString(report::patternBeyondFiles(pattern::maxPatternReach)));
         return;
     }
     const QString file = chooseFile(parent, kind, QString::fromStdString(proposedName));

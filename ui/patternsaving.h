@@ -21,7 +21,7 @@ QString saveCommandText(export_::PatternFile kind);
 // Saves the file of `pattern` under the name the user chooses, `proposedName` proposed; `parent` gets
 // the focus back after each box. A pattern no file can carry is refused before a file is asked for;
 // nothing is written when the user cancels.
-void savePatternFile(QWidget *parent, export_::PatternFile kind, const export_::Pattern &pattern,
+void savePatternFile(QWidget *parent, export_::PatternFile kind, const pattern::Pattern &pattern,
     const std::string &proposedName, const export_::PatternFileOptions &options);
 
 } // namespace ui

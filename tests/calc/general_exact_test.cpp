@@ -4,8 +4,8 @@
 // files draw it against the circle, and the cut edges that are no bend lines.
 
 #include "calc/general.h"
-#include "export/curve.h"
 #include "generalinputs.h"
+#include "pattern/curve.h"
 
 #include <QTest>
 
@@ -54,7 +54,7 @@ double roundEdge(const calc::Development &d)
 {
     double total = 0;
     for (const calc::Outline &piece : d.pieces)
-        total += export_::curvedEdgeLength(piece);
+        total += pattern::curvedEdgeLength(piece);
     return total;
 }
 
@@ -203,7 +203,7 @@ void TestGeneralExact::roundEdgeAgainstTheCircle()
         qPrintable(QString::number(roundEdge(exact) - circle(exact), 'g', 6)));
     for (const calc::Outline &piece : exact.pieces) {
         const double share = circle(exact) / double(exact.pieces.size());
-        QVERIFY(std::abs(export_::curvedEdgeLength(piece) - share) <= 0.01);
+        QVERIFY(std::abs(pattern::curvedEdgeLength(piece) - share) <= 0.01);
     }
 }
 

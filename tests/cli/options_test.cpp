@@ -24,7 +24,7 @@ using clitest::Run;
 using clitest::runTool;
 using testfiles::contentOf;
 
-Q_DECLARE_METATYPE(export_::Paper)
+Q_DECLARE_METATYPE(pattern::Paper)
 Q_DECLARE_METATYPE(calc::Seam)
 
 namespace {
@@ -205,24 +205,24 @@ void OptionsTest::longTextIsEchoedInPart()
 void OptionsTest::papersByTheirKeys_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<export_::Paper>("paper");
-    QTest::newRow("A4") << "A4" << export_::Paper::A4;
-    QTest::newRow("A3") << "A3" << export_::Paper::A3;
-    QTest::newRow("A2") << "A2" << export_::Paper::A2;
-    QTest::newRow("A1") << "A1" << export_::Paper::A1;
-    QTest::newRow("A0") << "A0" << export_::Paper::A0;
-    QTest::newRow("Letter") << "Letter" << export_::Paper::Letter;
+    QTest::addColumn<pattern::Paper>("paper");
+    QTest::newRow("A4") << "A4" << pattern::Paper::A4;
+    QTest::newRow("A3") << "A3" << pattern::Paper::A3;
+    QTest::newRow("A2") << "A2" << pattern::Paper::A2;
+    QTest::newRow("A1") << "A1" << pattern::Paper::A1;
+    QTest::newRow("A0") << "A0" << pattern::Paper::A0;
+    QTest::newRow("Letter") << "Letter" << pattern::Paper::Letter;
 }
 
 void OptionsTest::papersByTheirKeys()
 {
     QFETCH(QString, key);
-    QFETCH(export_::Paper, paper);
+    QFETCH(pattern::Paper, paper);
     QTemporaryDir folder;
     const Run run = runTool(QStringList { "--paper", key, "--pdf=p.pdf" } + allFive, folder.path());
     QCOMPARE(run.status, 0);
-    const export_::Pattern pattern
-        = export_::patternOf(worked::calculated(worked::type1.set), worked::type1.texts);
+    const pattern::Pattern pattern
+        = pattern::patternOf(worked::calculated(worked::type1.set), worked::type1.texts);
     const QByteArray expected = QByteArray::fromStdString(
         export_::patternFileText(export_::PatternFile::Pdf, pattern, { export_::DxfVersion::R2000, paper }));
     QVERIFY(withoutCreationDate(contentOf(folder.filePath("p.pdf"))) == withoutCreationDate(expected));

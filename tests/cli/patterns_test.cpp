@@ -28,7 +28,7 @@ using clitest::runTool;
 using export_::PatternFile;
 using testfiles::contentOf;
 
-Q_DECLARE_METATYPE(export_::Pattern)
+Q_DECLARE_METATYPE(pattern::Pattern)
 Q_DECLARE_METATYPE(export_::PatternFileOptions)
 Q_DECLARE_METATYPE(calc::GeneralRejection)
 
@@ -44,7 +44,7 @@ calc::Development general(int divisions, double offsetX, double offsetY, calc::S
 }
 
 // The pattern as fyr-razv draws it, its title naming the construction.
-export_::Pattern patternOf(const calc::Development &g, const std::string &construction)
+pattern::Pattern patternOf(const calc::Development &g, const std::string &construction)
 {
     return { g.pieces, worked::type1.texts, g.size.B1, g.size.B2, g.areas.blankArea, g.areas.developmentArea,
         "Построение: " + construction, {}, {}, g.neutralDiameter };
@@ -74,18 +74,18 @@ private slots:
 void PatternsTest::filesHoldThePattern_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<pattern::Pattern>("pattern");
     QTest::addColumn<export_::PatternFileOptions>("options");
 
-    const export_::Pattern window
-        = export_::patternOf(worked::calculated(worked::type1.set), worked::type1.texts);
+    const pattern::Pattern window
+        = pattern::patternOf(worked::calculated(worked::type1.set), worked::type1.texts);
     QTest::newRow("the window's pattern") << QStringList {} << window << export_::PatternFileOptions {};
     QTest::newRow("R12 and A3") << QStringList { "--dxf-version=R12", "--paper=A3" } << window
                                 << export_::PatternFileOptions { export_::DxfVersion::R12,
-                                       export_::Paper::A3 };
+                                       pattern::Paper::A3 };
     QTest::newRow("splines, the CUT layer alone, semicolons")
         << QStringList { "--dxf-curve=spline", "--dxf-cut-only", "--csv-separator=;" } << window
-        << export_::PatternFileOptions { export_::DxfVersion::R2000, export_::Paper::A4,
+        << export_::PatternFileOptions { export_::DxfVersion::R2000, pattern::Paper::A4,
                export_::DxfCurve::Spline, true, ';' };
     QTest::newRow("off-centre, two pieces, 24 parts")
         << QStringList { "--offset-x=40", "--offset-y=-25", "--divisions=24", "--pieces=2" }
@@ -107,7 +107,7 @@ void PatternsTest::filesHoldThePattern_data()
 void PatternsTest::filesHoldThePattern()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(export_::PatternFileOptions, options);
     QTemporaryDir folder;
     const Run run = runTool(
@@ -338,7 +338,7 @@ void PatternsTest::beyondFiles()
     QTemporaryDir folder;
     const Run run = runTool(arguments, folder.path());
     QCOMPARE(run.status, 3);
-    QCOMPARE(run.err, QString::fromStdString(report::patternBeyondFiles(export_::maxPatternReach)) + '\n');
+    QCOMPARE(run.err, QString::fromStdString(report::patternBeyondFiles(pattern::maxPatternReach)) + '\n');
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 

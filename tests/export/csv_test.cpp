@@ -14,7 +14,7 @@
 
 Q_DECLARE_METATYPE(calc::DimensionTexts)
 Q_DECLARE_METATYPE(calc::DevelopmentType)
-Q_DECLARE_METATYPE(export_::Pattern)
+Q_DECLARE_METATYPE(pattern::Pattern)
 
 namespace {
 
@@ -83,7 +83,7 @@ void CsvTest::points()
     QFETCH(calc::DevelopmentType, type);
     const calc::Calculation calculation = patterncases::calculationOf(texts);
     QCOMPARE(calculation.type, type); // the cases draw both types
-    const export_::Pattern pattern = export_::patternOf(calculation, texts);
+    const pattern::Pattern pattern = pattern::patternOf(calculation, texts);
     const calc::Outline &outline = pattern.pieces.front();
     const std::string text = export_::csvText(pattern);
     QVERIFY(text.ends_with('\n'));
@@ -120,7 +120,7 @@ void CsvTest::points()
 // Two pieces: each name prefixed by its piece's number, so that all of them stay unique.
 void CsvTest::twoPieces()
 {
-    const export_::Pattern pattern = patterncases::twoPieces({});
+    const pattern::Pattern pattern = patterncases::twoPieces({});
     const QStringList lines = linesOf(export_::csvText(pattern));
     // The general construction gives each bend line's angle: a third column.
     const std::vector<Row> points = sectionOf(lines, "point,x,y", "line,length,angle");
@@ -151,7 +151,7 @@ void CsvTest::twoPieces()
 
 void CsvTest::semicolons_data()
 {
-    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<pattern::Pattern>("pattern");
     for (const patterncases::Case &c : patterncases::cases())
         QTest::newRow(c.name.c_str()) << patterncases::patternOf(c.texts);
     QTest::newRow("two pieces") << patterncases::twoPieces({});
@@ -161,7 +161,7 @@ void CsvTest::semicolons_data()
 // same names and the same numbers, each with a decimal comma, and no "." or "," anywhere else.
 void CsvTest::semicolons()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     const QStringList commas = linesOf(export_::csvText(pattern));
     const QStringList semicolons = linesOf(export_::csvText(pattern, ';'));
     QCOMPARE(semicolons.size(), commas.size());
@@ -209,7 +209,7 @@ void CsvTest::namesHoldingTheSeparator()
     QFETCH(char, separator);
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, field);
-    export_::Pattern pattern = patterncases::patternOf(patterncases::cases().front().texts);
+    pattern::Pattern pattern = patterncases::patternOf(patterncases::cases().front().texts);
     pattern.pieces.front().points.front().name = name.toStdString();
     const QByteArray text = QByteArray::fromStdString(export_::csvText(pattern, separator));
     const QByteArray header = QByteArray("point") + separator + "x" + separator + "y\n";

@@ -10,8 +10,8 @@
 #include "patterncases.h"
 
 #include "calc/neutral.h"
-#include "export/curve.h"
 #include "export/dxf.h"
+#include "pattern/curve.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,9 +28,9 @@ using dxfreader::Part;
 using export_::DxfCurve;
 using export_::DxfOptions;
 using export_::DxfVersion;
-using export_::Point;
+using pattern::Point;
 
-Q_DECLARE_METATYPE(export_::Pattern)
+Q_DECLARE_METATYPE(pattern::Pattern)
 Q_DECLARE_METATYPE(export_::DxfOptions)
 
 namespace {
@@ -62,7 +62,7 @@ double distanceFromChord(Point p, Point a, Point b)
 }
 
 // The parameter of the point of the segment nearest to p: the nearest of a fine sampling, refined.
-double nearestParameter(const export_::Bezier &segment, Point p)
+double nearestParameter(const pattern::Bezier &segment, Point p)
 {
     constexpr int samples = 512;
     const auto distanceAt = [&](int k) { return distance(pointAt(segment, double(k) / samples), p); };
@@ -83,7 +83,7 @@ double nearestParameter(const export_::Bezier &segment, Point p)
 
 // The distance from p to the nearest point of the segments: each segment that a coarse sampling finds
 // near p, however near its neighbour is, refined to its nearest point.
-double distanceFromCurve(const std::vector<export_::Bezier> &segments, Point p)
+double distanceFromCurve(const std::vector<pattern::Bezier> &segments, Point p)
 {
     constexpr int samples = 32;
     std::vector<double> coarse(segments.size(), HUGE_VAL);
@@ -162,10 +162,10 @@ private slots:
 private:
     static DxfOptions cutOnly(DxfVersion version) { return { version, DxfCurve::Arcs, true }; }
     void addRows(std::initializer_list<DxfOptions> rows);
-    const Drawing *drawingOf(const export_::Pattern &pattern, const DxfOptions &options);
+    const Drawing *drawingOf(const pattern::Pattern &pattern, const DxfOptions &options);
     // The CUT entities of each curved run with the run's points, in drawing order.
     std::vector<std::pair<Entity, std::vector<Point>>> curvedRuns(
-        const export_::Pattern &pattern, const Drawing &drawing);
+        const pattern::Pattern &pattern, const Drawing &drawing);
 
     QTemporaryDir m_dir;
     std::map<QString, Drawing> m_drawings; // by row: each file is read once
@@ -174,7 +174,7 @@ private:
 
 void DxfTest::addRows(std::initializer_list<DxfOptions> rows)
 {
-    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<pattern::Pattern>("pattern");
     QTest::addColumn<DxfOptions>("options");
     for (const DxfOptions &options : rows) {
         const std::string name = std::string(options.version == DxfVersion::R12 ? "R12" : "R2000")
@@ -187,7 +187,7 @@ void DxfTest::addRows(std::initializer_list<DxfOptions> rows)
     }
 }
 
-const Drawing *DxfTest::drawingOf(const export_::Pattern &pattern, const DxfOptions &options)
+const Drawing *DxfTest::drawingOf(const pattern::Pattern &pattern, const DxfOptions &options)
 {
     const QString row = QTest::currentDataTag();
     if (const auto found = m_drawings.find(row); found != m_drawings.end())
@@ -212,7 +212,7 @@ const Drawing *DxfTest::drawingOf(const export_::Pattern &pattern, const DxfOpti
 // layer dashed; the text is plain ASCII, so no code page can misread it.
 void DxfTest::fileIsSound()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
     const DxfVersion version = options.version;
@@ -240,7 +240,7 @@ void DxfTest::fileIsSound()
 // bit, so the runs join into one closed contour; every point of the outline lies on CUT.
 void DxfTest::runByRun()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
     const DxfVersion version = options.version;
@@ -279,7 +279,7 @@ void DxfTest::runByRun()
 // One dashed LINE on BEND from the corner to each arc point of each fan, and nothing else there.
 void DxfTest::bendLines()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
     QVERIFY(d);
@@ -311,7 +311,7 @@ void DxfTest::bendLines()
 // of the outline one of its vertices bit for bit, each curved run drawn by arcs.
 void DxfTest::closedContour()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
     QVERIFY(d);
@@ -340,7 +340,7 @@ void DxfTest::closedContour()
 // the contour, every point of the contour near a part.
 void DxfTest::arcsFollowTheCurve()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
     QVERIFY(d);
@@ -348,12 +348,12 @@ void DxfTest::arcsFollowTheCurve()
     QCOMPARE(cut.size(), pattern.pieces.size());
     for (std::size_t i = 0; i < cut.size(); ++i) {
         const calc::Outline &outline = pattern.pieces[i];
-        std::vector<export_::Bezier> curve;
+        std::vector<pattern::Bezier> curve;
         std::vector<std::pair<Point, Point>> lines;
         for (const calc::ContourRun &run : outline.contour) {
             const std::vector<Point> points = calc::runPoints(outline, run);
             if (run.kind == calc::ContourRun::Kind::Curved) {
-                const std::vector<export_::Bezier> segments = export_::smoothCurve(points);
+                const std::vector<pattern::Bezier> segments = pattern::smoothCurve(points);
                 curve.insert(curve.end(), segments.begin(), segments.end());
             } else {
                 for (std::size_t k = 1; k < points.size(); ++k)
@@ -381,7 +381,7 @@ void DxfTest::arcsFollowTheCurve()
                 nearest = std::min(nearest, distanceFromPart(part, p));
             return nearest;
         };
-        for (const export_::Bezier &segment : curve)
+        for (const pattern::Bezier &segment : curve)
             for (int k = 0; k <= samples; ++k) {
                 const Point p = pointAt(segment, double(k) / samples);
                 QVERIFY2(fromParts(p) <= chordTolerance,
@@ -394,7 +394,7 @@ void DxfTest::arcsFollowTheCurve()
 // the bend lines inside as the SVG and the PDF put it; the two title lines below the pattern.
 void DxfTest::texts()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
     QVERIFY(d);
@@ -419,14 +419,14 @@ void DxfTest::texts()
                          }),
                 qPrintable("no name beside " + QString::fromStdString(p.name) + ", outside the contour"));
     }
-    for (const std::string &line : export_::titleLines(pattern))
+    for (const std::string &line : pattern::titleLines(pattern))
         QVERIFY2(named(QString::fromStdString(line),
                      [&](const Entity &e) { return e.points.front().y < bottom; }),
             line.c_str());
 }
 
 std::vector<std::pair<Entity, std::vector<Point>>> DxfTest::curvedRuns(
-    const export_::Pattern &pattern, const Drawing &drawing)
+    const pattern::Pattern &pattern, const Drawing &drawing)
 {
     std::vector<std::pair<Entity, std::vector<Point>>> runs;
     const std::vector<Entity> cut = drawing.onLayer("CUT");
@@ -445,16 +445,16 @@ std::vector<std::pair<Entity, std::vector<Point>>> DxfTest::curvedRuns(
 // arc point and along the Bézier segments between them.
 void DxfTest::splines()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
     QVERIFY(d);
     for (const auto &[spline, arc] : curvedRuns(pattern, *d)) {
         QCOMPARE(spline.type, "SPLINE");
         QVERIFY(std::ranges::equal(spline.fit, arc, same));
-        const std::vector<export_::Bezier> segments = export_::smoothCurve(arc);
+        const std::vector<pattern::Bezier> segments = pattern::smoothCurve(arc);
         std::vector<Point> control { segments.front().p0 };
-        for (const export_::Bezier &s : segments)
+        for (const pattern::Bezier &s : segments)
             control.insert(control.end(), { s.p1, s.p2, s.p3 });
         QVERIFY(std::ranges::equal(spline.control, control, same));
         QCOMPARE(spline.knots.size(), control.size() + 4);
@@ -481,13 +481,13 @@ void DxfTest::splines()
 // each chord within 0.01 mm of it.
 void DxfTest::r12Curves()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
     QVERIFY(d);
     for (const auto &[polyline, arc] : curvedRuns(pattern, *d)) {
         QCOMPARE(polyline.type, "POLYLINE");
-        const std::vector<export_::Bezier> segments = export_::smoothCurve(arc);
+        const std::vector<pattern::Bezier> segments = pattern::smoothCurve(arc);
         const std::vector<Point> &vertices = polyline.points;
         QVERIFY(same(vertices.front(), arc.front()));
         std::size_t v = 0;
@@ -514,7 +514,7 @@ void DxfTest::r12Curves()
 // TEXT and neither layer in the table.
 void DxfTest::cutLayerAlone()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(DxfOptions, options);
     const Drawing *d = drawingOf(pattern, options);
     QVERIFY(d);
@@ -536,7 +536,7 @@ void DxfTest::exactRoundEdge()
     const double halfCircle
         = std::numbers::pi * calc::DiamNeitr(checked.dimensions.Dv, checked.dimensions.S) / 2;
     for (const bool exact : { false, true }) {
-        const export_::Pattern pattern = patterncases::twoPieces({}, exact);
+        const pattern::Pattern pattern = patterncases::twoPieces({}, exact);
         QFile file(m_dir.filePath(exact ? "exact.dxf" : "chords.dxf"));
         const std::string text = export_::dxfText(pattern, { DxfVersion::R2000, DxfCurve::Spline });
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -3,7 +3,7 @@
 // A DXF file as an independent reader sees it: read_dxf.py loads and audits the file with ezdxf and
 // prints what it found as JSON, which is taken apart here.
 
-#include "export/curve.h"
+#include "pattern/curve.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +20,7 @@
 
 namespace dxfreader {
 
-using export_::Point;
+using pattern::Point;
 
 // A line or an arc of a polyline, as ezdxf makes it of the polyline.
 struct Part

@@ -6,8 +6,8 @@
 
 #include "calc/calculation.h"
 #include "calc/general.h"
-#include "export/curve.h"
-#include "export/pattern.h"
+#include "pattern/curve.h"
+#include "pattern/pattern.h"
 
 #include <stdexcept>
 #include <string>
@@ -42,7 +42,7 @@ inline std::vector<calc::Point> contourPolygon(const calc::Outline &piece)
     for (const calc::ContourRun &run : piece.contour) {
         const std::vector<calc::Point> points = calc::runPoints(piece, run);
         const std::vector<calc::Point> along = run.kind == calc::ContourRun::Kind::Curved
-            ? export_::flatten(export_::smoothCurve(points), 0.01)
+            ? pattern::flatten(pattern::smoothCurve(points), 0.01)
             : points;
         polygon.insert(polygon.end(), along.begin() + (polygon.empty() ? 0 : 1), along.end());
     }
@@ -72,14 +72,14 @@ inline calc::Calculation calculationOf(const calc::DimensionTexts &texts)
     return calculation;
 }
 
-inline export_::Pattern patternOf(const calc::DimensionTexts &texts)
+inline pattern::Pattern patternOf(const calc::DimensionTexts &texts)
 {
-    return export_::patternOf(calculationOf(texts), texts);
+    return pattern::patternOf(calculationOf(texts), texts);
 }
 
 // An off-centre pattern of two pieces by the general construction: the round end 40 mm along L2 and
 // 25 mm back along L1 from the centre, its circle in 24 parts, the halves split at point 0.
-inline export_::Pattern twoPieces(const calc::DimensionTexts &texts, bool exact = false)
+inline pattern::Pattern twoPieces(const calc::DimensionTexts &texts, bool exact = false)
 {
     calc::Calculation checked;
     if (checked.processAll(texts))
@@ -99,14 +99,14 @@ inline export_::Pattern twoPieces(const calc::DimensionTexts &texts, bool exact 
 // A pattern with the type of its development.
 struct Built
 {
-    export_::Pattern pattern;
+    pattern::Pattern pattern;
     calc::DevelopmentType type = calc::DevelopmentType::Outward;
 };
 
 inline Built build(const calc::DimensionTexts &texts)
 {
     const calc::Calculation calculation = calculationOf(texts);
-    return { export_::patternOf(calculation, texts), calculation.type };
+    return { pattern::patternOf(calculation, texts), calculation.type };
 }
 
 inline calc::DimensionTexts texts(

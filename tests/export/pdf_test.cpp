@@ -6,10 +6,10 @@
 #include "patterncases.h"
 #include "tests/files.h"
 
-#include "export/drawing.h"
 #include "export/pdf.h"
-#include "export/sheetgrid.h"
-#include "export/tiling.h"
+#include "pattern/drawing.h"
+#include "pattern/sheetgrid.h"
+#include "pattern/tiling.h"
 
 #include <QFile>
 #include <QProcess>
@@ -23,8 +23,8 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(calc::DimensionTexts)
-Q_DECLARE_METATYPE(export_::Pattern)
-Q_DECLARE_METATYPE(export_::Paper)
+Q_DECLARE_METATYPE(pattern::Pattern)
+Q_DECLARE_METATYPE(pattern::Paper)
 
 namespace {
 
@@ -140,23 +140,23 @@ double longestRun(const Raster &r, int top, int bottom, int threshold)
 
 // The check bar lies below the tiles, in the footer of every sheet, and nothing there is as long. The
 // grey frame of the tile just above it is left out by the band and by the threshold: the bar is black.
-double checkBarLength(const Raster &r, const export_::SheetGrid &grid)
+double checkBarLength(const Raster &r, const pattern::SheetGrid &grid)
 {
-    const double footerTop = grid.sheetHeight - export_::sheetMargin - export_::footerHeight;
+    const double footerTop = grid.sheetHeight - pattern::sheetMargin - pattern::footerHeight;
     const int top = int((footerTop + 1) / mmPerPixel);
-    const int bottom = int((grid.sheetHeight - export_::sheetMargin) / mmPerPixel) + 1;
+    const int bottom = int((grid.sheetHeight - pattern::sheetMargin) / mmPerPixel) + 1;
     return longestRun(r, top, bottom, 64);
 }
 
 // A tile of the grid in the pattern's coordinates, as the template lays them: the covered area centred
 // on the drawing, which leaves 8 mm beside the pattern for the names.
-calc::Extent tileOf(const export_::Pattern &pattern, const export_::SheetGrid &grid, int row, int column)
+calc::Extent tileOf(const pattern::Pattern &pattern, const pattern::SheetGrid &grid, int row, int column)
 {
-    const calc::Extent drawing = export_::drawingBounds(pattern, 8);
+    const calc::Extent drawing = pattern::drawingBounds(pattern, 8);
     const double left = (drawing.left + drawing.right - grid.coveredWidth()) / 2
-        + column * (grid.tileWidth - export_::sheetOverlap);
+        + column * (grid.tileWidth - pattern::sheetOverlap);
     const double top = (drawing.bottom + drawing.top + grid.coveredHeight()) / 2
-        - row * (grid.tileHeight - export_::sheetOverlap);
+        - row * (grid.tileHeight - pattern::sheetOverlap);
     return { left, top - grid.tileHeight, left + grid.tileWidth, top };
 }
 
@@ -188,11 +188,11 @@ void TestPdf::sheetGrid_data()
     // the 16 mm footer); neighbouring tiles overlap by 10 mm, so n tiles cover n · (tile − 10) + 10.
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
-    QTest::addColumn<export_::Paper>("paper");
+    QTest::addColumn<pattern::Paper>("paper");
     QTest::addColumn<bool>("landscape");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("columns");
-    using export_::Paper;
+    using pattern::Paper;
     QTest::newRow("small pattern on one sheet") << 100.0 << 80.0 << Paper::A4 << false << 1 << 1;
     QTest::newRow("nothing to draw takes one sheet") << 0.0 << 0.0 << Paper::A4 << false << 1 << 1;
     QTest::newRow("exact fit at the edge of one sheet") << 190.0 << 261.0 << Paper::A4 << false << 1 << 1;
@@ -215,27 +215,27 @@ void TestPdf::sheetGrid()
 {
     QFETCH(double, width);
     QFETCH(double, height);
-    QFETCH(export_::Paper, paper);
+    QFETCH(pattern::Paper, paper);
     QFETCH(bool, landscape);
     QFETCH(int, rows);
     QFETCH(int, columns);
-    const export_::SheetGrid grid = export_::sheetGrid(width, height, paper);
+    const pattern::SheetGrid grid = pattern::sheetGrid(width, height, paper);
     QCOMPARE(grid.landscape, landscape);
     QCOMPARE(grid.rows, rows);
     QCOMPARE(grid.columns, columns);
     QVERIFY(grid.coveredWidth() >= width - 1e-6);
     QVERIFY(grid.coveredHeight() >= height - 1e-6);
-    const export_::PaperSize upright = export_::paperSize(paper);
+    const pattern::PaperSize upright = pattern::paperSize(paper);
     QCOMPARE(grid.sheetWidth, landscape ? upright.height : upright.width);
     QCOMPARE(grid.sheetHeight, landscape ? upright.width : upright.height);
 }
 
 void TestPdf::templateFile_data()
 {
-    QTest::addColumn<export_::Pattern>("pattern");
-    QTest::addColumn<export_::Paper>("paper");
+    QTest::addColumn<pattern::Pattern>("pattern");
+    QTest::addColumn<pattern::Paper>("paper");
     QTest::addColumn<int>("sheets"); // tile sheets, 0 where the grid alone decides
-    using export_::Paper;
+    using pattern::Paper;
     using namespace patterncases;
     const auto pattern = [](const calc::DimensionTexts &texts) { return build(texts).pattern; };
     QTest::newRow("window's initial texts, type 1, A4") << pattern(initialTexts()) << Paper::A4 << 0;
@@ -250,10 +250,10 @@ void TestPdf::templateFile_data()
 
 void TestPdf::templateFile()
 {
-    QFETCH(export_::Pattern, pattern);
-    QFETCH(export_::Paper, paper);
+    QFETCH(pattern::Pattern, pattern);
+    QFETCH(pattern::Paper, paper);
     QFETCH(int, sheets);
-    const export_::SheetGrid grid = export_::tilingOf(pattern, paper).grid;
+    const pattern::SheetGrid grid = pattern::tilingOf(pattern, paper).grid;
     if (sheets > 0)
         QCOMPARE(grid.sheets(), std::int64_t { sheets });
     // The tile sheets printed: those left out carry no line (pageList).
@@ -317,7 +317,7 @@ void TestPdf::overviewTexts()
 {
     // The first sheet of the window's initial pattern: the title, the areas in square metres by the
     // number-text rule, and the tiling.
-    const export_::Pattern pattern = patterncases::build(patterncases::initialTexts()).pattern;
+    const pattern::Pattern pattern = patterncases::build(patterncases::initialTexts()).pattern;
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath("template.pdf");
@@ -335,10 +335,10 @@ void TestPdf::overviewTexts()
 
 void TestPdf::pageList_data()
 {
-    QTest::addColumn<export_::Pattern>("pattern");
-    QTest::addColumn<export_::Paper>("paper");
+    QTest::addColumn<pattern::Pattern>("pattern");
+    QTest::addColumn<pattern::Paper>("paper");
     QTest::addColumn<bool>("leavesOut");
-    using export_::Paper;
+    using pattern::Paper;
     using namespace patterncases;
     const auto pattern = [](const calc::DimensionTexts &texts) { return build(texts).pattern; };
     QTest::newRow("window's initial texts, every sheet printed")
@@ -352,10 +352,10 @@ void TestPdf::pageList_data()
 // printed sheet, and each printed sheet's label names its place in the grid and its own page.
 void TestPdf::pageList()
 {
-    QFETCH(export_::Pattern, pattern);
-    QFETCH(export_::Paper, paper);
+    QFETCH(pattern::Pattern, pattern);
+    QFETCH(pattern::Paper, paper);
     QFETCH(bool, leavesOut);
-    const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
+    const pattern::SheetGrid grid = export_::templateGrid(pattern, paper);
     const std::vector<int> pages = export_::templatePages(pattern, paper);
     QCOMPARE(std::int64_t(pages.size()), grid.sheets());
 
@@ -363,7 +363,7 @@ void TestPdf::pageList()
     int expectedPage = 1, leftOut = 0;
     for (int row = 0; row < grid.rows; ++row)
         for (int column = 0; column < grid.columns; ++column) {
-            const bool crossed = export_::linesCross(pattern, tileOf(pattern, grid, row, column));
+            const bool crossed = pattern::linesCross(pattern, tileOf(pattern, grid, row, column));
             const int page = pages[std::size_t(row * grid.columns + column)];
             QVERIFY2(page == (crossed ? ++expectedPage : 0),
                 qPrintable(
@@ -423,13 +423,13 @@ void TestPdf::pageList()
 // row: each row that prints a sheet, from its first page to its last, in order.
 void TestPdf::pageListByRows()
 {
-    const export_::Pattern huge = patterncases::build({ "6", "20000", "30000", "30000", "30000" }).pattern;
-    const export_::SheetGrid grid = export_::templateGrid(huge, export_::Paper::A4);
-    const std::vector<int> pages = export_::templatePages(huge, export_::Paper::A4);
+    const pattern::Pattern huge = patterncases::build({ "6", "20000", "30000", "30000", "30000" }).pattern;
+    const pattern::SheetGrid grid = export_::templateGrid(huge, pattern::Paper::A4);
+    const std::vector<int> pages = export_::templatePages(huge, pattern::Paper::A4);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString pdf = folder.filePath("template.pdf");
-    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(huge, export_::Paper::A4)));
+    testfiles::putFile(pdf, QByteArray::fromStdString(export_::pdfTemplate(huge, pattern::Paper::A4)));
     const QString overview = pageText(pdf, 1);
     QVERIFY2(overview.contains(QStringLiteral("Ряды на страницах файла:")), qPrintable(overview.left(600)));
     QVERIFY2(
@@ -458,11 +458,11 @@ void TestPdf::pageListByRows()
 
 void TestPdf::tilesDrawTheirLines_data()
 {
-    QTest::addColumn<export_::Pattern>("pattern");
-    QTest::addColumn<export_::Paper>("paper");
+    QTest::addColumn<pattern::Pattern>("pattern");
+    QTest::addColumn<pattern::Paper>("paper");
     using namespace patterncases;
-    QTest::newRow("large pattern, A4") << build(largeTexts()).pattern << export_::Paper::A4;
-    QTest::newRow("off-centre, two pieces, Letter") << twoPieces(initialTexts()) << export_::Paper::Letter;
+    QTest::newRow("large pattern, A4") << build(largeTexts()).pattern << pattern::Paper::A4;
+    QTest::newRow("off-centre, two pieces, Letter") << twoPieces(initialTexts()) << pattern::Paper::Letter;
 }
 
 // Each tile sheet draws only what lies on it, and all of that: rendered at 150 dpi, its tile is dark
@@ -470,9 +470,9 @@ void TestPdf::tilesDrawTheirLines_data()
 // along each bend line's part in it the dashes cover about two thirds (3 mm dash, 1.5 mm gap).
 void TestPdf::tilesDrawTheirLines()
 {
-    QFETCH(export_::Pattern, pattern);
-    QFETCH(export_::Paper, paper);
-    const export_::SheetGrid grid = export_::templateGrid(pattern, paper);
+    QFETCH(pattern::Pattern, pattern);
+    QFETCH(pattern::Paper, paper);
+    const pattern::SheetGrid grid = export_::templateGrid(pattern, paper);
     const std::vector<int> pages = export_::templatePages(pattern, paper);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -497,8 +497,8 @@ void TestPdf::tilesDrawTheirLines()
         };
         // The darkest pixel within 0.2 mm of a point of the pattern.
         const auto darkest = [&](calc::Point p) {
-            const int x = int((export_::sheetMargin + p.x - tile.left) / mmPerDot);
-            const int y = int((export_::sheetMargin + tile.top - p.y) / mmPerDot);
+            const int x = int((pattern::sheetMargin + p.x - tile.left) / mmPerDot);
+            const int y = int((pattern::sheetMargin + tile.top - p.y) / mmPerDot);
             int value = 255;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
@@ -511,7 +511,7 @@ void TestPdf::tilesDrawTheirLines()
             for (const calc::ContourRun &run : piece.contour) {
                 const std::vector<calc::Point> points = calc::runPoints(piece, run);
                 const std::vector<calc::Point> line = run.kind == calc::ContourRun::Kind::Curved
-                    ? export_::flatten(export_::smoothCurve(points), 0.01)
+                    ? pattern::flatten(pattern::smoothCurve(points), 0.01)
                     : points;
                 for (std::size_t k = 1; k < line.size(); ++k) {
                     const calc::Point a = line[k - 1], b = line[k];
@@ -559,8 +559,8 @@ void TestPdf::tilesDrawTheirLines()
 // The pages against a limit: the smallest paper, by its area, on which the template keeps to it.
 void TestPdf::sheetLimit()
 {
-    using export_::Paper;
-    const export_::Pattern large = patterncases::build(patterncases::largeTexts()).pattern;
+    using pattern::Paper;
+    const pattern::Pattern large = patterncases::build(patterncases::largeTexts()).pattern;
     std::map<Paper, int> pages;
     for (const Paper paper : { Paper::Letter, Paper::A4, Paper::A3, Paper::A2, Paper::A1, Paper::A0 })
         pages[paper] = export_::templatePageCount(large, paper);
@@ -581,11 +581,11 @@ void TestPdf::sheetLimit()
 // gives no file.
 void TestPdf::progressAndStop()
 {
-    const export_::Pattern large = patterncases::build(patterncases::largeTexts()).pattern;
-    const int total = export_::templatePageCount(large, export_::Paper::A4);
+    const pattern::Pattern large = patterncases::build(patterncases::largeTexts()).pattern;
+    const int total = export_::templatePageCount(large, pattern::Paper::A4);
     QVERIFY(total > 10);
     std::vector<int> told;
-    const std::string whole = export_::pdfTemplate(large, export_::Paper::A4, [&](int done, int all) {
+    const std::string whole = export_::pdfTemplate(large, pattern::Paper::A4, [&](int done, int all) {
         told.push_back(done);
         return all == total;
     });
@@ -596,7 +596,7 @@ void TestPdf::progressAndStop()
 
     int calls = 0;
     const std::string stopped
-        = export_::pdfTemplate(large, export_::Paper::A4, [&](int done, int) { return ++calls, done < 5; });
+        = export_::pdfTemplate(large, pattern::Paper::A4, [&](int done, int) { return ++calls, done < 5; });
     QVERIFY(stopped.empty());
     QCOMPARE(calls, 5);
 }
@@ -607,7 +607,7 @@ void TestPdf::patternAtFullSize()
     // is 2 · XA long. A row of pixels through the line also takes in the strokes of the edges that meet
     // it at A and A1, rising at the angle φ: up to (w / sin φ + w / tan φ) / 2 at each end for a line
     // w wide, more at the line's upper side.
-    const export_::Pattern pattern = patterncases::build(patterncases::smallTexts()).pattern;
+    const pattern::Pattern pattern = patterncases::build(patterncases::smallTexts()).pattern;
     const calc::Outline &piece = pattern.pieces.front();
     const auto named = [&piece](const char *name) {
         return *std::find_if(
@@ -619,7 +619,7 @@ void TestPdf::patternAtFullSize()
     const double rise = std::atan2(B.y - A.y, B.x - A.x);
     constexpr double cutWidth = 0.3;
     const double joins = cutWidth / std::sin(rise) + cutWidth / std::tan(rise);
-    const export_::SheetGrid grid = export_::tilingOf(pattern, export_::Paper::A4).grid;
+    const pattern::SheetGrid grid = pattern::tilingOf(pattern, pattern::Paper::A4).grid;
     QCOMPARE(grid.sheets(), std::int64_t { 1 });
 
     QTemporaryDir folder;
@@ -629,8 +629,8 @@ void TestPdf::patternAtFullSize()
 
     const Raster raster = render(pdf, 2, folder.path());
     QVERIFY(raster.width > 0);
-    const int tileTop = int(export_::sheetMargin / mmPerPixel) + 2;
-    const int tileBottom = int((export_::sheetMargin + grid.tileHeight) / mmPerPixel) - 2;
+    const int tileTop = int(pattern::sheetMargin / mmPerPixel) + 2;
+    const int tileBottom = int((pattern::sheetMargin + grid.tileHeight) / mmPerPixel) - 2;
     // Darker than the grey of the tile's frame.
     const double length = longestRun(raster, tileTop, tileBottom, 80);
     // Within a tenth of a millimetre, for the soft edges of the pixels.

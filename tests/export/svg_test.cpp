@@ -4,8 +4,8 @@
 
 #include "patterncases.h"
 
-#include "export/curve.h"
 #include "export/svg.h"
+#include "pattern/curve.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -25,7 +25,7 @@ constexpr double tolerance = 1e-4;
 struct Command
 {
     QChar letter;
-    QList<export_::Point> points;
+    QList<pattern::Point> points;
 };
 
 // The commands of path data as written: M, L and C with absolute pairs, Z alone.
@@ -99,17 +99,17 @@ SvgFile read(const std::string &text)
 }
 
 // An SVG point is the pattern's point with y negated.
-export_::Point flipped(double x, double y)
+pattern::Point flipped(double x, double y)
 {
     return { x, -y };
 }
 
-bool near(export_::Point a, export_::Point b)
+bool near(pattern::Point a, pattern::Point b)
 {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance;
 }
 
-QString text(export_::Point p)
+QString text(pattern::Point p)
 {
     return QStringLiteral("(%1, %2)").arg(p.x, 0, 'f', 6).arg(p.y, 0, 'f', 6);
 }
@@ -143,7 +143,7 @@ void TestSvg::readBack()
     QFETCH(calc::DevelopmentType, type);
     const patterncases::Built built = patterncases::build(typed);
     QCOMPARE(built.type, type);
-    const export_::Pattern &pattern = built.pattern;
+    const pattern::Pattern &pattern = built.pattern;
     const SvgFile file = read(export_::svgText(pattern));
     QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
 
@@ -169,7 +169,7 @@ void TestSvg::readBack()
         QVERIFY2(p.x > left && p.x < right && -p.y > top && -p.y < bottom, p.name.c_str());
         QVERIFY2(file.texts["TEXT"].contains(QString::fromStdString(p.name)), p.name.c_str());
     }
-    for (const std::string &line : export_::titleLines(pattern))
+    for (const std::string &line : pattern::titleLines(pattern))
         QVERIFY2(file.texts["TEXT"].contains(QString::fromStdString(line)), line.c_str());
 
     // The cut contour: its points in the outline's order, each curved run as smoothCurve's segments.
@@ -181,11 +181,11 @@ void TestSvg::readBack()
     const auto &start = piece.points[piece.contour.front().points.front()];
     QVERIFY(near(cut.front().points.value(0), flipped(start.x, start.y)));
     for (const calc::ContourRun &run : piece.contour) {
-        std::vector<export_::Point> points;
+        std::vector<pattern::Point> points;
         for (const std::size_t i : run.points)
             points.push_back({ piece.points[i].x, piece.points[i].y });
         if (run.kind == calc::ContourRun::Kind::Curved) {
-            for (const export_::Bezier &s : export_::smoothCurve(points)) {
+            for (const pattern::Bezier &s : pattern::smoothCurve(points)) {
                 QVERIFY(next < cut.size());
                 const Command &c = cut[next++];
                 QCOMPARE(c.letter, QChar('C'));

@@ -317,7 +317,7 @@ void PatternFilesWindowTest::savesFile()
 
     const QByteArray written = contentOf(m_window->path(name));
     const QByteArray expected = QByteArray::fromStdString(
-        export_::patternFileText(kinds[entry], export_::patternOf(form().Raschet, example->texts)));
+        export_::patternFileText(kinds[entry], pattern::patternOf(form().Raschet, example->texts)));
     if (kinds[entry] == PatternFile::Pdf) {
         QVERIFY(written.startsWith("%PDF-"));
         QVERIFY(written.contains("/CreationDate"));
@@ -513,7 +513,7 @@ void PatternFilesWindowTest::largeTemplate()
         break;
     case LargeAnswer::WriteAll: {
         const QByteArray expected = QByteArray::fromStdString(
-            export_::patternFileText(PatternFile::Pdf, export_::patternOf(form().Raschet, texts)));
+            export_::patternFileText(PatternFile::Pdf, pattern::patternOf(form().Raschet, texts)));
         QCOMPARE(withoutCreationDate(contentOf(m_window->path(name))), withoutCreationDate(expected));
         QVERIFY(seen.progressValue <= 731);
         break;
@@ -533,7 +533,7 @@ void PatternFilesWindowTest::beyondFiles()
     QCOMPARE(seen.menu, menuTexts);
     QCOMPARE(seen.proposedName, QString());
     QCOMPARE(seen.messages,
-        QStringList { QString::fromStdString(report::patternBeyondFiles(export_::maxPatternReach)) });
+        QStringList { QString::fromStdString(report::patternBeyondFiles(pattern::maxPatternReach)) });
     QCOMPARE(entriesOf(folder()), QStringList({ settingsFile }));
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-export_::Pattern patternOf(int divisions, int pieces)
+pattern::Pattern patternOf(int divisions, int pieces)
 {
     const calc::DimensionTexts texts { "0.5", "200", "290", "300", "400" };
     cli::Options options;
@@ -26,7 +26,7 @@ export_::Pattern patternOf(int divisions, int pieces)
 }
 
 // The names of the points between the ends of each curved run, which alone may be left out.
-std::set<std::string> yieldingNames(const export_::Pattern &pattern)
+std::set<std::string> yieldingNames(const pattern::Pattern &pattern)
 {
     std::set<std::string> names;
     for (const calc::Outline &piece : pattern.pieces)
@@ -66,7 +66,7 @@ void PatternPictureTest::namesNeverCover()
     QFETCH(QSize, size);
     QFETCH(bool, allShown);
 
-    const export_::Pattern pattern = patternOf(divisions, pieces);
+    const pattern::Pattern pattern = patternOf(divisions, pieces);
     const std::vector<pictures::ShownName> shown
         = pictures::shownNames(pattern, QRectF(QPointF(0, 0), size), QApplication::font());
     std::multiset<std::string> names;
@@ -84,7 +84,8 @@ void PatternPictureTest::namesNeverCover()
         "no name gave way");
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j)
-            if (yielding.contains(shown[i].name.toStdString()) || yielding.contains(shown[j].name.toStdString()))
+            if (yielding.contains(shown[i].name.toStdString())
+                || yielding.contains(shown[j].name.toStdString()))
                 QVERIFY2(!shown[i].rect.intersects(shown[j].rect),
                     qPrintable(shown[i].name + QStringLiteral(" covers ") + shown[j].name));
 }

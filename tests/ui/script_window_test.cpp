@@ -6,8 +6,8 @@
 #include "tests/ui/openwindow.h"
 #include "tests/workedexamples.h"
 
-#include "export/pattern.h"
 #include "export/script.h"
+#include "pattern/pattern.h"
 #include "report/texts.h"
 
 #include <QDir>
@@ -233,7 +233,7 @@ void ScriptWindowTest::developmentBeyondTheFiles()
     const QList<ShownBox> boxes = clickScriptButton();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, ui::MessageBox::Kind::Message);
-    QCOMPARE(boxes[0].text, QString::fromStdString(report::patternBeyondFiles(export_::maxPatternReach)));
+    QCOMPARE(boxes[0].text, QString::fromStdString(report::patternBeyondFiles(pattern::maxPatternReach)));
     QCOMPARE(form().ButtonFileSCR->text(), startCaption);
     QCOMPARE(entriesOf(folder()), QStringList { settingsFile });
 }

@@ -1,7 +1,7 @@
 #include "ui/pictures/patternpicture.h"
 
-#include "export/drawing.h"
-#include "export/path.h"
+#include "pattern/drawing.h"
+#include "pattern/path.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,12 +18,12 @@ constexpr qreal nameDistance = 4; // px from a point to its name
 constexpr qreal namePixels = 11;
 
 // The primitives of the walk as a painter path, in the pattern's own millimetres.
-class PainterPathSink final : public export_::PathSink
+class PainterPathSink final : public pattern::PathSink
 {
 public:
-    void moveTo(export_::Point p) override { path.moveTo(p.x, p.y); }
-    void lineTo(export_::Point p) override { path.lineTo(p.x, p.y); }
-    void curveTo(const export_::Bezier &s) override
+    void moveTo(pattern::Point p) override { path.moveTo(p.x, p.y); }
+    void lineTo(pattern::Point p) override { path.lineTo(p.x, p.y); }
+    void curveTo(const pattern::Bezier &s) override
     {
         path.cubicTo(s.p1.x, s.p1.y, s.p2.x, s.p2.y, s.p3.x, s.p3.y);
     }
@@ -34,20 +34,20 @@ public:
 
 // The name's rectangle about its place, as the files anchor it.
 QRectF nameRect(
-    const export_::LabelPlace &place, QPointF at, const QFontMetricsF &metrics, const QString &name)
+    const pattern::LabelPlace &place, QPointF at, const QFontMetricsF &metrics, const QString &name)
 {
     const qreal width = metrics.horizontalAdvance(name);
     const qreal capital = metrics.capHeight();
     qreal left = at.x();
-    if (place.anchor == export_::LabelPlace::Anchor::Middle)
+    if (place.anchor == pattern::LabelPlace::Anchor::Middle)
         left -= width / 2;
-    else if (place.anchor == export_::LabelPlace::Anchor::End)
+    else if (place.anchor == pattern::LabelPlace::Anchor::End)
         left -= width;
     // y down on the screen: a name above its place has its baseline there.
     qreal baseline = at.y();
-    if (place.side == export_::LabelPlace::Side::Level)
+    if (place.side == pattern::LabelPlace::Side::Level)
         baseline += capital / 2;
-    else if (place.side == export_::LabelPlace::Side::Below)
+    else if (place.side == pattern::LabelPlace::Side::Below)
         baseline += capital;
     return QRectF(left, baseline - metrics.ascent(), width, metrics.height());
 }
@@ -60,11 +60,11 @@ struct Fit
     qreal scale = 0;
 };
 
-std::optional<Fit> fitOf(const export_::Pattern &pattern, const QRectF &area)
+std::optional<Fit> fitOf(const pattern::Pattern &pattern, const QRectF &area)
 {
     if (pattern.pieces.empty())
         return std::nullopt;
-    const calc::Extent bounds = export_::drawingBounds(pattern, 0);
+    const calc::Extent bounds = pattern::drawingBounds(pattern, 0);
     const QRectF inner = area.adjusted(margin, margin, -margin, -margin);
     if (inner.width() <= 0 || inner.height() <= 0 || bounds.width() <= 0 || bounds.height() <= 0)
         return std::nullopt;
@@ -92,7 +92,7 @@ bool givesWay(const calc::Outline &piece, std::size_t i)
     });
 }
 
-std::vector<ShownName> shownNames(const export_::Pattern &pattern, const Fit &fit, const QFont &font)
+std::vector<ShownName> shownNames(const pattern::Pattern &pattern, const Fit &fit, const QFont &font)
 {
     const QFontMetricsF metrics(font);
     // The places the files give the names, a fixed few pixels off the point on the screen.
@@ -103,11 +103,13 @@ std::vector<ShownName> shownNames(const export_::Pattern &pattern, const Fit &fi
             for (std::size_t i = 0; i < piece.points.size(); ++i) {
                 if (givesWay(piece, i) != yielding)
                     continue;
-                const export_::LabelPlace place = export_::labelPlace(piece, i, distance);
+                const pattern::LabelPlace place = pattern::labelPlace(piece, i, distance);
                 const QString name = QString::fromStdString(piece.points[i].name);
                 const QRectF rect
                     = nameRect(place, fit.toArea.map(QPointF(place.at.x, place.at.y)), metrics, name);
-                if (yielding && std::ranges::any_of(shown, [&](const ShownName &n) { return n.rect.intersects(rect); }))
+                if (yielding && std::ranges::any_of(shown, [&](const ShownName &n) {
+                        return n.rect.intersects(rect);
+                    }))
                     continue;
                 shown.push_back({ name, rect });
             }
@@ -118,13 +120,13 @@ std::vector<ShownName> shownNames(const export_::Pattern &pattern, const Fit &fi
 
 } // namespace
 
-std::vector<ShownName> shownNames(const export_::Pattern &pattern, const QRectF &area, const QFont &font)
+std::vector<ShownName> shownNames(const pattern::Pattern &pattern, const QRectF &area, const QFont &font)
 {
     const std::optional<Fit> fit = fitOf(pattern, area);
     return fit ? shownNames(pattern, *fit, nameFont(font)) : std::vector<ShownName> {};
 }
 
-void paintPattern(QPainter &painter, const export_::Pattern &pattern, const QRectF &area)
+void paintPattern(QPainter &painter, const pattern::Pattern &pattern, const QRectF &area)
 {
     const std::optional<Fit> fit = fitOf(pattern, area);
     if (!fit)
@@ -133,11 +135,11 @@ void paintPattern(QPainter &painter, const export_::Pattern &pattern, const QRec
 
     PainterPathSink cut, bends, folds;
     for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
-        export_::walkCut(pattern, i, cut);
-        export_::walkFans(pattern.pieces[i], bends);
+        pattern::walkCut(pattern, i, cut);
+        pattern::walkFans(pattern.pieces[i], bends);
     }
-    for (const export_::Blank &blank : pattern.blanks)
-        export_::walkFolds(blank, folds);
+    for (const pattern::Blank &blank : pattern.blanks)
+        pattern::walkFolds(blank, folds);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -167,7 +169,7 @@ PatternPicture::PatternPicture(QWidget *parent)
     setPalette(colours);
 }
 
-void PatternPicture::setPattern(std::optional<export_::Pattern> pattern)
+void PatternPicture::setPattern(std::optional<pattern::Pattern> pattern)
 {
     m_pattern = std::move(pattern);
     update();

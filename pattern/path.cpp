@@ -1,12 +1,13 @@
-#include "export/path.h"
+#include "pattern/path.h"
 
 #include "calc/floating.h"
+#include "pattern/plane.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace export_ {
+namespace pattern {
 
 void walkContour(const calc::Outline &piece, PathSink &sink)
 {
@@ -41,14 +42,14 @@ void walkFans(const calc::Outline &piece, PathSink &sink)
         walkFan(piece, fan, sink);
 }
 
-} // namespace export_
+} // namespace pattern
 
-namespace export_ {
+namespace pattern {
 
 std::vector<Bezier> arcToCurves(Point from, Point to, double bulge)
 {
     using Real = long double;
-    const Real sweep = 4 * std::atan((Real)bulge);
+    const Real sweep = sweepOf(bulge);
     const int parts
         = std::max(1, int(std::ceil(std::fabs(sweep) / (std::numbers::pi_v<Real> / 8) - 1e-12L)));
     const Real part = sweep / parts;
@@ -116,4 +117,4 @@ void walkFolds(const Blank &blank, PathSink &sink)
     }
 }
 
-} // namespace export_
+} // namespace pattern

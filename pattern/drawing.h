@@ -4,15 +4,15 @@
 // rectangle the drawing needs, whether a box holds any of its lines, and the place of each point's
 // name.
 
-#include "export/curve.h"
-#include "export/pattern.h"
+#include "pattern/curve.h"
+#include "pattern/pattern.h"
 
 #include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
 
-namespace export_ {
+namespace pattern {
 
 // The rectangle that holds every piece, its extent, its points and the control points of its curved
 // edges (a Bézier segment stays within its control points), widened by `room` on every side.
@@ -46,4 +46,4 @@ struct LabelPlace
 };
 LabelPlace labelPlace(const calc::Outline &outline, std::size_t index, double distance);
 
-} // namespace export_
+} // namespace pattern

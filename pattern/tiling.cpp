@@ -1,13 +1,13 @@
-#include "export/tiling.h"
+#include "pattern/tiling.h"
 
-#include "export/drawing.h"
-#include "export/path.h"
+#include "pattern/drawing.h"
+#include "pattern/path.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace export_ {
+namespace pattern {
 
 double Tiling::tileLeft(int column) const
 {
@@ -161,4 +161,4 @@ std::int64_t leastTilesPrinted(const Pattern &pattern, Paper paper)
     return std::min(least(false), least(true));
 }
 
-} // namespace export_
+} // namespace pattern

@@ -5,13 +5,13 @@
 // no line of the pattern crosses.
 
 #include "calc/geometry.h"
-#include "export/pattern.h"
-#include "export/sheetgrid.h"
+#include "pattern/pattern.h"
+#include "pattern/sheetgrid.h"
 
 #include <cstdint>
 #include <vector>
 
-namespace export_ {
+namespace pattern {
 
 // Room beside the pattern, mm, that the point names of the template may take.
 inline constexpr double templateNameRoom = 8;
@@ -45,4 +45,4 @@ std::int64_t leastTilesPrinted(const Pattern &pattern, Paper paper);
 // grid of the fewest sheets, the drawing's centre at the centre of the covered area.
 Tiling tilingOf(const Pattern &pattern, Paper paper);
 
-} // namespace export_
+} // namespace pattern

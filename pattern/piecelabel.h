@@ -7,12 +7,13 @@
 
 #include "calc/development.h"
 #include "calc/geometry.h"
+#include "pattern/pattern.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-namespace export_ {
+namespace pattern {
 
 using calc::Point;
 
@@ -64,4 +65,9 @@ std::vector<calc::Extent> nameBoxes(const calc::Outline &piece, double size, dou
 // The cut contour of the piece as a closed polygon, its curved edges followed within `tolerance`.
 std::vector<Point> outlinePolygon(const calc::Outline &piece, double tolerance);
 
-} // namespace export_
+// The label inside piece `piece`: the dimensions as the title gives them, the thickness,
+// "часть k из n" and "вид снаружи", clear of the names of its points, which a file draws `nameSize` mm
+// high at `nameDistance` mm from their points.
+PieceLabel pieceLabel(const Pattern &pattern, std::size_t piece, double nameSize, double nameDistance);
+
+} // namespace pattern

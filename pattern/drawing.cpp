@@ -1,11 +1,11 @@
-#include "export/drawing.h"
+#include "pattern/drawing.h"
 
-#include "export/path.h"
+#include "pattern/path.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace export_ {
+namespace pattern {
 
 std::optional<std::pair<double, double>> clippedPart(Point from, Point to, const calc::Extent &box)
 {
@@ -75,7 +75,6 @@ calc::Extent drawingBounds(const Pattern &pattern, double room)
 }
 
 namespace {
-
 
 // Whether any line drawn crosses the box; the curves followed within 0.05 mm.
 class CrossingSink final : public PathSink
@@ -195,4 +194,4 @@ LabelPlace labelPlace(const calc::Outline &outline, std::size_t index, double di
     return place;
 }
 
-} // namespace export_
+} // namespace pattern

@@ -8,12 +8,12 @@
 // the curve-to segments in their place.
 
 #include "calc/development.h"
-#include "export/allowance.h"
-#include "export/curve.h"
+#include "pattern/allowance.h"
+#include "pattern/curve.h"
 
 #include <vector>
 
-namespace export_ {
+namespace pattern {
 
 // How one file draws the primitives, in the pattern's own coordinates (mm, x right, y up).
 class PathSink
@@ -56,4 +56,4 @@ void walkBlank(const Blank &blank, PathSink &sink);
 // The fold lines of a blank: each a move-to its start and a line-to or an arc-to its end.
 void walkFolds(const Blank &blank, PathSink &sink);
 
-} // namespace export_
+} // namespace pattern

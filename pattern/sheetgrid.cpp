@@ -1,9 +1,9 @@
-#include "export/sheetgrid.h"
+#include "pattern/sheetgrid.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace export_ {
+namespace pattern {
 
 PaperSize paperSize(Paper paper)
 {
@@ -59,4 +59,4 @@ SheetGrid sheetGrid(double width, double height, Paper paper)
     return landscape.sheets() < portrait.sheets() ? landscape : portrait;
 }
 
-} // namespace export_
+} // namespace pattern

@@ -7,13 +7,12 @@
 #include "calc/development.h"
 #include "calc/dimensions.h"
 #include "calc/generalinput.h"
-#include "export/allowance.h"
-#include "export/piecelabel.h"
+#include "pattern/allowance.h"
 
 #include <string>
 #include <vector>
 
-namespace export_ {
+namespace pattern {
 
 struct Pattern
 {
@@ -58,12 +57,17 @@ Pattern patternOf(const calc::Development &development, const calc::GeneralInput
 // allowances last, where there are any.
 std::vector<std::string> titleLines(const Pattern &pattern);
 
-// The label inside piece `piece` (piecelabel.h): the dimensions as the title gives them, the thickness,
-// "часть k из n" and "вид снаружи", clear of the names of its points, which a file draws `nameSize` mm
-// high at `nameDistance` mm from their points.
-PieceLabel pieceLabel(const Pattern &pattern, std::size_t piece, double nameSize, double nameDistance);
-
 // The circle the stretch-out check holds the round edge against (curvedEdgeLength): π·Dn.
 double circleOf(double neutralDiameter);
 
-} // namespace export_
+// The stretch-out check: the round edge as the files draw it (curvedEdgeLength), all pieces together,
+// and the circle π·Dn.
+struct StretchOut
+{
+    double curvedEdge = 0;
+    double circle = 0;
+};
+StretchOut stretchOutOf(const std::vector<calc::Outline> &pieces, double neutralDiameter);
+StretchOut stretchOutOf(const calc::Development &development);
+
+} // namespace pattern

@@ -1,4 +1,6 @@
-#include "export/allowance.h"
+#include "pattern/allowance.h"
+
+#include "pattern/plane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace export_ {
+namespace pattern {
 
 namespace {
 
@@ -23,48 +25,6 @@ constexpr Real samePoint = 1e-9L;
 constexpr Real alongPlay = 1e-12L;
 // A mitre reaching further from the corner than this many widths is a spike, not a corner.
 constexpr Real mitreReach = 2;
-
-// Plane vectors in the extended type; points stay doubles.
-struct Vector
-{
-    Real x = 0, y = 0;
-};
-
-Vector between(calc::Point a, calc::Point b)
-{
-    return { (Real)b.x - a.x, (Real)b.y - a.y };
-}
-Real dot(Vector a, Vector b)
-{
-    return a.x * b.x + a.y * b.y;
-}
-Real cross(Vector a, Vector b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-Real length(Vector a)
-{
-    return std::hypot(a.x, a.y);
-}
-Vector unit(Vector a)
-{
-    const Real l = length(a);
-    return { a.x / l, a.y / l };
-}
-calc::Point moved(calc::Point p, Vector v, Real by = 1)
-{
-    return { double(p.x + by * v.x), double(p.y + by * v.y) };
-}
-Real distance(calc::Point a, calc::Point b)
-{
-    return length(between(a, b));
-}
-
-// An arc's included angle: 4·atan(bulge), positive counter-clockwise.
-Real sweepOf(double bulge)
-{
-    return 4 * std::atan((Real)bulge);
-}
 
 // The direction an edge leaves its start in (sense −1) or arrives at its end in (sense +1): the chord
 // turned by half the included angle, whose cosine and sine the bulge gives exactly.
@@ -228,7 +188,7 @@ std::vector<calc::Point> reliefNotch(const Vertex &v, const Outer &in, const Out
         return best;
     };
     const std::optional<calc::Point> first = nearestOnRay(in, v.outNormal),
-                                second = nearestOnRay(out, v.inNormal);
+                                     second = nearestOnRay(out, v.inNormal);
     if (!first || !second)
         throw std::domain_error("a relief notch does not fit the edges beside its corner");
     return { *first, v.at, *second };
@@ -277,7 +237,7 @@ double stretchBulge(const Outer &o, calc::Point from, calc::Point to)
         throw std::domain_error("an allowance swallows a short edge beside a hollow corner");
     if (u0 == 0 && u1 == 1)
         return o.bulge;
-    return double(std::tan((u1 - u0) * std::atan((Real)o.bulge)));
+    return double(std::tan((u1 - u0) * sweepOf(o.bulge) / 4));
 }
 
 // Drops each vertex that repeats the one before it; the one before takes its bulge.
@@ -423,4 +383,4 @@ calc::Extent extentOf(const std::vector<BulgeVertex> &closed)
     return b;
 }
 
-} // namespace export_
+} // namespace pattern

@@ -1,39 +1,14 @@
-#include "export/biarc.h"
+#include "pattern/biarc.h"
+
+#include "pattern/plane.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace export_ {
+namespace pattern {
 
 namespace {
-
-struct Vector
-{
-    long double x = 0, y = 0;
-};
-
-Vector between(Point a, Point b)
-{
-    return { (long double)b.x - a.x, (long double)b.y - a.y };
-}
-long double dot(Vector a, Vector b)
-{
-    return a.x * b.x + a.y * b.y;
-}
-long double cross(Vector a, Vector b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-long double length(Vector a)
-{
-    return std::hypot(a.x, a.y);
-}
-Vector unit(Vector a)
-{
-    const long double l = length(a);
-    return l > 0 ? Vector { a.x / l, a.y / l } : Vector {};
-}
 
 // The direction the segment leaves its start in and arrives at its end in; a control point on its end
 // point gives way to the next one.
@@ -91,24 +66,27 @@ class ArcDistance
 {
 public:
     ArcDistance(Point from, Point to, double bulge)
-        : m_from(from), m_to(to), m_bulge(bulge), m_chord(between(from, to)), m_c(length(m_chord))
+        : m_from(from)
+        , m_to(to)
+        , m_bulge(bulge)
+        , m_chord(between(from, to))
+        , m_c(length(m_chord))
     {
         if (m_c == 0 || std::fabs(bulge) < 1e-9)
             return;
-        // The centre lies on the chord's perpendicular bisector, at (1 − b²)/(4b) of the chord from its
-        // middle, on the left for a positive bulge.
-        const long double b = bulge;
-        const long double off = (1 - b * b) / (4 * b);
-        m_cx = from.x + m_chord.x / 2 - off * m_chord.y;
-        m_cy = from.y + m_chord.y / 2 + off * m_chord.x;
-        m_r = m_c * (1 + b * b) / (4 * std::fabs(b));
+        const Arc arc { from, to, bulge };
+        const Vector centre = arc.centre();
+        m_cx = centre.x;
+        m_cy = centre.y;
+        m_r = arc.radius();
         m_a0 = { from.x - m_cx, from.y - m_cy };
-        m_sweep = 4 * std::atan(b);
+        m_sweep = arc.sweep();
     }
 
     long double operator()(Point p) const
     {
-        const auto nearerEnd = [&] { return std::min(length(between(p, m_from)), length(between(p, m_to))); };
+        const auto nearerEnd
+            = [&] { return std::min(length(between(p, m_from)), length(between(p, m_to))); };
         if (m_c == 0)
             return nearerEnd();
         const Vector fp = between(m_from, p);
@@ -180,7 +158,8 @@ bool keepsWithin(const Bezier &s, const BulgeVertex &first, const BulgeVertex &s
     const auto fromCurve = [&](Point p) {
         for (Block &b : blocks)
             b.bound = length(between(p, b.middle)) - b.radius;
-        std::sort(blocks.begin(), blocks.end(), [](const Block &x, const Block &y) { return x.bound < y.bound; });
+        std::sort(
+            blocks.begin(), blocks.end(), [](const Block &x, const Block &y) { return x.bound < y.bound; });
         long double nearest = INFINITY;
         for (const Block &b : blocks) {
             if (b.bound * (1 - 1e-9L) - 1e-9L > nearest)
@@ -220,7 +199,7 @@ void fitInto(const Bezier &s, double tolerance, int depth, std::vector<BulgeVert
 
 Point pointOnArc(Point from, Point to, double bulge, double s)
 {
-    const long double sweep = 4 * std::atan((long double)bulge);
+    const long double sweep = sweepOf(bulge);
     const Vector chord = between(from, to);
     if (std::fabs(sweep) < 1e-12L)
         return { double(from.x + s * chord.x), double(from.y + s * chord.y) };
@@ -245,4 +224,4 @@ std::vector<BulgeVertex> fitArcs(const std::vector<Bezier> &segments, double tol
     return vertices;
 }
 
-} // namespace export_
+} // namespace pattern

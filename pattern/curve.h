@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace export_ {
+namespace pattern {
 
 using calc::Point;
 
@@ -48,4 +48,4 @@ double curvedEdgeLength(const calc::Outline &piece);
 // The same of every piece together: the round edge of the pattern, for its stretch-out check.
 double curvedEdgeLength(const std::vector<calc::Outline> &pieces);
 
-} // namespace export_
+} // namespace pattern

@@ -1,11 +1,11 @@
-#include "export/curve.h"
+#include "pattern/curve.h"
 
 #include <boost/math/quadrature/gauss_kronrod.hpp>
 
 #include <algorithm>
 #include <cmath>
 
-namespace export_ {
+namespace pattern {
 
 namespace {
 
@@ -179,4 +179,4 @@ double curvedEdgeLength(const std::vector<calc::Outline> &pieces)
     return static_cast<double>(total);
 }
 
-} // namespace export_
+} // namespace pattern

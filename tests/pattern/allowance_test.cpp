@@ -4,10 +4,10 @@
 // notches against their corners; the area and bounds of a dense laying of the cut stand against the
 // exact ones. Cases worked out by hand pin down the joins, and the cases an allowance does not fit.
 
-#include "export/allowance.h"
+#include "pattern/allowance.h"
 
 #include "calc/general.h"
-#include "patterncases.h"
+#include "tests/export/patterncases.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,13 +22,13 @@
 #include <stdexcept>
 #include <string>
 
-using export_::AllowanceWidths;
-using export_::Blank;
-using export_::BulgeVertex;
-using export_::ContourEdge;
-using export_::EdgeRole;
-using export_::widthOf;
 using calc::Point;
+using pattern::AllowanceWidths;
+using pattern::Blank;
+using pattern::BulgeVertex;
+using pattern::ContourEdge;
+using pattern::EdgeRole;
+using pattern::widthOf;
 
 using Contour = std::vector<ContourEdge>;
 
@@ -67,7 +67,7 @@ Contour contourOf(const calc::Outline &outline, const std::set<std::string> &cor
         for (std::size_t i : run.points)
             points.push_back({ outline.points[i].x, outline.points[i].y });
         if (run.kind == calc::ContourRun::Kind::Curved) {
-            const std::vector<BulgeVertex> arcs = export_::fitArcs(export_::smoothCurve(points), 0.01);
+            const std::vector<BulgeVertex> arcs = pattern::fitArcs(pattern::smoothCurve(points), 0.01);
             for (std::size_t k = 0; k + 1 < arcs.size(); ++k) {
                 contour.push_back({ arcs[k], EdgeRole::RoundEnd, false });
                 names.push_back(k == 0 ? outline.points[run.points[0]].name : "");
@@ -152,7 +152,7 @@ Contour circle(int sense)
 std::pair<Blank, QString> blankOf(const Contour &contour, const AllowanceWidths &widths)
 {
     try {
-        return { export_::blankWithAllowances(contour, widths), {} };
+        return { pattern::blankWithAllowances(contour, widths), {} };
     } catch (const std::exception &e) {
         return { {}, e.what() };
     }
@@ -224,7 +224,7 @@ private slots:
             patterncases::patternOf(patterncases::outwardTexts()).pieces.front(), middleSeamCorners);
         const Contour large = contourOf(
             patterncases::patternOf(patterncases::largeTexts()).pieces.front(), middleSeamCorners);
-        const export_::Pattern halves = patterncases::twoPieces(patterncases::outwardTexts());
+        const pattern::Pattern halves = patterncases::twoPieces(patterncases::outwardTexts());
         QTest::newRow("rectangle-like, bands gap at the notch") << rectangleLike() << widths(25, 8, 15, 10);
         QTest::newRow("bands overlap at the notch") << bandsOverlap() << widths(25, 8, 15, 20);
         QTest::newRow("development, 10 mm all round") << window << widths(10, 10, 10, 10);
@@ -257,11 +257,11 @@ private slots:
         for (const QJsonValue &f : found["failures"].toArray())
             failures << f.toString();
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
-        const double area = export_::enclosedArea(blank.cut);
+        const double area = pattern::enclosedArea(blank.cut);
         QVERIFY2(std::fabs(area - found["area"].toDouble()) <= 1e-3,
             qPrintable(
                 QString("%1 against %2").arg(area, 0, 'f', 6).arg(found["area"].toDouble(), 0, 'f', 6)));
-        const calc::Extent b = export_::extentOf(blank.cut);
+        const calc::Extent b = pattern::extentOf(blank.cut);
         const QJsonArray bounds = found["bounds"].toArray();
         const double sides[] = { b.left, b.bottom, b.right, b.top };
         for (int i = 0; i < 4; ++i)
@@ -271,7 +271,7 @@ private slots:
                                .arg(sides[i], 0, 'g', 17)
                                .arg(bounds[i].toDouble(), 0, 'g', 17)));
         // The fold lines are the pattern's edges that carry an allowance, as they are.
-        std::vector<export_::FoldLine> folds;
+        std::vector<pattern::FoldLine> folds;
         for (std::size_t i = 0; i < contour.size(); ++i)
             if (widthOf(contour[i].role, widths) > 0)
                 folds.push_back({ contour[i].start.at, contour[(i + 1) % contour.size()].start.at,
@@ -344,9 +344,9 @@ private slots:
         QVERIFY2(refused.isEmpty(), qPrintable(refused));
         const QString differ = differences(blank.cut, cut);
         QVERIFY2(differ.isEmpty(), qPrintable(differ));
-        QVERIFY2(std::fabs(export_::enclosedArea(blank.cut) - area) <= 1e-9 * area,
-            qPrintable(QString::number(export_::enclosedArea(blank.cut), 'g', 17)));
-        const calc::Extent b = export_::extentOf(blank.cut);
+        QVERIFY2(std::fabs(pattern::enclosedArea(blank.cut) - area) <= 1e-9 * area,
+            qPrintable(QString::number(pattern::enclosedArea(blank.cut), 'g', 17)));
+        const calc::Extent b = pattern::extentOf(blank.cut);
         QVERIFY(std::fabs(b.left - extent.left) < 1e-9);
         QVERIFY(std::fabs(b.bottom - extent.bottom) < 1e-9);
         QVERIFY(std::fabs(b.right - extent.right) < 1e-9);
@@ -427,9 +427,9 @@ private slots:
         QFETCH(AllowanceWidths, widths);
         QFETCH(bool, doesNotFit);
         if (doesNotFit)
-            QVERIFY_THROWS_EXCEPTION(std::domain_error, export_::blankWithAllowances(contour, widths));
+            QVERIFY_THROWS_EXCEPTION(std::domain_error, pattern::blankWithAllowances(contour, widths));
         else
-            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, export_::blankWithAllowances(contour, widths));
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, pattern::blankWithAllowances(contour, widths));
     }
 };
 

@@ -4,19 +4,16 @@
 // it, and the points a sheet fit is decided by.
 
 #include "calc/development.h"
-#include "export/allowance.h"
+#include "pattern/allowance.h"
 
 #include <vector>
 
-namespace export_ {
+namespace pattern {
 
 // How closely the arcs of the curved edge follow its smooth curve, and how little the cut contour may
 // bulge between the points that stand for it in a sheet fit, mm.
 inline constexpr double contourArcTolerance = 0.01;
 inline constexpr double contourPointSag = 0.01;
-
-// Between the blanks of two pieces, so that they can be cut apart, mm.
-inline constexpr double blankGap = 20;
 
 // The closed cut contour of a piece as edges for its allowances, from the contour's first point in its
 // order: each segment of a straight run between two points of the rectangle an edge of the rectangular
@@ -43,11 +40,21 @@ bool swapsJoint(std::size_t piece, std::size_t pieces);
 // Whether any width is not 0.
 bool anyAllowance(const AllowanceWidths &widths);
 
-// The blanks of the pieces with their allowances (blankWithAllowances, with its exceptions), and the
-// development made to carry them: each piece after the first moved along x so that its blank lies
-// blankGap to the right of the one before's; each piece's extent that of its blank; the overall size
-// that of the blanks; the blank's area the sum of the blanks' extents, the development's grown by the
-// allowances' bands; the masses of both anew. Point 0 stays where it is.
-std::vector<Blank> addAllowances(calc::Development &development, const AllowanceWidths &widths);
+// The pattern with allowances: the development's pieces, each after the first moved along x so that
+// its blank lies calc::pieceGap to the right of the one before's, each piece's extent that of its
+// blank; their blanks; and what the blanks give: the overall size that of the blanks, the blank's area
+// the sum of the blanks' extents, the development's area grown by the allowances' bands, the masses
+// of both anew. Point 0 stays where it is.
+struct BlankLayout
+{
+    std::vector<calc::Outline> pieces;
+    std::vector<Blank> blanks;
+    calc::OverallSize size;
+    calc::Areas areas;
+};
 
-} // namespace export_
+// The layout of the development's blanks with their allowances (blankWithAllowances, with its
+// exceptions); the development is left as it is.
+BlankLayout addAllowances(const calc::Development &development, const AllowanceWidths &widths);
+
+} // namespace pattern

@@ -5,11 +5,11 @@
 // meet each other tangentially, split in halves until the arcs keep within the tolerance of the curve.
 // A DXF polyline carries each arc as the bulge of the vertex it starts from.
 
-#include "export/curve.h"
+#include "pattern/curve.h"
 
 #include <vector>
 
-namespace export_ {
+namespace pattern {
 
 // A vertex of a polyline and the arc that leaves it for the next vertex: the bulge is the tangent of a
 // quarter of the arc's included angle, positive counter-clockwise, 0 for a straight segment.
@@ -30,4 +30,4 @@ inline constexpr int maxArcDepth = 12;
 // The point of the arc from `from` to `to` with the given bulge at the share s in [0, 1] of its length.
 Point pointOnArc(Point from, Point to, double bulge, double s);
 
-} // namespace export_
+} // namespace pattern

@@ -6,12 +6,12 @@
 // concentric arc. The pattern's edges that carry an allowance become fold lines; an edge without one
 // stays the cut edge.
 
-#include "export/biarc.h"
 #include "calc/geometry.h"
+#include "pattern/biarc.h"
 
 #include <vector>
 
-namespace export_ {
+namespace pattern {
 
 enum class EdgeRole {
     SeamFirst, // the first edge of a joint (a seam or a split between pieces): a lock seam's wide edge
@@ -77,4 +77,4 @@ double enclosedArea(const std::vector<BulgeVertex> &closed);
 // extreme points along x and y.
 calc::Extent extentOf(const std::vector<BulgeVertex> &closed);
 
-} // namespace export_
+} // namespace pattern

@@ -3,8 +3,8 @@
 // generator line as a move-to its corner and a line-to its arc point; and the drawing's bounds, which
 // take in the control points of the curved edge where it bulges past its points.
 
-#include "export/drawing.h"
-#include "export/path.h"
+#include "pattern/drawing.h"
+#include "pattern/path.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -12,13 +12,13 @@
 #include <cmath>
 #include <numbers>
 
-using export_::Bezier;
-using export_::Point;
+using pattern::Bezier;
+using pattern::Point;
 
 namespace {
 
 // Each primitive as text, coordinates to the last bit.
-class Recorder final : public export_::PathSink
+class Recorder final : public pattern::PathSink
 {
 public:
     void moveTo(Point p) override { steps << "M " + text(p); }
@@ -71,8 +71,8 @@ void TestPath::contourInRunOrder()
 {
     const calc::Outline o = piece();
     Recorder r;
-    export_::walkContour(o, r);
-    const std::vector<Bezier> curve = export_::smoothCurve({ { 10, 10 }, { 7, 14 }, { 0, 10 } });
+    pattern::walkContour(o, r);
+    const std::vector<Bezier> curve = pattern::smoothCurve({ { 10, 10 }, { 7, 14 }, { 0, 10 } });
     QCOMPARE(curve.size(), std::size_t(2));
     const auto c = [](const Bezier &s) {
         return "C " + Recorder::text(s.p1) + " " + Recorder::text(s.p2) + " " + Recorder::text(s.p3);
@@ -86,10 +86,10 @@ void TestPath::noContourNoPrimitive()
     calc::Outline o = piece();
     o.contour.clear();
     Recorder r;
-    export_::walkContour(o, r);
+    pattern::walkContour(o, r);
     QVERIFY(r.steps.isEmpty());
     o.contour = { { calc::ContourRun::Kind::Straight, {}, {} } };
-    export_::walkContour(o, r);
+    pattern::walkContour(o, r);
     QVERIFY(r.steps.isEmpty());
 }
 
@@ -98,20 +98,20 @@ void TestPath::fansAsSeparateLines()
     calc::Outline o = piece();
     o.fans.push_back({ 1, { 2 }, { 10 }, {} });
     Recorder r;
-    export_::walkFans(o, r);
+    pattern::walkFans(o, r);
     QCOMPARE(r.steps, (QStringList { "M 0,0", "L 0,10", "M 0,0", "L 7,14", "M 10,0", "L 10,10" }));
 }
 
 // The round edge, d off its middle, bulges above d: the bounds reach over it, and over the extent.
 void TestPath::boundsHoldTheCurve()
 {
-    export_::Pattern pattern;
+    pattern::Pattern pattern;
     pattern.pieces = { piece() };
-    const calc::Extent b = export_::drawingBounds(pattern, 1);
+    const calc::Extent b = pattern::drawingBounds(pattern, 1);
     double highest = 14;
-    for (const Bezier &s : export_::smoothCurve({ { 10, 10 }, { 7, 14 }, { 0, 10 } }))
+    for (const Bezier &s : pattern::smoothCurve({ { 10, 10 }, { 7, 14 }, { 0, 10 } }))
         for (int i = 0; i <= 64; ++i)
-            highest = std::max(highest, export_::pointAt(s, i / 64.0).y);
+            highest = std::max(highest, pattern::pointAt(s, i / 64.0).y);
     QVERIFY(highest > 14);
     QVERIFY(b.top >= highest + 1);
     QCOMPARE(b.left, -1.0);
@@ -148,7 +148,7 @@ void TestPath::arcsAsCurves()
     const Point middle { (from.x + to.x) / 2 + (to.y - from.y) / chord * chord / 2 * bulge,
         (from.y + to.y) / 2 - (to.x - from.x) / chord * chord / 2 * bulge };
 
-    const std::vector<Bezier> curves = export_::arcToCurves(from, to, bulge);
+    const std::vector<Bezier> curves = pattern::arcToCurves(from, to, bulge);
     QVERIFY(!curves.empty());
     QCOMPARE(curves.front().p0.x, from.x);
     QCOMPARE(curves.front().p0.y, from.y);
@@ -162,7 +162,7 @@ void TestPath::arcsAsCurves()
         }
         Point before = curves[i].p0;
         for (int k = 1; k <= 32; ++k) {
-            const Point p = export_::pointAt(curves[i], k / 32.0);
+            const Point p = pattern::pointAt(curves[i], k / 32.0);
             const double off = std::hypot(p.x - centre.x, p.y - centre.y) - radius;
             QVERIFY2(std::fabs(off) <= 1e-7 * radius, qPrintable(QString::number(off)));
             nearestMiddle = std::min(nearestMiddle, std::hypot(p.x - middle.x, p.y - middle.y));
@@ -181,7 +181,7 @@ void TestPath::arcsAsCurves()
 // first vertex, then close; its folds each a move-to and its edge.
 void TestPath::blankAndFolds()
 {
-    class Arcs final : public export_::PathSink
+    class Arcs final : public pattern::PathSink
     {
     public:
         void moveTo(Point p) override { steps << "M " + Recorder::text(p); }
@@ -194,19 +194,19 @@ void TestPath::blankAndFolds()
         void close() override { steps << "Z"; }
         QStringList steps;
     };
-    export_::Blank blank;
+    pattern::Blank blank;
     blank.cut = { { { 0, 0 }, 0 }, { { 10, 0 }, 0.5 }, { { 10, 10 }, 0 }, { { 0, 10 }, -0.25 } };
     blank.folds = { { { 1, 1 }, { 9, 1 }, 0 }, { { 9, 1 }, { 9, 9 }, 0.5 } };
     Arcs a;
-    export_::walkBlank(blank, a);
+    pattern::walkBlank(blank, a);
     QCOMPARE(
         a.steps, (QStringList { "M 0,0", "L 10,0", "A 10,0 10,10 0.5", "L 0,10", "A 0,10 0,0 -0.25", "Z" }));
     a.steps.clear();
-    export_::walkFolds(blank, a);
+    pattern::walkFolds(blank, a);
     QCOMPARE(a.steps, (QStringList { "M 1,1", "L 9,1", "M 9,1", "A 9,1 9,9 0.5" }));
     // A writer without arcs gets them as curves.
     Recorder r;
-    export_::walkBlank(blank, r);
+    pattern::walkBlank(blank, r);
     QCOMPARE(r.steps.first(), QString("M 0,0"));
     QCOMPARE(r.steps.last(), QString("Z"));
     QVERIFY(r.steps.filter(QRegularExpression("^C ")).size() >= 2);

@@ -2,10 +2,10 @@
 // a tile is called blank only when no line of the pattern crosses it, since the user is told that a
 // blank sheet need not be printed.
 
-#include "patterncases.h"
+#include "tests/export/patterncases.h"
 
-#include "export/curve.h"
-#include "export/drawing.h"
+#include "pattern/curve.h"
+#include "pattern/drawing.h"
 
 #include <QTest>
 
@@ -25,7 +25,7 @@ const calc::NamedPoint &named(const calc::Outline &piece, const std::string &nam
     throw std::invalid_argument(name);
 }
 
-calc::Extent around(export_::Point p, double half)
+calc::Extent around(pattern::Point p, double half)
 {
     return { p.x - half, p.y - half, p.x + half, p.y + half };
 }
@@ -59,9 +59,9 @@ void TestDrawing::namesOutsideContour()
     // away from that middle would fall inside the pattern, among the bend lines.
     QFETCH(calc::DimensionTexts, typed);
     const calc::Outline piece = patterncases::build(typed).pattern.pieces.front();
-    const std::vector<export_::Point> polygon = contourPolygon(piece);
+    const std::vector<pattern::Point> polygon = contourPolygon(piece);
     for (std::size_t i = 0; i < piece.points.size(); ++i) {
-        const export_::LabelPlace place = export_::labelPlace(piece, i, 1.5);
+        const pattern::LabelPlace place = pattern::labelPlace(piece, i, 1.5);
         QVERIFY2(!inside(polygon, place.at), piece.points[i].name.c_str());
     }
 }
@@ -71,13 +71,13 @@ void TestDrawing::linesCross_data()
     const calc::Outline piece = patterncases::build(patterncases::smallTexts()).pattern.pieces.front();
     const auto at = [&piece](const char *name) {
         const calc::NamedPoint &p = named(piece, name);
-        return export_::Point { p.x, p.y };
+        return pattern::Point { p.x, p.y };
     };
     // The middle of the curved edge between arc points 3 and 4, off their chord.
-    const std::vector<export_::Bezier> curve
-        = export_::smoothCurve(calc::runPoints(piece, piece.contour[0]));
-    const export_::Point onCurve = export_::pointAt(curve[2], 0.5);
-    const export_::Point A = at("A"), arc3 = at("3"), one = at("1");
+    const std::vector<pattern::Bezier> curve
+        = pattern::smoothCurve(calc::runPoints(piece, piece.contour[0]));
+    const pattern::Point onCurve = pattern::pointAt(curve[2], 0.5);
+    const pattern::Point A = at("A"), arc3 = at("3"), one = at("1");
 
     QTest::addColumn<calc::Extent>("box");
     QTest::addColumn<bool>("crossed");
@@ -93,8 +93,8 @@ void TestDrawing::linesCross()
 {
     QFETCH(calc::Extent, box);
     QFETCH(bool, crossed);
-    const export_::Pattern pattern = patterncases::build(patterncases::smallTexts()).pattern;
-    QCOMPARE(export_::linesCross(pattern, box), crossed);
+    const pattern::Pattern pattern = patterncases::build(patterncases::smallTexts()).pattern;
+    QCOMPARE(pattern::linesCross(pattern, box), crossed);
 }
 
 QTEST_GUILESS_MAIN(TestDrawing)

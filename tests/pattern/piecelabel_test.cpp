@@ -4,12 +4,12 @@
 // over the contour. The contour here is followed independently of the placement (a finer flattening)
 // and the block is held against it with Boost.Geometry.
 
-#include "patterncases.h"
 #include "tests/calc/generalinputs.h"
+#include "tests/export/patterncases.h"
 
 #include "calc/general.h"
-#include "export/pieceblank.h"
-#include "export/piecelabel.h"
+#include "pattern/pieceblank.h"
+#include "pattern/piecelabel.h"
 
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
@@ -33,9 +33,9 @@ BgPolygon polygonOf(const std::vector<calc::Point> &points)
 }
 
 // The text of the block, its padding taken off: what must lie inside the piece.
-BgPolygon textOf(const export_::PieceLabel &label)
+BgPolygon textOf(const pattern::PieceLabel &label)
 {
-    const double pad = export_::labelPadding * label.size;
+    const double pad = pattern::labelPadding * label.size;
     const calc::Extent b = label.box;
     return polygonOf({ { b.left + pad, b.bottom + pad }, { b.right - pad, b.bottom + pad },
         { b.right - pad, b.top - pad }, { b.left + pad, b.top - pad } });
@@ -43,8 +43,8 @@ BgPolygon textOf(const export_::PieceLabel &label)
 
 // A general construction's pattern of the typed dimensions, with each piece's blank where there are
 // allowances.
-export_::Pattern general(const calc::DimensionTexts &texts, calc::Seam seam, int pieces, double offsetX,
-    double offsetY, int divisions, bool exact = false, const export_::AllowanceWidths &allowances = {})
+pattern::Pattern general(const calc::DimensionTexts &texts, calc::Seam seam, int pieces, double offsetX,
+    double offsetY, int divisions, bool exact = false, const pattern::AllowanceWidths &allowances = {})
 {
     calc::Calculation checked;
     if (checked.processAll(texts))
@@ -52,11 +52,12 @@ export_::Pattern general(const calc::DimensionTexts &texts, calc::Seam seam, int
     calc::GeneralInput input = inputOf(checked.dimensions, divisions, offsetX, offsetY, seam, pieces);
     input.exact = exact;
     calc::Development g = calc::buildGeneral(input);
-    std::vector<export_::Blank> blanks;
-    if (export_::anyAllowance(allowances))
-        blanks = export_::addAllowances(g, allowances);
-    export_::Pattern pattern = export_::patternOf(g, input, texts);
-    pattern.blanks = std::move(blanks);
+    if (!pattern::anyAllowance(allowances))
+        return pattern::patternOf(g, input, texts);
+    pattern::BlankLayout layout = pattern::addAllowances(g, allowances);
+    g.pieces = std::move(layout.pieces);
+    pattern::Pattern pattern = pattern::patternOf(g, input, texts);
+    pattern.blanks = std::move(layout.blanks);
     return pattern;
 }
 
@@ -79,7 +80,7 @@ const std::vector<std::vector<std::string>> layouts { { "a wide line of the labe
 
 } // namespace
 
-Q_DECLARE_METATYPE(export_::Pattern)
+Q_DECLARE_METATYPE(pattern::Pattern)
 Q_DECLARE_METATYPE(calc::Point)
 Q_DECLARE_METATYPE(std::vector<calc::Point>)
 
@@ -97,7 +98,7 @@ private slots:
 
 void TestPieceLabel::insideEveryPiece_data()
 {
-    QTest::addColumn<export_::Pattern>("pattern");
+    QTest::addColumn<pattern::Pattern>("pattern");
     QTest::addColumn<double>("smallest"); // mm, the capitals' height the label keeps at least
     using calc::Seam;
     for (const patterncases::Case &c : patterncases::cases())
@@ -133,18 +134,18 @@ void TestPieceLabel::insideEveryPiece_data()
 
 void TestPieceLabel::insideEveryPiece()
 {
-    QFETCH(export_::Pattern, pattern);
+    QFETCH(pattern::Pattern, pattern);
     QFETCH(double, smallest);
     const std::size_t n = pattern.pieces.size();
     for (std::size_t k = 0; k < n; ++k) {
         const calc::Outline &piece = pattern.pieces[k];
-        const export_::PieceLabel label = export_::pieceLabel(pattern, k, 3.5 * 0.73, 1.5);
+        const pattern::PieceLabel label = pattern::pieceLabel(pattern, k, 3.5 * 0.73, 1.5);
         QVERIFY(!label.lines.empty());
         const BgPolygon outline = polygonOf(patterncases::contourPolygon(piece));
         QVERIFY2(bg::is_valid(outline), "the contour is a simple polygon");
         QVERIFY2(bg::within(textOf(label), outline), ("piece " + std::to_string(k + 1)).c_str());
         if (k < pattern.blanks.size()) {
-            const BgPolygon blank = polygonOf(export_::contourPoints(pattern.blanks[k].cut, 0.01));
+            const BgPolygon blank = polygonOf(pattern::contourPoints(pattern.blanks[k].cut, 0.01));
             QVERIFY2(bg::within(textOf(label), blank), ("blank " + std::to_string(k + 1)).c_str());
         }
         QVERIFY2(label.size >= smallest, std::to_string(label.size).c_str());
@@ -196,7 +197,7 @@ void TestPieceLabel::shapes()
     QFETCH(bool, fullSize);
     QFETCH(calc::Point, middle);
     const calc::Outline piece = polygonPiece(outline);
-    const export_::PieceLabel label = export_::placeLabel(piece, layouts, {});
+    const pattern::PieceLabel label = pattern::placeLabel(piece, layouts, {});
     QVERIFY(bg::within(textOf(label), polygonOf(outline)));
     if (layout >= 0)
         QCOMPARE(label.lines, layouts[std::size_t(layout)]);
@@ -211,11 +212,11 @@ void TestPieceLabel::shapes()
 void TestPieceLabel::advance()
 {
     // Liberation Sans's widths in 1/2048 em: D 1479, v 1024, space 569, 2 and 0 1139 each; с 1024, м 1408.
-    QCOMPARE(export_::textAdvance("Dv 200"), (1479 + 1024 + 569 + 3 * 1139) / 2048.0);
-    QCOMPARE(export_::textAdvance("см"), (1024 + 1408) / 2048.0);
+    QCOMPARE(pattern::textAdvance("Dv 200"), (1479 + 1024 + 569 + 3 * 1139) / 2048.0);
+    QCOMPARE(pattern::textAdvance("см"), (1024 + 1408) / 2048.0);
     // A character beyond the table is measured wider than the widest letter, never short.
-    QVERIFY(export_::textAdvance("→") > export_::textAdvance("Ю"));
-    QVERIFY(export_::textAdvance("Ю") > export_::textAdvance("Ш"));
+    QVERIFY(pattern::textAdvance("→") > pattern::textAdvance("Ю"));
+    QVERIFY(pattern::textAdvance("Ю") > pattern::textAdvance("Ш"));
 }
 
 QTEST_GUILESS_MAIN(TestPieceLabel)

@@ -1,14 +1,15 @@
-#include "export/pieceblank.h"
+#include "pattern/pieceblank.h"
 
 #include "calc/areas.h"
 #include "calc/floating.h"
-#include "export/curve.h"
+#include "pattern/curve.h"
+#include "pattern/plane.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-namespace export_ {
+namespace pattern {
 
 namespace {
 
@@ -77,7 +78,7 @@ std::vector<calc::Point> contourPoints(const std::vector<BulgeVertex> &closed, d
         const BulgeVertex &from = closed[i];
         const calc::Point to = closed[(i + 1) % closed.size()].at;
         points.push_back(from.at);
-        const Real sweep = std::fabs(4 * std::atan((Real)from.bulge));
+        const Real sweep = std::fabs(sweepOf(from.bulge));
         if (sweep == 0)
             continue;
         // The arc over the angle a bulges r·(1 − cos(a/2)) beyond its chord.
@@ -101,19 +102,21 @@ bool anyAllowance(const AllowanceWidths &w)
     return w.seamFirst != 0 || w.seamSecond != 0 || w.roundEnd != 0 || w.rectangularEnd != 0;
 }
 
-std::vector<Blank> addAllowances(calc::Development &d, const AllowanceWidths &widths)
+BlankLayout addAllowances(const calc::Development &d, const AllowanceWidths &widths)
 {
-    std::vector<Blank> blanks;
+    BlankLayout layout { d.pieces, {}, d.size, d.areas };
+    std::vector<Blank> &blanks = layout.blanks;
     Real bands = 0;
     Real blankArea = 0;
-    for (std::size_t i = 0; i < d.pieces.size(); ++i) {
-        calc::Outline &piece = d.pieces[i];
-        std::vector<ContourEdge> edges = contourEdges(piece, swapsJoint(i, d.pieces.size()));
+    for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
+        calc::Outline &piece = layout.pieces[i];
+        std::vector<ContourEdge> edges = contourEdges(piece, swapsJoint(i, layout.pieces.size()));
         Blank blank = blankWithAllowances(edges, widths);
         if (i > 0) {
-            // Each next piece's blank blankGap to the right of the one before: the piece moved, and its
-            // contour and blank with it.
-            const Real by = (Real)d.pieces[i - 1].extent.right + blankGap - extentOf(blank.cut).left;
+            // Each next piece's blank calc::pieceGap to the right of the one before: the piece moved, and
+            // its contour and blank with it.
+            const Real by
+                = (Real)layout.pieces[i - 1].extent.right + calc::pieceGap - extentOf(blank.cut).left;
             calc::moveAlongX(piece, by);
             for (ContourEdge &edge : edges)
                 edge.start.at.x = calc::store(edge.start.at.x + by);
@@ -127,13 +130,14 @@ std::vector<Blank> addAllowances(calc::Development &d, const AllowanceWidths &wi
         blankArea += ((Real)piece.extent.right - piece.extent.left)
             * ((Real)piece.extent.top - piece.extent.bottom);
     }
-    const calc::Extent all = calc::overallExtent(d.pieces);
-    d.size = { calc::store((Real)all.right - all.left), calc::store((Real)all.top - all.bottom) };
-    d.areas.blankArea = calc::store(blankArea);
-    d.areas.blankMass = calc::massesOf(d.areas.blankArea, d.corrected.S);
-    d.areas.developmentArea = calc::store(d.areas.developmentArea + bands);
-    d.areas.developmentMass = calc::massesOf(d.areas.developmentArea, d.corrected.S);
-    return blanks;
+    const calc::Extent all = calc::overallExtent(layout.pieces);
+    layout.size = { calc::store((Real)all.right - all.left), calc::store((Real)all.top - all.bottom) };
+    calc::Areas &areas = layout.areas;
+    areas.blankArea = calc::store(blankArea);
+    areas.blankMass = calc::massesOf(areas.blankArea, d.corrected.S);
+    areas.developmentArea = calc::store(d.areas.developmentArea + bands);
+    areas.developmentMass = calc::massesOf(areas.developmentArea, d.corrected.S);
+    return layout;
 }
 
-} // namespace export_
+} // namespace pattern

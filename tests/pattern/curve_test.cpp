@@ -2,8 +2,8 @@
 // derivatives at the inner points and none of the second at the ends; and a polyline that follows it
 // within the tolerance asked, even where the curve runs beyond the ends of its chord.
 
-#include "export/curve.h"
-#include "export/pattern.h"
+#include "pattern/curve.h"
+#include "pattern/pattern.h"
 
 #include <QTest>
 
@@ -12,8 +12,8 @@
 #include <limits>
 #include <numbers>
 
-using export_::Bezier;
-using export_::Point;
+using pattern::Bezier;
+using pattern::Point;
 
 Q_DECLARE_METATYPE(std::vector<Point>)
 Q_DECLARE_METATYPE(std::vector<Bezier>)
@@ -88,7 +88,7 @@ void CurveTest::smoothCurve_data()
 void CurveTest::smoothCurve()
 {
     QFETCH(std::vector<Point>, points);
-    const std::vector<Bezier> segments = export_::smoothCurve(points);
+    const std::vector<Bezier> segments = pattern::smoothCurve(points);
     QCOMPARE(segments.size(), points.size() - 1);
     // Chord-length parameters: segment i runs over the distance h of its ends.
     const auto h = [&](std::size_t i) { return distance(points[i], points[i + 1]); };
@@ -120,20 +120,20 @@ void CurveTest::smoothCurve()
 
 void CurveTest::twoPointsGiveTheChord()
 {
-    const std::vector<Bezier> segments = export_::smoothCurve({ { 1, 2 }, { 7, 10 } });
+    const std::vector<Bezier> segments = pattern::smoothCurve({ { 1, 2 }, { 7, 10 } });
     QCOMPARE(segments.size(), 1u);
     QVERIFY(distanceFromChord(segments[0].p1, { 1, 2 }, { 7, 10 }) < 1e-12);
     QVERIFY(distanceFromChord(segments[0].p2, { 1, 2 }, { 7, 10 }) < 1e-12);
-    QVERIFY(export_::smoothCurve({ { 1, 2 } }).empty());
+    QVERIFY(pattern::smoothCurve({ { 1, 2 } }).empty());
 }
 
 void CurveTest::flatten_data()
 {
     QTest::addColumn<std::vector<Bezier>>("segments");
     QTest::addColumn<double>("tolerance");
-    QTest::newRow("arc of a small pattern, 0.01 mm") << export_::smoothCurve(arcPoints(25)) << 0.01;
-    QTest::newRow("arc of a large pattern, 0.01 mm") << export_::smoothCurve(arcPoints(750)) << 0.01;
-    QTest::newRow("arc of a large pattern, 1 mm") << export_::smoothCurve(arcPoints(750)) << 1.0;
+    QTest::newRow("arc of a small pattern, 0.01 mm") << pattern::smoothCurve(arcPoints(25)) << 0.01;
+    QTest::newRow("arc of a large pattern, 0.01 mm") << pattern::smoothCurve(arcPoints(750)) << 0.01;
+    QTest::newRow("arc of a large pattern, 1 mm") << pattern::smoothCurve(arcPoints(750)) << 1.0;
     // The control points lie on the line of the chord but beyond its ends: the curve runs out past
     // both ends and back, though no control point lies off that line. Measured against the line alone,
     // the single chord would pass as flat.
@@ -145,7 +145,7 @@ void CurveTest::flatten()
 {
     QFETCH(std::vector<Bezier>, segments);
     QFETCH(double, tolerance);
-    const std::vector<Point> polyline = export_::flatten(segments, tolerance);
+    const std::vector<Point> polyline = pattern::flatten(segments, tolerance);
     // Every segment's end is a vertex, bit for bit.
     std::size_t v = 0;
     for (const Bezier &s : segments) {
@@ -167,11 +167,11 @@ void CurveTest::flattenIsBounded()
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Bezier> notFinite { { { 0, 0 }, { nan, nan }, { 1, 1 }, { 2, 0 } },
         { { 2, 0 }, { 3, 1 }, { 4, -1 }, { nan, 5 } } };
-    QCOMPARE(export_::flatten(notFinite, 0.005).size(), notFinite.size() + 1);
+    QCOMPARE(pattern::flatten(notFinite, 0.005).size(), notFinite.size() + 1);
 
-    const double reach = export_::maxPatternReach;
+    const double reach = pattern::maxPatternReach;
     const std::vector<Bezier> huge { { { -reach, 0 }, { -reach, reach }, { reach, reach }, { reach, 0 } } };
-    const std::vector<Point> polyline = export_::flatten(huge, 1e-6);
+    const std::vector<Point> polyline = pattern::flatten(huge, 1e-6);
     QVERIFY(polyline.size() <= (std::size_t(1) << 20) + 1);
     QCOMPARE(polyline.back().x, reach);
 }

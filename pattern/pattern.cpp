@@ -1,13 +1,13 @@
-#include "export/pattern.h"
+#include "pattern/pattern.h"
 
-#include "export/path.h"
+#include "pattern/path.h"
 #include "report/numbertext.h"
 #include "report/texts.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace export_ {
+namespace pattern {
 
 namespace {
 
@@ -96,18 +96,19 @@ std::vector<std::string> titleLines(const Pattern &p)
     return lines;
 }
 
-PieceLabel pieceLabel(const Pattern &pattern, std::size_t piece, double nameSize, double nameDistance)
-{
-    const calc::Outline &outline = pattern.pieces[piece];
-    LabelLimits limits;
-    limits.avoid = nameBoxes(outline, nameSize, nameDistance);
-    return placeLabel(
-        outline, report::pieceLabelLayouts(pattern.texts, piece + 1, pattern.pieces.size()), limits);
-}
-
 double circleOf(double neutralDiameter)
 {
     return static_cast<double>(std::numbers::pi_v<long double> * neutralDiameter);
 }
 
-} // namespace export_
+StretchOut stretchOutOf(const std::vector<calc::Outline> &pieces, double neutralDiameter)
+{
+    return { curvedEdgeLength(pieces), circleOf(neutralDiameter) };
+}
+
+StretchOut stretchOutOf(const calc::Development &development)
+{
+    return stretchOutOf(development.pieces, development.neutralDiameter);
+}
+
+} // namespace pattern

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace export_ {
+namespace pattern {
 
 enum class Paper { A4, A3, A2, A1, A0, Letter };
 
@@ -63,4 +63,4 @@ int tilesAlong(double length, double tile);
 // portrait where both take as many.
 SheetGrid sheetGrid(double width, double height, Paper paper);
 
-} // namespace export_
+} // namespace pattern

@@ -1,14 +1,15 @@
-#include "export/piecelabel.h"
+#include "pattern/piecelabel.h"
 
-#include "export/curve.h"
-#include "export/drawing.h"
-#include "export/path.h"
+#include "pattern/curve.h"
+#include "pattern/drawing.h"
+#include "pattern/path.h"
+#include "report/texts.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace export_ {
+namespace pattern {
 
 namespace {
 
@@ -289,4 +290,13 @@ PieceLabel placeLabel(const calc::Outline &piece, const std::vector<std::vector<
     return label;
 }
 
-} // namespace export_
+PieceLabel pieceLabel(const Pattern &pattern, std::size_t piece, double nameSize, double nameDistance)
+{
+    const calc::Outline &outline = pattern.pieces[piece];
+    LabelLimits limits;
+    limits.avoid = nameBoxes(outline, nameSize, nameDistance);
+    return placeLabel(
+        outline, report::pieceLabelLayouts(pattern.texts, piece + 1, pattern.pieces.size()), limits);
+}
+
+} // namespace pattern

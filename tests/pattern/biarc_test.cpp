@@ -3,7 +3,7 @@
 // arcs, and a curve of no finite point ends in a bounded number of them. Each arc is followed here by its
 // centre and radius, worked out from the bulge independently of the fitting.
 
-#include "export/biarc.h"
+#include "pattern/biarc.h"
 
 #include <QTest>
 
@@ -11,9 +11,9 @@
 #include <cmath>
 #include <numbers>
 
-using export_::Bezier;
-using export_::BulgeVertex;
-using export_::Point;
+using pattern::Bezier;
+using pattern::BulgeVertex;
+using pattern::Point;
 
 Q_DECLARE_METATYPE(std::vector<Point>)
 
@@ -62,7 +62,8 @@ std::vector<Point> arcSamples(const std::vector<BulgeVertex> &v, int perArc)
         const Circle c = circleOf(v[i].at, v[i + 1].at, v[i].bulge);
         for (int k = 0; k <= perArc; ++k) {
             const double angle = c.start + c.sweep * k / perArc;
-            points.push_back({ c.centre.x + c.radius * std::cos(angle), c.centre.y + c.radius * std::sin(angle) });
+            points.push_back(
+                { c.centre.x + c.radius * std::cos(angle), c.centre.y + c.radius * std::sin(angle) });
         }
     }
     return points;
@@ -73,7 +74,7 @@ std::vector<Point> curveSamples(const std::vector<Bezier> &segments, int perSegm
     std::vector<Point> points;
     for (const Bezier &s : segments)
         for (int k = 0; k <= perSegment; ++k)
-            points.push_back(export_::pointAt(s, double(k) / perSegment));
+            points.push_back(pattern::pointAt(s, double(k) / perSegment));
     return points;
 }
 
@@ -136,8 +137,8 @@ private slots:
     void keepsToTheCurve()
     {
         QFETCH(std::vector<Point>, through);
-        const std::vector<Bezier> segments = export_::smoothCurve(through);
-        const std::vector<BulgeVertex> v = export_::fitArcs(segments, tolerance);
+        const std::vector<Bezier> segments = pattern::smoothCurve(through);
+        const std::vector<BulgeVertex> v = pattern::fitArcs(segments, tolerance);
         QVERIFY(v.size() >= 3);
         QCOMPARE(distance(v.front().at, through.front()), 0.0);
         QCOMPARE(distance(v.back().at, through.back()), 0.0);
@@ -150,7 +151,8 @@ private slots:
             QVERIFY(std::fabs(turn(leaving(v[i], v[i + 1].at), arriving(v[i - 1], v[i].at))) < 1e-3);
         // Each division point the curve passes through is a vertex: no arc cuts across it.
         for (Point p : through)
-            QVERIFY(std::any_of(v.begin(), v.end(), [&](const BulgeVertex &b) { return distance(b.at, p) == 0; }));
+            QVERIFY(std::any_of(
+                v.begin(), v.end(), [&](const BulgeVertex &b) { return distance(b.at, p) == 0; }));
     }
 
     void anArcTakesFewArcs()
@@ -159,7 +161,7 @@ private slots:
         // 0.03 % of its radius: one biarc, two arcs, at a tolerance of 0.1 on r = 100.
         const double k = 0.5522847498 * 100;
         const std::vector<Bezier> quarter { { { 100, 0 }, { 100, k }, { k, 100 }, { 0, 100 } } };
-        const std::vector<BulgeVertex> v = export_::fitArcs(quarter, 0.1);
+        const std::vector<BulgeVertex> v = pattern::fitArcs(quarter, 0.1);
         QCOMPARE(v.size(), std::size_t(3));
         QVERIFY(std::fabs(v[0].bulge - std::tan(std::numbers::pi / 16)) < 1e-3);
     }
@@ -168,8 +170,8 @@ private slots:
     {
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const std::vector<Bezier> broken { { { 0, 0 }, { nan, 1 }, { 2, nan }, { 3, 0 } } };
-        const std::vector<BulgeVertex> v = export_::fitArcs(broken, tolerance);
-        QVERIFY(v.size() <= (std::size_t(2) << export_::maxArcDepth) + 1);
+        const std::vector<BulgeVertex> v = pattern::fitArcs(broken, tolerance);
+        QVERIFY(v.size() <= (std::size_t(2) << pattern::maxArcDepth) + 1);
     }
 };
 
