@@ -2,47 +2,21 @@
 
 #include "calc/conversion.h"
 #include "cli/json.h"
-#include "cli/keys.h"
 #include "cli/text.h"
-#include "export/curve.h"
-#include "export/filereplace.h"
-#include "export/pdf.h"
 #include "export/pieceblank.h"
-#include "export/script.h"
-#include "export/settings.h"
+#include "job/keys.h"
 #include "report/general.h"
 #include "report/report.h"
 #include "report/texts.h"
 
 #include <algorithm>
 #include <new>
-#include <stdexcept>
 
 namespace cli {
 
+using job::echoed;
+
 namespace {
-
-// The text as it stood, cut after echoedTextLength characters (UTF-8) with "…".
-std::string echoed(const std::string &text)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (starts && characters++ == echoedTextLength)
-            return text.substr(0, i) + "…";
-    }
-    return text;
-}
-
-// The message of an arithmetic error with its full stop, as the window's error box shows it; where it
-// quotes a text that cannot be read, the text is cut as echoed cuts it and its control characters are
-// shown escaped, a NUL among them, where what() would end.
-std::string errorMessage(const calc::Error &error)
-{
-    if (const auto *unreadable = dynamic_cast<const calc::ConvertError *>(&error))
-        return calc::ConvertError::message(visibleText(echoed(unreadable->text()))) + ".";
-    return std::string(error.what()) + ".";
-}
 
 const char *edgeKind(calc::GeneralEdge::Kind kind)
 {
@@ -133,7 +107,7 @@ std::string generalJson(const Transition &t, const Options &options)
     object.number("L1", g.corrected.L1).number("L2", g.corrected.L2).number("Dn", g.neutralDiameter);
     object.integer("divisions", options.general.divisions);
     object.number("offsetX", options.general.offsetX).number("offsetY", options.general.offsetY);
-    object.string("seam", keyOf(calc::seamKeys, options.general.seam));
+    object.string("seam", job::keyOf(calc::seamKeys, options.general.seam));
     std::vector<std::string> pieces;
     for (std::size_t i = 0; i < g.pieces.size(); ++i)
         pieces.push_back(
@@ -164,81 +138,7 @@ std::string generalJson(const Transition &t, const Options &options)
     return object.text();
 }
 
-// The message that refuses a PDF template of more pages than the options allow; none for one within.
-std::optional<std::string> sheetLimitRefusal(
-    const export_::Pattern &pattern, const Options &options, const std::filesystem::path &file)
-{
-    const export_::Paper paper = options.fileOptions.paper;
-    const std::int64_t pages = export_::templatePageCount(pattern, paper);
-    if (pages <= options.maxSheets)
-        return std::nullopt;
-    const std::optional<export_::Paper> smaller = export_::smallestPaperWithin(pattern, options.maxSheets);
-    return report::sheetLimitRefusal(visibleText(file.string()), pages, export_::paperName(paper),
-        options.maxSheets, smaller ? export_::paperName(*smaller) : std::string(),
-        smaller ? export_::templatePageCount(pattern, *smaller) : 0);
-}
-
-// Each piece's fit on the sheet, by the points of its cut contour: its blank's, or its own.
-std::vector<calc::SheetFit> sheetFits(const Transition &t, std::pair<double, double> sheet)
-{
-    std::vector<calc::SheetFit> fits;
-    for (std::size_t i = 0; i < t.general->pieces.size(); ++i) {
-        const std::vector<export_::BulgeVertex> cut = i < t.blanks.size()
-            ? t.blanks[i].cut
-            : export_::verticesOf(export_::contourEdges(
-                t.general->pieces[i], export_::swapsJoint(i, t.general->pieces.size())));
-        fits.push_back(calc::sheetFit(
-            export_::contourPoints(cut, export_::contourPointSag), sheet.first, sheet.second));
-    }
-    return fits;
-}
-
 } // namespace
-
-StretchOut stretchOutOf(const calc::Development &g)
-{
-    return { export_::curvedEdgeLength(g.pieces), export_::circleOf(g.neutralDiameter) };
-}
-
-std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options)
-{
-    Transition t;
-    t.texts = texts;
-    try {
-        if (const auto rejected = t.window.processAll(texts)) {
-            const report::Rejection message = report::rejectionOf(*rejected);
-            return Failure { Rejected,
-                std::string(message.firstLine) + "\n" + std::string(message.secondLine) };
-        }
-        if (options.isGeneral) {
-            calc::GeneralInput input = options.general;
-            input.dimensions = t.window.dimensions;
-            if (const auto rejected = calc::checkGeneral(input))
-                return Failure { Rejected, report::generalRejectionText(*rejected) };
-            t.general = calc::buildGeneral(input);
-            // The allowances' arcs are fitted within a fixed tolerance, in a time that grows with the
-            // pattern's size: one no file could carry is refused before that work.
-            if (export_::anyAllowance(options.allowances)
-                && !export_::drawable(export_::patternOf(*t.general, input, texts)))
-                return Failure { Rejected, report::allowancesBeyondReach(export_::maxPatternReach) };
-            if (export_::anyAllowance(options.allowances)) {
-                try {
-                    t.blanks = export_::addAllowances(*t.general, options.allowances);
-                } catch (const std::domain_error &) {
-                    return Failure { Rejected, report::allowanceRejection() };
-                }
-            }
-            if (options.sheet)
-                t.sheetFits = sheetFits(t, *options.sheet);
-            return t;
-        }
-        t.window.construct();
-        t.window.measure();
-    } catch (const calc::Error &error) {
-        return Failure { ArithmeticError, errorMessage(error) };
-    }
-    return t;
-}
 
 std::string interruption(report::Interrupted what)
 {
@@ -273,74 +173,6 @@ std::string transitionText(const Transition &t, const Options &options)
 std::string transitionJson(const Transition &t, const Options &options)
 {
     return t.general ? generalJson(t, options) : windowJson(t);
-}
-
-export_::Pattern patternOf(const Transition &t, const Options &options)
-{
-    if (!t.general)
-        return export_::patternOf(t.window, t.texts);
-    export_::Pattern pattern = export_::patternOf(*t.general, options.general, t.texts);
-    pattern.blanks = t.blanks;
-    const export_::AllowanceWidths &w = options.allowances;
-    if (export_::anyAllowance(w))
-        pattern.allowances
-            = report::allowancesTitle(w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd);
-    return pattern;
-}
-
-namespace {
-
-// The settings file's value where the file is there, else that of --osmode.
-std::string restoreValue(const Options &options)
-{
-    const std::optional<std::string> fromFile = export_::readOsmode(export_::settingsFileName);
-    return fromFile ? *fromFile : options.osmode.value_or(std::string());
-}
-
-} // namespace
-
-bool scriptLacksOsmode(const Options &options)
-{
-    if (!options.script)
-        return false;
-    if (const std::optional<std::string> fromFile = export_::readOsmode(export_::settingsFileName))
-        return fromFile->empty();
-    return !options.osmode || options.osmodeUnreadable;
-}
-
-int writeFiles(const Transition &t, const Options &options, const FileNames &names, std::string &failures)
-{
-    int status = Success;
-    const auto write = [&](const std::filesystem::path &file, const std::string &bytes) {
-        const int error = export_::replaceFile(file, bytes);
-        if (error == 0)
-            return true;
-        failures += report::writeFailure(visibleText(file.string()), error) + "\n";
-        status = FileNotWritten;
-        return false;
-    };
-    const bool script = options.script && !t.general;
-    if (!script && names.patternFiles.empty())
-        return status;
-    // A pattern no file can carry is written to none, the script included.
-    const export_::Pattern pattern = patternOf(t, options);
-    if (!export_::drawable(pattern)) {
-        failures += report::patternBeyondFiles(export_::maxPatternReach) + "\n";
-        return FileNotWritten;
-    }
-    if (script)
-        write(names.script, export_::scriptText(t.window.outline(), restoreValue(options)));
-    for (const auto &[kind, file] : names.patternFiles) {
-        if (kind == export_::PatternFile::Pdf) {
-            if (const std::optional<std::string> refusal = sheetLimitRefusal(pattern, options, file)) {
-                failures += *refusal + "\n";
-                status = FileNotWritten;
-                continue;
-            }
-        }
-        write(file, export_::patternFileText(kind, pattern, options.fileOptions));
-    }
-    return status;
 }
 
 } // namespace cli
