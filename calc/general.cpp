@@ -14,8 +14,6 @@ namespace calc {
 
 namespace {
 
-constexpr int fewestDivisions = 8;
-constexpr int mostDivisions = 96;
 // Between each two pieces of a pattern, so that they can be cut apart.
 constexpr long double pieceGap = 20;
 

@@ -174,7 +174,8 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
         ->check(CLI::IsMember(job::keysOf(job::csvSeparatorKeys)))
         ->capture_default_str();
     app.add_option("--divisions", typed.divisions,
-           "divisions N of the round end: a multiple of 4 from 8 to 96, of 8 with the seam at a corner [16]")
+           "divisions N of the round end: a multiple of 4 from " + std::to_string(calc::fewestDivisions)
+               + " to " + std::to_string(calc::mostDivisions) + ", of 8 with the seam at a corner [16]")
         ->type_name("N");
     app.add_option("--offset-x", typed.offsetX, "offset of the round end's centre along L2, mm [0]")
         ->type_name("MM");

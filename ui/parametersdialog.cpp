@@ -186,7 +186,7 @@ void ParametersDialog::createControls()
     };
 
     m_divisions = add(new QSpinBox(this), divisionsName);
-    m_divisions->setRange(8, 96);
+    m_divisions->setRange(calc::fewestDivisions, calc::mostDivisions);
     m_divisions->setSingleStep(4);
     m_divisions->setValue(16);
     for (const Field field : { Field::OffsetX, Field::OffsetY })
