@@ -1,5 +1,5 @@
 // How accurate is N? For a few typical transitions, the largest distance (mm) between the smooth curved
-// edge of the N-part pattern, as every file draws it (the spline of export/curve.h through the division
+// edge of the N-part pattern, as every file draws it (the spline of pattern/curve.h through the division
 // points), and the exact development of the round edge, taken as the same construction divided into
 // 4096 parts (its own chords fall short of the circle by 1e-7 of their length). Both patterns lie with
 // point 0 at the origin, so the distance takes in both the shape of the edge and how far along it the

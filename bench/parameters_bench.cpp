@@ -1,10 +1,10 @@
-// One change of a value in the parameters dialog for the largest pattern it offers: the options read
-// as fyr-razv reads them, the general construction in four pieces with its allowances and sheet fit,
-// the formed piece's lines, and the picture and the view of the formed piece painted into offscreen
-// images of their sizes in the dialog. A frame of the screen is 16 ms.
+// One change of a value in the parameters dialog for the largest pattern it offers: the values read
+// into a request as fyr-razv reads its options, the general construction in four pieces with its allowances
+// and sheet fit, the formed piece's lines, and the picture and the view of the formed piece painted into
+// offscreen images of their sizes in the dialog. A frame of the screen is 16 ms.
 
 #include "calc/formed.h"
-#include "cli/transition.h"
+#include "job/transition.h"
 #include "ui/parameters.h"
 #include "ui/pictures/formedview.h"
 #include "ui/pictures/patternpicture.h"
@@ -39,11 +39,11 @@ ui::ParameterValues largest()
 // The pattern the dialog shows and the formed piece's lines.
 std::pair<pattern::Pattern, calc::FormedLines> computed(const ui::ParameterValues &values)
 {
-    const cli::Options options = ui::generalOf(std::get<cli::Options>(ui::optionsOf(texts, values)));
-    const cli::Transition transition = std::get<cli::Transition>(cli::calculate(texts, options));
+    const job::Request options = std::get<job::Request>(ui::requestOf(texts, values));
+    const job::Transition transition = std::get<job::Transition>(job::calculate(texts, options));
     calc::GeneralInput input = options.general;
     input.dimensions = transition.window.dimensions;
-    return { cli::patternOf(transition, options), calc::formedLines(input) };
+    return { job::patternOf(transition, options), calc::formedLines(input) };
 }
 
 } // namespace

@@ -14,9 +14,6 @@ namespace calc {
 
 namespace {
 
-constexpr int fewestDivisions = 8;
-constexpr int mostDivisions = 96;
-
 // The names of one half's points.
 struct HalfNames
 {

@@ -16,6 +16,11 @@ enum class Seam { L2Middle, L1Middle, Corner };
 inline constexpr std::pair<std::string_view, Seam> seamKeys[]
     = { { "L2", Seam::L2Middle }, { "L1", Seam::L1Middle }, { "corner", Seam::Corner } };
 
+// The divisions N of the round end the construction takes: a multiple of 4 in this range (of 8 with
+// the seam at a corner).
+inline constexpr int fewestDivisions = 8;
+inline constexpr int mostDivisions = 96;
+
 struct GeneralInput
 {
     DimensionSet dimensions; // admitted, as entered: L1 and L2 before the corner correction

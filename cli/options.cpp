@@ -2,17 +2,16 @@
 
 #include "calc/conversion.h"
 #include "cli/batch.h"
-#include "cli/keys.h"
 #include "cli/text.h"
 #include "export/script.h"
 #include "export/settings.h"
+#include "job/fields.h"
+#include "job/keys.h"
 #include "pattern/pieceblank.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <ostream>
@@ -77,11 +76,15 @@ std::optional<std::string> normalize(
     return std::nullopt;
 }
 
-bool readInteger(const std::string &text, int &value)
+// The message the core gives a number text it cannot read (no number, or beyond the double range).
+std::string numberError(const std::string &text)
 {
-    const char *const end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty();
+    try {
+        calc::textToNumber(text);
+    } catch (const calc::Error &error) {
+        return visibleText(error.what());
+    }
+    return {};
 }
 
 // The five dimensions, in the order a note on those left out names them.
@@ -113,24 +116,18 @@ const FileOption fileOptions[] = {
     { "--csv", export_::PatternFile::Csv, "write the marking coordinates and true lengths as a CSV file" },
 };
 
-const std::pair<std::string_view, export_::DxfVersion> dxfVersionKeys[]
-    = { { "2000", export_::DxfVersion::R2000 }, { "R12", export_::DxfVersion::R12 } };
-const std::pair<std::string_view, export_::DxfCurve> dxfCurveKeys[]
-    = { { "arcs", export_::DxfCurve::Arcs }, { "spline", export_::DxfCurve::Spline } };
-const std::pair<std::string_view, char> csvSeparatorKeys[] = { { ",", ',' }, { ";", ';' } };
-
 // The options as typed, before they are converted; the choices start at the keys of their defaults.
 struct Typed
 {
     std::string osmode;
     std::map<export_::PatternFile, std::string> files;
-    std::string paper = keyOf(pattern::paperKeys, export_::PatternFileOptions().paper);
-    std::string dxfVersion = keyOf(dxfVersionKeys, export_::PatternFileOptions().dxfVersion);
-    std::string dxfCurve = keyOf(dxfCurveKeys, export_::PatternFileOptions().dxfCurve);
+    std::string paper = job::keyOf(pattern::paperKeys, export_::PatternFileOptions().paper);
+    std::string dxfVersion = job::keyOf(job::dxfVersionKeys, export_::PatternFileOptions().dxfVersion);
+    std::string dxfCurve = job::keyOf(job::dxfCurveKeys, export_::PatternFileOptions().dxfCurve);
     bool dxfCutOnly = false;
-    std::string csvSeparator = keyOf(csvSeparatorKeys, export_::PatternFileOptions().csvSeparator);
+    std::string csvSeparator = job::keyOf(job::csvSeparatorKeys, export_::PatternFileOptions().csvSeparator);
     std::string divisions, offsetX, offsetY, pieces;
-    std::string seam = keyOf(calc::seamKeys, calc::GeneralInput().seam);
+    std::string seam = job::keyOf(calc::seamKeys, calc::GeneralInput().seam);
     std::string seamAllowance, roundAllowance, rectAllowance, sheet;
     std::string batch, outDir;
     std::string maxSheets;
@@ -149,43 +146,46 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
         "OSMODE to restore where the folder has no Fyr_ini.txt: at most 6 characters, up to a line end");
     for (const FileOption &option : fileOptions)
         app.add_option(option.name, typed.files[option.kind], option.help)->type_name("FILE");
-    app.add_option("--paper", typed.paper, "paper of the PDF template: " + keyList(pattern::paperKeys))
-        ->check(CLI::IsMember(keysOf(pattern::paperKeys)))
+    app.add_option("--paper", typed.paper, "paper of the PDF template: " + job::keyList(pattern::paperKeys))
+        ->check(CLI::IsMember(job::keysOf(pattern::paperKeys)))
         ->capture_default_str();
     app.add_option("--max-sheets", typed.maxSheets,
            "write a PDF template of up to N pages; one of more is refused ["
                + std::to_string(export_::templatePageLimit) + "]")
         ->type_name("N");
     app.add_option("--dxf-version", typed.dxfVersion,
-           "DXF version: " + keyOf(dxfVersionKeys, export_::DxfVersion::R2000) + ", or "
-               + keyOf(dxfVersionKeys, export_::DxfVersion::R12) + " for old CAM")
-        ->check(CLI::IsMember(keysOf(dxfVersionKeys)))
+           "DXF version: " + job::keyOf(job::dxfVersionKeys, export_::DxfVersion::R2000) + ", or "
+               + job::keyOf(job::dxfVersionKeys, export_::DxfVersion::R12) + " for old CAM")
+        ->check(CLI::IsMember(job::keysOf(job::dxfVersionKeys)))
         ->capture_default_str();
     app.add_option("--dxf-curve", typed.dxfCurve,
-           "the DXF's cut contour: " + keyOf(dxfCurveKeys, export_::DxfCurve::Arcs)
+           "the DXF's cut contour: " + job::keyOf(job::dxfCurveKeys, export_::DxfCurve::Arcs)
                + " (one closed polyline a piece, the curve as arcs within 0.01 mm) or "
-               + keyOf(dxfCurveKeys, export_::DxfCurve::Spline) + " (each run apart, the curve as a spline)")
-        ->check(CLI::IsMember(keysOf(dxfCurveKeys)))
+               + job::keyOf(job::dxfCurveKeys, export_::DxfCurve::Spline)
+               + " (each run apart, the curve as a spline)")
+        ->check(CLI::IsMember(job::keysOf(job::dxfCurveKeys)))
         ->capture_default_str();
     app.add_flag("--dxf-cut-only", typed.dxfCutOnly,
         "the DXF with the CUT layer alone, for a cutting service: no bend lines, no texts");
     app.add_option("--csv-separator", typed.csvSeparator,
-           "CSV field separator: '" + keyOf(csvSeparatorKeys, ',') + "', or '" + keyOf(csvSeparatorKeys, ';')
+           "CSV field separator: '" + job::keyOf(job::csvSeparatorKeys, ',') + "', or '"
+               + job::keyOf(job::csvSeparatorKeys, ';')
                + "' with decimal commas, for spreadsheets set to a Russian locale")
-        ->check(CLI::IsMember(keysOf(csvSeparatorKeys)))
+        ->check(CLI::IsMember(job::keysOf(job::csvSeparatorKeys)))
         ->capture_default_str();
     app.add_option("--divisions", typed.divisions,
-           "divisions N of the round end: a multiple of 4 from 8 to 96, of 8 with the seam at a corner [16]")
+           "divisions N of the round end: a multiple of 4 from " + std::to_string(calc::fewestDivisions)
+               + " to " + std::to_string(calc::mostDivisions) + ", of 8 with the seam at a corner [16]")
         ->type_name("N");
     app.add_option("--offset-x", typed.offsetX, "offset of the round end's centre along L2, mm [0]")
         ->type_name("MM");
     app.add_option("--offset-y", typed.offsetY, "offset of the round end's centre along L1, mm [0]")
         ->type_name("MM");
     app.add_option("--seam", typed.seam,
-           "where the pattern is cut: " + keyOf(calc::seamKeys, calc::Seam::L2Middle)
-               + " (middle of an L2 side), " + keyOf(calc::seamKeys, calc::Seam::L1Middle) + " or "
-               + keyOf(calc::seamKeys, calc::Seam::Corner))
-        ->check(CLI::IsMember(keysOf(calc::seamKeys)))
+           "where the pattern is cut: " + job::keyOf(calc::seamKeys, calc::Seam::L2Middle)
+               + " (middle of an L2 side), " + job::keyOf(calc::seamKeys, calc::Seam::L1Middle) + " or "
+               + job::keyOf(calc::seamKeys, calc::Seam::Corner))
+        ->check(CLI::IsMember(job::keysOf(calc::seamKeys)))
         ->capture_default_str();
     app.add_option("--pieces", typed.pieces, "the pattern in 1 piece, 2 halves or 4 quarters [1]")
         ->type_name("1|2|4");
@@ -223,9 +223,42 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
         "64 a usage error.");
 }
 
+// The usage message of a value that is no number or no whole number where one is asked; a value
+// outside its range is the rules' (validate), as it is told after the files.
+std::optional<std::string> readingProblem(const job::Fault &fault, const Typed &typed)
+{
+    using Field = job::Field;
+    const std::size_t colon = typed.seamAllowance.find(':');
+    switch (fault.field) {
+    case Field::Divisions:
+        return "--divisions takes a whole number: " + visibleText(typed.divisions);
+    case Field::Pieces:
+        return "--pieces takes a whole number: " + visibleText(typed.pieces);
+    case Field::MaxSheets:
+        return "--max-sheets takes a whole number of pages from 1: " + visibleText(typed.maxSheets);
+    case Field::OffsetX:
+        return "an offset: " + numberError(typed.offsetX);
+    case Field::OffsetY:
+        return "an offset: " + numberError(typed.offsetY);
+    case Field::SeamAllowance:
+        return "an allowance: " + numberError(typed.seamAllowance.substr(0, colon));
+    case Field::SeamSecondAllowance:
+        return "an allowance: " + numberError(typed.seamAllowance.substr(colon + 1));
+    case Field::RoundAllowance:
+        return "an allowance: " + numberError(typed.roundAllowance);
+    case Field::RectAllowance:
+        return "an allowance: " + numberError(typed.rectAllowance);
+    case Field::Sheet:
+        break;
+    }
+    return "--sheet takes the sheet's width and height in mm as WxH: " + visibleText(typed.sheet);
+}
+
 // Converts the options given from their texts into `options`; a text that cannot be converted gives
-// the usage message. The choices CLI11 has checked against their keys.
-std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Options &options)
+// the usage message, a value outside its range goes to `rangeFaults`. The choices CLI11 has checked
+// against their keys.
+std::optional<std::string> convert(
+    const CLI::App &app, const Typed &typed, Options &options, std::vector<job::Fault> &rangeFaults)
 {
     const auto given = [&app](const char *name) { return app.count(name) > 0; };
     for (const DimensionOption &option : dimensionOptions) {
@@ -240,55 +273,26 @@ std::optional<std::string> convert(const CLI::App &app, const Typed &typed, Opti
         if (given(option.name))
             options.files[option.kind] = typed.files.at(option.kind);
     }
-    options.fileOptions.paper = valueOf(pattern::paperKeys, typed.paper).value();
-    options.fileOptions.dxfVersion = valueOf(dxfVersionKeys, typed.dxfVersion).value();
-    options.fileOptions.dxfCurve = valueOf(dxfCurveKeys, typed.dxfCurve).value();
+    options.fileOptions.paper = job::valueOf(pattern::paperKeys, typed.paper).value();
+    options.fileOptions.dxfVersion = job::valueOf(job::dxfVersionKeys, typed.dxfVersion).value();
+    options.fileOptions.dxfCurve = job::valueOf(job::dxfCurveKeys, typed.dxfCurve).value();
     options.fileOptions.dxfCutOnly = typed.dxfCutOnly;
-    options.fileOptions.csvSeparator = valueOf(csvSeparatorKeys, typed.csvSeparator).value();
+    options.fileOptions.csvSeparator = job::valueOf(job::csvSeparatorKeys, typed.csvSeparator).value();
+    options.general.seam = job::valueOf(calc::seamKeys, typed.seam).value();
+    options.general.exact = typed.exact;
 
-    calc::GeneralInput &general = options.general;
-    general.seam = valueOf(calc::seamKeys, typed.seam).value();
-    general.exact = typed.exact;
-    if (given("--divisions") && !readInteger(typed.divisions, general.divisions))
-        return "--divisions takes a whole number: " + visibleText(typed.divisions);
-    if (given("--pieces") && !readInteger(typed.pieces, general.pieces))
-        return "--pieces takes a whole number: " + visibleText(typed.pieces);
-    if (given("--max-sheets") && (!readInteger(typed.maxSheets, options.maxSheets) || options.maxSheets < 1))
-        return "--max-sheets takes a whole number of pages from 1: " + visibleText(typed.maxSheets);
-    try {
-        if (given("--offset-x"))
-            general.offsetX = calc::textToNumber(typed.offsetX);
-        if (given("--offset-y"))
-            general.offsetY = calc::textToNumber(typed.offsetY);
-    } catch (const calc::Error &error) {
-        return "an offset: " + visibleText(error.what());
-    }
-    try {
-        pattern::AllowanceWidths &w = options.allowances;
-        if (given("--seam-allowance")) {
-            const std::size_t colon = typed.seamAllowance.find(':');
-            w.seamFirst = calc::textToNumber(typed.seamAllowance.substr(0, colon));
-            w.seamSecond = colon == std::string::npos
-                ? w.seamFirst
-                : calc::textToNumber(typed.seamAllowance.substr(colon + 1));
-        }
-        if (given("--round-allowance"))
-            w.roundEnd = calc::textToNumber(typed.roundAllowance);
-        if (given("--rect-allowance"))
-            w.rectangularEnd = calc::textToNumber(typed.rectAllowance);
-    } catch (const calc::Error &error) {
-        return "an allowance: " + visibleText(error.what());
-    }
-    if (given("--sheet")) {
-        const std::size_t x = typed.sheet.find_first_of("xX");
-        try {
-            if (x == std::string::npos)
-                throw calc::ConvertError(typed.sheet);
-            options.sheet = { calc::textToNumber(typed.sheet.substr(0, x)),
-                calc::textToNumber(typed.sheet.substr(x + 1)) };
-        } catch (const calc::Error &) {
-            return "--sheet takes the sheet's width and height in mm as WxH: " + visibleText(typed.sheet);
-        }
+    const auto ifGiven = [&given](const char *name, const std::string &text) {
+        return given(name) ? std::optional<std::string>(text) : std::nullopt;
+    };
+    const job::FieldTexts texts { ifGiven("--divisions", typed.divisions), ifGiven("--pieces", typed.pieces),
+        ifGiven("--max-sheets", typed.maxSheets), ifGiven("--offset-x", typed.offsetX),
+        ifGiven("--offset-y", typed.offsetY), ifGiven("--seam-allowance", typed.seamAllowance),
+        ifGiven("--round-allowance", typed.roundAllowance), ifGiven("--rect-allowance", typed.rectAllowance),
+        ifGiven("--sheet", typed.sheet) };
+    for (const job::Fault &fault : job::readFields(texts, options)) {
+        if (fault.kind != job::Fault::Kind::OutOfRange)
+            return readingProblem(fault, typed);
+        rangeFaults.push_back(fault);
     }
     if (given("--batch"))
         options.batch = typed.batch;
@@ -338,7 +342,7 @@ std::optional<std::string> sameFileProblem(const Options &options)
 }
 
 // The rules between options: the usage message of the first one broken.
-std::optional<std::string> validate(const Options &options)
+std::optional<std::string> validate(const Options &options, const std::vector<job::Fault> &rangeFaults)
 {
     if (!options.batch) {
         // With --batch and --out-dir the value only asks for the kind of file; else it is the file.
@@ -353,15 +357,10 @@ std::optional<std::string> validate(const Options &options)
     if (options.isGeneral && options.script)
         return "the AutoCAD script holds the window's construction only: leave out --script or the options "
                "of the general construction";
-    const pattern::AllowanceWidths &w = options.allowances;
-    for (const double width : { w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd }) {
-        if (!(width >= 0 && width < 1e6))
-            return "an allowance is a width in mm from 0 up";
-    }
-    if (options.sheet
-        && !(options.sheet->first > 0 && options.sheet->second > 0 && std::isfinite(options.sheet->first)
-            && std::isfinite(options.sheet->second)))
-        return "--sheet takes a width and a height above 0 mm";
+    if (!rangeFaults.empty())
+        return rangeFaults.front().field == job::Field::Sheet
+            ? "--sheet takes a width and a height above 0 mm"
+            : "an allowance is a width in mm from 0 up";
     if (options.outDir && !options.batch)
         return "--out-dir goes with --batch";
     if (options.outDir && options.outDir->empty())
@@ -405,12 +404,11 @@ std::variant<Options, int> parseOptions(
         return int(UsageError);
     }
 
-    std::optional<std::string> usage = convert(app, typed, options);
+    std::vector<job::Fault> rangeFaults;
+    std::optional<std::string> usage = convert(app, typed, options, rangeFaults);
     if (!usage) {
-        const calc::GeneralInput &general = options.general;
-        options.isGeneral
-            = !calc::isWindowCase(general) || pattern::anyAllowance(options.allowances) || options.sheet;
-        usage = validate(options);
+        options.isGeneral = job::asksGeneral(options);
+        usage = validate(options, rangeFaults);
     }
     if (usage) {
         err << "fyr-razv: " << *usage << '\n';

@@ -3,6 +3,7 @@
 // What a row's name may be where it goes out: into a spreadsheet, a JSON line, a terminal, a file name
 // that the shop's other machines must open.
 
+#include "job/text.h"
 #include "report/texts.h"
 
 #include <optional>
@@ -11,17 +12,9 @@
 
 namespace cli {
 
-// The code point of the UTF-8 sequence at `at`, and `at` moved past it; nothing for a byte that starts
-// no valid sequence (stray, overlong, a surrogate, beyond U+10FFFF, cut short), and `at` moved by one.
-std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t &at);
-
-// Control characters (C0, DEL, C1) and the marks that turn the direction of text: these change what a
-// terminal or an editor shows without being seen themselves.
-bool isInvisibleControl(char32_t c);
-
-// The text as a terminal may show it: each invisible control written as \xHH (below U+0100) or \uHHHH,
-// each byte that is not UTF-8 as \xHH, everything else unchanged.
-std::string visibleText(std::string_view text);
+using job::isInvisibleControl;
+using job::nextCodePoint;
+using job::visibleText;
 
 // Whether a spreadsheet would take the text as the start of a formula (=, +, -, @, tab, CR): such a
 // text goes into a results CSV after an apostrophe.

@@ -2,13 +2,8 @@
 
 #include "calc/conversion.h"
 #include "cli/json.h"
-#include "cli/keys.h"
 #include "cli/text.h"
-#include "export/filereplace.h"
-#include "export/pdf.h"
-#include "export/script.h"
-#include "export/settings.h"
-#include "pattern/curve.h"
+#include "job/keys.h"
 #include "pattern/pieceblank.h"
 #include "report/general.h"
 #include "report/report.h"
@@ -16,34 +11,12 @@
 
 #include <algorithm>
 #include <new>
-#include <stdexcept>
-#include <utility>
 
 namespace cli {
 
+using job::echoed;
+
 namespace {
-
-// The text as it stood, cut after echoedTextLength characters (UTF-8) with "…".
-std::string echoed(const std::string &text)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (starts && characters++ == echoedTextLength)
-            return text.substr(0, i) + "…";
-    }
-    return text;
-}
-
-// The message of an arithmetic error with its full stop, as the window's error box shows it; where it
-// quotes a text that cannot be read, the text is cut as echoed cuts it and its control characters are
-// shown escaped, a NUL among them, where what() would end.
-std::string errorMessage(const calc::Error &error)
-{
-    if (const auto *unreadable = dynamic_cast<const calc::ConvertError *>(&error))
-        return calc::ConvertError::message(visibleText(echoed(unreadable->text()))) + ".";
-    return std::string(error.what()) + ".";
-}
 
 const char *edgeKind(calc::GeneralEdge::Kind kind)
 {
@@ -134,7 +107,7 @@ std::string generalJson(const Transition &t, const Options &options)
     object.number("L1", g.corrected.L1).number("L2", g.corrected.L2).number("Dn", g.neutralDiameter);
     object.integer("divisions", options.general.divisions);
     object.number("offsetX", options.general.offsetX).number("offsetY", options.general.offsetY);
-    object.string("seam", keyOf(calc::seamKeys, options.general.seam));
+    object.string("seam", job::keyOf(calc::seamKeys, options.general.seam));
     std::vector<std::string> pieces;
     for (std::size_t i = 0; i < g.pieces.size(); ++i)
         pieces.push_back(
@@ -150,7 +123,7 @@ std::string generalJson(const Transition &t, const Options &options)
                 .text());
     }
     object.raw("pieces", json::array(pieces));
-    const pattern::StretchOut check = pattern::stretchOutOf(g);
+    const StretchOut check = stretchOutOf(g);
     object.raw("stretchOut",
         json::Object()
             .number("curvedEdge", check.curvedEdge)
@@ -165,82 +138,7 @@ std::string generalJson(const Transition &t, const Options &options)
     return object.text();
 }
 
-// The message that refuses a PDF template of more pages than the options allow; none for one within.
-std::optional<std::string> sheetLimitRefusal(
-    const pattern::Pattern &pattern, const Options &options, const std::filesystem::path &file)
-{
-    const pattern::Paper paper = options.fileOptions.paper;
-    const std::int64_t pages = export_::templatePageCount(pattern, paper);
-    if (pages <= options.maxSheets)
-        return std::nullopt;
-    const std::optional<pattern::Paper> smaller = export_::smallestPaperWithin(pattern, options.maxSheets);
-    return report::sheetLimitRefusal(visibleText(file.string()), pages, export_::paperName(paper),
-        options.maxSheets, smaller ? export_::paperName(*smaller) : std::string(),
-        smaller ? export_::templatePageCount(pattern, *smaller) : 0);
-}
-
-// Each piece's fit on the sheet, by the points of its cut contour: its blank's, or its own.
-std::vector<calc::SheetFit> sheetFits(const Transition &t, std::pair<double, double> sheet)
-{
-    std::vector<calc::SheetFit> fits;
-    for (std::size_t i = 0; i < t.general->pieces.size(); ++i) {
-        const std::vector<pattern::BulgeVertex> cut = i < t.blanks.size()
-            ? t.blanks[i].cut
-            : pattern::verticesOf(pattern::contourEdges(
-                t.general->pieces[i], pattern::swapsJoint(i, t.general->pieces.size())));
-        fits.push_back(calc::sheetFit(
-            pattern::contourPoints(cut, pattern::contourPointSag), sheet.first, sheet.second));
-    }
-    return fits;
-}
-
 } // namespace
-
-std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, const Options &options)
-{
-    Transition t;
-    t.texts = texts;
-    try {
-        if (const auto rejected = t.window.processAll(texts)) {
-            const report::Rejection message = report::rejectionOf(*rejected);
-            return Failure { Rejected,
-                std::string(message.firstLine) + "\n" + std::string(message.secondLine) };
-        }
-        if (options.isGeneral) {
-            calc::GeneralInput input = options.general;
-            input.dimensions = t.window.dimensions;
-            if (const auto rejected = calc::checkGeneral(input))
-                return Failure { Rejected, report::generalRejectionText(*rejected) };
-            t.general = calc::buildGeneral(input);
-            // The allowances' arcs are fitted within a fixed tolerance, in a time that grows with the
-            // pattern's size: one no file could carry is refused before that work.
-            if (pattern::anyAllowance(options.allowances)
-                && !pattern::drawable(pattern::patternOf(*t.general, input, texts)))
-                return Failure { Rejected, report::allowancesBeyondReach(pattern::maxPatternReach) };
-            if (pattern::anyAllowance(options.allowances)) {
-                try {
-                    // The text, the JSON and the files give the pattern with its blanks: their size,
-                    // areas and masses, the pieces moved apart to make room for them.
-                    pattern::BlankLayout layout = pattern::addAllowances(*t.general, options.allowances);
-                    t.general->pieces = std::move(layout.pieces);
-                    t.general->size = layout.size;
-                    t.general->areas = layout.areas;
-                    t.blanks = std::move(layout.blanks);
-                } catch (const std::domain_error &) {
-                    return Failure { Rejected, report::allowanceRejection() };
-                }
-            }
-            if (options.sheet)
-                t.sheetFits = sheetFits(t, *options.sheet);
-            return t;
-        }
-        t.window.construct();
-        t.window.measure();
-    } catch (const calc::Error &error) {
-        return Failure { ArithmeticError, errorMessage(error) };
-    }
-    return t;
-}
 
 std::string interruption(report::Interrupted what)
 {
@@ -259,7 +157,7 @@ std::string transitionText(const Transition &t, const Options &options)
 {
     if (!t.general)
         return windowText(t);
-    const pattern::StretchOut check = pattern::stretchOutOf(*t.general);
+    const StretchOut check = stretchOutOf(*t.general);
     std::string text = report::generalReport(options.general, *t.general) + "\r"
         + report::stretchOutLine(check.curvedEdge, check.circle);
     const pattern::AllowanceWidths &w = options.allowances;
@@ -275,74 +173,6 @@ std::string transitionText(const Transition &t, const Options &options)
 std::string transitionJson(const Transition &t, const Options &options)
 {
     return t.general ? generalJson(t, options) : windowJson(t);
-}
-
-pattern::Pattern patternOf(const Transition &t, const Options &options)
-{
-    if (!t.general)
-        return pattern::patternOf(t.window, t.texts);
-    pattern::Pattern pattern = pattern::patternOf(*t.general, options.general, t.texts);
-    pattern.blanks = t.blanks;
-    const pattern::AllowanceWidths &w = options.allowances;
-    if (pattern::anyAllowance(w))
-        pattern.allowances
-            = report::allowancesTitle(w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd);
-    return pattern;
-}
-
-namespace {
-
-// The settings file's value where the file is there, else that of --osmode.
-std::string restoreValue(const Options &options)
-{
-    const std::optional<std::string> fromFile = export_::readOsmode(export_::settingsFileName);
-    return fromFile ? *fromFile : options.osmode.value_or(std::string());
-}
-
-} // namespace
-
-bool scriptLacksOsmode(const Options &options)
-{
-    if (!options.script)
-        return false;
-    if (const std::optional<std::string> fromFile = export_::readOsmode(export_::settingsFileName))
-        return fromFile->empty();
-    return !options.osmode || options.osmodeUnreadable;
-}
-
-int writeFiles(const Transition &t, const Options &options, const FileNames &names, std::string &failures)
-{
-    int status = Success;
-    const auto write = [&](const std::filesystem::path &file, const std::string &bytes) {
-        const int error = export_::replaceFile(file, bytes);
-        if (error == 0)
-            return true;
-        failures += report::writeFailure(visibleText(file.string()), error) + "\n";
-        status = FileNotWritten;
-        return false;
-    };
-    const bool script = options.script && !t.general;
-    if (!script && names.patternFiles.empty())
-        return status;
-    // A pattern no file can carry is written to none, the script included.
-    const pattern::Pattern pattern = patternOf(t, options);
-    if (!pattern::drawable(pattern)) {
-        failures += report::patternBeyondFiles(pattern::maxPatternReach) + "\n";
-        return FileNotWritten;
-    }
-    if (script)
-        write(names.script, export_::scriptText(t.window.outline(), restoreValue(options)));
-    for (const auto &[kind, file] : names.patternFiles) {
-        if (kind == export_::PatternFile::Pdf) {
-            if (const std::optional<std::string> refusal = sheetLimitRefusal(pattern, options, file)) {
-                failures += *refusal + "\n";
-                status = FileNotWritten;
-                continue;
-            }
-        }
-        write(file, export_::patternFileText(kind, pattern, options.fileOptions));
-    }
-    return status;
 }
 
 } // namespace cli

@@ -211,6 +211,37 @@ std::string stretchOutLine(double curvedEdge, double circle)
         + numberText(static_cast<long double>(curvedEdge) - circle, 9, 2) + " мм";
 }
 
+std::string fieldNotNumber(const std::string &field)
+{
+    return field + ": введите число; десятичный разделитель — точка или запятая.";
+}
+
+std::string fieldOutOfRange(const std::string &field, std::optional<double> low, bool lowIncluded,
+    std::optional<double> high, bool highIncluded)
+{
+    // The bounds are whole millimetres, written as numberText writes them to no decimals, without its
+    // point: "1000000".
+    const auto bound = [](double value) {
+        std::string text = numberText(value, 15, 0);
+        if (text.ends_with('.'))
+            text.pop_back();
+        return text;
+    };
+    std::string range;
+    if (low)
+        range += (lowIncluded ? " от " : " больше ") + bound(*low);
+    if (low && high && !highIncluded)
+        range += " и";
+    if (high)
+        range += (highIncluded ? " до " : " меньше ") + bound(*high);
+    return field + ": число" + (range.empty() ? std::string(" слишком велико") : range) + ".";
+}
+
+std::string fieldNotSheetSize(const std::string &field)
+{
+    return field + ": ширина и высота листа — числа больше 0 мм через «x», например 1250x2500.";
+}
+
 namespace {
 
 std::string allowanceList(double seamFirst, double seamSecond, double roundEnd, double rectangularEnd)

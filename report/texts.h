@@ -74,6 +74,16 @@ std::array<std::string, 3> bendTableColumns();
 // circle's π·Dn, and the difference.
 std::string stretchOutLine(double curvedEdge, double circle);
 
+// The parameters dialog's refusal of the value typed into one of its fields, the field named by its
+// label: "Смещение по L2, мм: введите число; десятичный разделитель — точка или запятая.",
+// "Припуск на шов, мм: число от 0 и меньше 1000000." (a bound the range lacks is left out; without
+// either, "число слишком велико"), "Лист, мм: ширина и высота листа — числа больше 0 мм через «x»,
+// например 1250x2500."
+std::string fieldNotNumber(const std::string &field);
+std::string fieldOutOfRange(const std::string &field, std::optional<double> low, bool lowIncluded,
+    std::optional<double> high, bool highIncluded);
+std::string fieldNotSheetSize(const std::string &field);
+
 // fyr-razv's messages of a batch row that cannot be read, and its progress line.
 std::string batchFieldCount(std::size_t fields);
 std::string batchNumericName(const std::string &name);

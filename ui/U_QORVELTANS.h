@@ -8,7 +8,7 @@
 // picture of its type (ui/pictures); RazvObshee writes the report (report/) into the labels; the
 // script command writes the outline of the pattern as an AutoCAD script (export/), and the context
 // menu of the development picture saves the pattern files (export/) where the user chooses or opens
-// the parameters dialog, which runs the general construction as fyr-razv does (cli/). A
+// the parameters dialog, which runs the general construction as fyr-razv does (job/). A
 // rejected value ends a command by the silent stop, an error by the default handler's error box
 // (ui/handlers).
 

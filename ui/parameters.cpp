@@ -1,19 +1,12 @@
 #include "ui/parameters.h"
 
-#include "calc/conversion.h"
-#include "cli/keys.h"
-
-#include <cmath>
-#include <optional>
-#include <sstream>
-#include <stdexcept>
+#include <utility>
 
 namespace ui {
 
 namespace {
 
-using Field = ParameterFault::Field;
-using Kind = ParameterFault::Kind;
+using Field = job::Field;
 
 // The text with blanks trimmed and a decimal comma made the point.
 std::string decimal(std::string text)
@@ -39,105 +32,61 @@ std::string sheetText(std::string text)
     return decimal(text);
 }
 
-// An allowance fyr-razv takes: a width from 0 and below a kilometre, as its parser checks.
-std::optional<ParameterFault> allowanceFault(const std::string &text, Field field)
-{
-    if (text.empty())
-        return std::nullopt;
-    if (!calc::isNumberText(text))
-        return ParameterFault { field, Kind::NotNumber };
-    const double width = calc::textToNumber(text);
-    if (!(width >= 0 && width < 1e6))
-        return ParameterFault { field, Kind::AllowanceRange };
-    return std::nullopt;
-}
-
-std::optional<ParameterFault> sheetFault(const std::string &sheet)
-{
-    if (sheet.empty())
-        return std::nullopt;
-    const std::size_t x = sheet.find('x');
-    if (x == std::string::npos || sheet.find('x', x + 1) != std::string::npos)
-        return ParameterFault { Field::Sheet, Kind::SheetSize };
-    for (const std::string &side : { sheet.substr(0, x), sheet.substr(x + 1) }) {
-        if (!calc::isNumberText(side))
-            return ParameterFault { Field::Sheet, Kind::SheetSize };
-        const double mm = calc::textToNumber(side);
-        if (!(mm > 0 && std::isfinite(mm)))
-            return ParameterFault { Field::Sheet, Kind::SheetSize };
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
-std::variant<std::vector<std::string>, ParameterFault> commandLineOf(
+std::string readableText(Field field, const std::string &typed)
+{
+    return field == Field::Sheet ? sheetText(typed) : decimal(typed);
+}
+
+std::optional<job::Fault> typedFault(Field field, const std::string &typed)
+{
+    const std::string text = readableText(field, typed);
+    if (text.empty())
+        return std::nullopt;
+    return job::fieldFault(field, text);
+}
+
+std::variant<job::Request, job::Fault> requestOf(
     const calc::DimensionTexts &texts, const ParameterValues &values)
 {
-    const std::string offsetX = decimal(values.offsetX), offsetY = decimal(values.offsetY);
-    const std::string seamFirst = decimal(values.seamAllowance);
-    const std::string seamSecond = decimal(values.seamSecondAllowance);
-    const std::string round = decimal(values.roundAllowance), rect = decimal(values.rectAllowance);
-    const std::string sheet = sheetText(values.sheet);
-    for (const auto &[text, field] :
-        { std::pair { offsetX, Field::OffsetX }, { offsetY, Field::OffsetY } }) {
-        if (!text.empty() && !calc::isNumberText(text))
-            return ParameterFault { field, Kind::NotNumber };
-    }
-    for (const auto &[text, field] :
-        { std::pair { seamFirst, Field::SeamAllowance }, { seamSecond, Field::SeamSecondAllowance },
-            { round, Field::RoundAllowance }, { rect, Field::RectAllowance } }) {
-        if (const std::optional<ParameterFault> fault = allowanceFault(text, field))
+    const std::pair<Field, const std::string *> typed[] = { { Field::OffsetX, &values.offsetX },
+        { Field::OffsetY, &values.offsetY }, { Field::SeamAllowance, &values.seamAllowance },
+        { Field::SeamSecondAllowance, &values.seamSecondAllowance },
+        { Field::RoundAllowance, &values.roundAllowance }, { Field::RectAllowance, &values.rectAllowance },
+        { Field::Sheet, &values.sheet } };
+    for (const auto &[field, text] : typed) {
+        if (const std::optional<job::Fault> fault = typedFault(field, *text))
             return *fault;
     }
-    if (const std::optional<ParameterFault> fault = sheetFault(sheet))
-        return *fault;
+    const auto given = [](Field field, const std::string &text) {
+        std::string readable = readableText(field, text);
+        return readable.empty() ? std::nullopt : std::optional<std::string>(std::move(readable));
+    };
+    job::FieldTexts fields;
+    fields.offsetX = given(Field::OffsetX, values.offsetX);
+    fields.offsetY = given(Field::OffsetY, values.offsetY);
+    const std::string seamFirst = readableText(Field::SeamAllowance, values.seamAllowance);
+    const std::string seamSecond = readableText(Field::SeamSecondAllowance, values.seamSecondAllowance);
+    if (!seamFirst.empty() || !seamSecond.empty())
+        fields.seamAllowance
+            = (seamFirst.empty() ? "0" : seamFirst) + (seamSecond.empty() ? "" : ":" + seamSecond);
+    fields.roundAllowance = given(Field::RoundAllowance, values.roundAllowance);
+    fields.rectAllowance = given(Field::RectAllowance, values.rectAllowance);
+    fields.sheet = given(Field::Sheet, values.sheet);
 
-    // Each value joined to its option by "=", so that a negative offset is never read as an option.
-    std::vector<std::string> args { "--S=" + texts.S, "--Dv=" + texts.Dv, "--H=" + texts.H,
-        "--L1=" + texts.L1, "--L2=" + texts.L2, "--divisions=" + std::to_string(values.divisions),
-        "--seam=" + cli::keyOf(calc::seamKeys, values.seam), "--pieces=" + std::to_string(values.pieces) };
-    if (!offsetX.empty())
-        args.push_back("--offset-x=" + offsetX);
-    if (!offsetY.empty())
-        args.push_back("--offset-y=" + offsetY);
-    if (values.exact)
-        args.emplace_back("--exact");
-    if (!seamFirst.empty() || !seamSecond.empty()) {
-        const std::string first = seamFirst.empty() ? "0" : seamFirst;
-        args.push_back("--seam-allowance=" + first + (seamSecond.empty() ? "" : ":" + seamSecond));
-    }
-    if (!round.empty())
-        args.push_back("--round-allowance=" + round);
-    if (!rect.empty())
-        args.push_back("--rect-allowance=" + rect);
-    if (!sheet.empty())
-        args.push_back("--sheet=" + sheet);
-    args.push_back("--paper=" + cli::keyOf(pattern::paperKeys, values.paper));
-    return args;
-}
-
-std::variant<cli::Options, ParameterFault> optionsOf(
-    const calc::DimensionTexts &texts, const ParameterValues &values)
-{
-    auto line = commandLineOf(texts, values);
-    if (const ParameterFault *fault = std::get_if<ParameterFault>(&line))
-        return *fault;
-    std::vector<const char *> argv { "fyr-razv" };
-    for (const std::string &arg : std::get<std::vector<std::string>>(line))
-        argv.push_back(arg.c_str());
-    std::ostringstream out, err;
-    std::variant<cli::Options, int> parsed = cli::parseOptions(int(argv.size()), argv.data(), out, err);
-    // Every value is checked above as the parser checks it: a refusal here is a fault of this code.
-    if (!std::holds_alternative<cli::Options>(parsed))
-        throw std::logic_error("the parameters' command line is refused: " + err.str());
-    return std::get<cli::Options>(std::move(parsed));
-}
-
-cli::Options generalOf(cli::Options options)
-{
-    options.isGeneral = true;
-    return options;
+    job::Request request;
+    request.texts = texts;
+    request.general.divisions = values.divisions;
+    request.general.seam = values.seam;
+    request.general.pieces = values.pieces;
+    request.general.exact = values.exact;
+    request.fileOptions.paper = values.paper;
+    const std::vector<job::Fault> faults = job::readFields(fields, request);
+    if (!faults.empty())
+        return faults.front(); // each field's text was judged above, as it is read here
+    request.isGeneral = true;
+    return request;
 }
 
 } // namespace ui

@@ -1,17 +1,18 @@
 #pragma once
 
-// The values of the parameters dialog as the user typed them, and the fyr-razv command line they stand
-// for: the dialog reads its options through fyr-razv's own parser, so that its files are byte for byte
-// those of fyr-razv run with that command line. No toolkit here, so that it is tested without a window.
+// The values of the parameters dialog as the user typed them, and the request they make: a decimal
+// comma read as the point, the sheet's "by" in any of the ways it is typed, each value read and judged
+// by the request layer as fyr-razv's are. No toolkit here, so that it is tested without a window.
 
 #include "calc/dimensions.h"
 #include "calc/generalinput.h"
-#include "cli/options.h"
+#include "job/fields.h"
+#include "job/request.h"
 #include "pattern/sheetgrid.h"
 
+#include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
 namespace ui {
 
@@ -30,37 +31,17 @@ struct ParameterValues
     pattern::Paper paper = pattern::Paper::A4;
 };
 
-// A value the dialog cannot pass on: a text that is no number, an allowance below 0 or too wide for any
-// sheet, a sheet not given as a width and a height above 0.
-struct ParameterFault
-{
-    enum class Field {
-        OffsetX,
-        OffsetY,
-        SeamAllowance,
-        SeamSecondAllowance,
-        RoundAllowance,
-        RectAllowance,
-        Sheet
-    };
-    enum class Kind { NotNumber, AllowanceRange, SheetSize };
-    Field field = Field::OffsetX;
-    Kind kind = Kind::NotNumber;
-};
+// The text of a field as the request layer reads it: blanks trimmed, a decimal comma made the point,
+// and in the sheet each way of typing "by" made "x".
+std::string readableText(job::Field field, const std::string &typed);
 
-// The arguments of fyr-razv, after its name, for the five texts and the values: every option of the
-// general construction spelt out, a decimal comma typed as the point fyr-razv reads.
-std::variant<std::vector<std::string>, ParameterFault> commandLineOf(
+// The fault of a field's typed text; none for an empty one, which keeps the field's default.
+std::optional<job::Fault> typedFault(job::Field field, const std::string &typed);
+
+// The request of the general construction of the five texts with the values: the dialog shows the
+// general construction and saves what it shows, at the window's own values too. The first fault of a
+// value, in the dialog's order of fields, where one is refused.
+std::variant<job::Request, job::Fault> requestOf(
     const calc::DimensionTexts &texts, const ParameterValues &values);
-
-// The options fyr-razv's parser gives that command line. Where the values are those of the window's
-// construction (16 divisions, centred, the seam in the middle of L2, one piece, no allowance, no sheet)
-// fyr-razv makes that construction, and so do the dialog's files; the dialog shows the general one all
-// the same (generalOf), for its bend angles.
-std::variant<cli::Options, ParameterFault> optionsOf(
-    const calc::DimensionTexts &texts, const ParameterValues &values);
-
-// The options with the general construction asked for.
-cli::Options generalOf(cli::Options options);
 
 } // namespace ui

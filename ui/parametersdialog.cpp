@@ -1,6 +1,6 @@
 #include "ui/parametersdialog.h"
 
-#include "cli/keys.h"
+#include "job/keys.h"
 #include "report/general.h"
 #include "report/texts.h"
 #include "ui/handlers.h"
@@ -21,12 +21,15 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace ui {
 
 namespace {
 
-using Field = ParameterFault::Field;
+using Field = job::Field;
 
 // The user's settings of the program, the dialog's values in a group of their own.
 const char *const settingsOrganization = "Fyr_QORVELTANS";
@@ -63,8 +66,8 @@ const FieldRow &rowOf(Field field)
     return *std::ranges::find(fieldRows, field, &FieldRow::field);
 }
 
-// The seams in the order of calc::seamKeys.
-const char *const seamTexts[] = { "середина L2", "середина L1", "угол" };
+const std::pair<calc::Seam, const char *> seamTexts[] = { { calc::Seam::L2Middle, "середина L2" },
+    { calc::Seam::L1Middle, "середина L1" }, { calc::Seam::Corner, "угол" } };
 const int pieceCounts[] = { 1, 2, 4 };
 
 struct SaveButton
@@ -79,19 +82,21 @@ const SaveButton saveButtons[] = {
     { export_::PatternFile::Csv, "Сохранить CSV…" },
 };
 
-QString faultText(const ParameterFault &fault)
+// The refusal of a value, named by its field's label, with the range the field takes.
+QString faultText(const job::Fault &fault)
 {
-    const QString name = QString::fromUtf8(rowOf(fault.field).name);
-    switch (fault.kind) {
-    case ParameterFault::Kind::NotNumber:
-        return QStringLiteral("«%1»: введите число; десятичный разделитель — точка или запятая.").arg(name);
-    case ParameterFault::Kind::AllowanceRange:
-        return QStringLiteral("«%1»: припуск — ширина от 0 мм и меньше 1000000 мм.").arg(name);
-    case ParameterFault::Kind::SheetSize:
-        break;
-    }
-    return QStringLiteral("«%1»: введите ширину и высоту листа больше 0 мм через «x», например 1250x2500.")
-        .arg(name);
+    const std::string name = rowOf(fault.field).name;
+    const job::Range &r = fault.range;
+    const auto bound = [](double value) {
+        return std::abs(value) < std::numeric_limits<double>::max() ? std::optional<double>(value)
+                                                                    : std::nullopt;
+    };
+    if (fault.field == Field::Sheet)
+        return QString::fromStdString(report::fieldNotSheetSize(name));
+    if (fault.kind == job::Fault::Kind::NotNumber)
+        return QString::fromStdString(report::fieldNotNumber(name));
+    return QString::fromStdString(
+        report::fieldOutOfRange(name, bound(r.low), r.lowIncluded, bound(r.high), r.highIncluded));
 }
 
 QSettings userSettings()
@@ -156,6 +161,10 @@ QLineEdit *&ParametersDialog::fieldOf(Field field)
     case Field::RectAllowance:
         return m_rectAllowance;
     case Field::Sheet:
+    // Divisions and pieces are chosen in a spin box and a list, the template's pages not at all.
+    case Field::Divisions:
+    case Field::Pieces:
+    case Field::MaxSheets:
         break;
     }
     return m_sheet;
@@ -177,14 +186,14 @@ void ParametersDialog::createControls()
     };
 
     m_divisions = add(new QSpinBox(this), divisionsName);
-    m_divisions->setRange(8, 96);
+    m_divisions->setRange(calc::fewestDivisions, calc::mostDivisions);
     m_divisions->setSingleStep(4);
     m_divisions->setValue(16);
     for (const Field field : { Field::OffsetX, Field::OffsetY })
         fieldOf(field) = add(new QLineEdit(this), rowOf(field).name);
     m_seam = add(new QComboBox(this), seamName);
-    for (std::size_t i = 0; i < std::size(seamTexts); ++i)
-        m_seam->addItem(QString::fromUtf8(seamTexts[i]), QString::fromUtf8(calc::seamKeys[i].first));
+    for (const auto &[seam, text] : seamTexts)
+        m_seam->addItem(QString::fromUtf8(text), QString::fromStdString(job::keyOf(calc::seamKeys, seam)));
     m_pieces = add(new QComboBox(this), piecesName);
     for (const int pieces : pieceCounts)
         m_pieces->addItem(QString::number(pieces), QString::number(pieces));
@@ -279,7 +288,9 @@ std::array<std::pair<QComboBox *, QString>, 3> ParametersDialog::choices() const
         { m_paper, QStringLiteral("paper") } } };
 }
 
-// A value the settings lack, or one no control offers, keeps the control's initial value.
+// A value the settings lack, or one no control offers, keeps the control's initial value; a text that
+// no longer reads (a number beyond its range, kept by an earlier version) is dropped, and its field
+// starts empty.
 void ParametersDialog::restoreValues()
 {
     m_restoring = true;
@@ -293,8 +304,14 @@ void ParametersDialog::restoreValues()
             choice->setCurrentIndex(index);
     }
     m_exact->setChecked(settings.value(QStringLiteral("exact"), false).toBool());
-    for (const FieldRow &row : fieldRows)
-        fieldOf(row.field)->setText(settings.value(QString::fromUtf8(row.key)).toString());
+    for (const FieldRow &row : fieldRows) {
+        const QString key = QString::fromUtf8(row.key);
+        const QString text = settings.value(key).toString();
+        if (typedFault(row.field, text.toStdString()))
+            settings.remove(key);
+        else
+            fieldOf(row.field)->setText(text);
+    }
     m_restoring = false;
 }
 
@@ -314,10 +331,10 @@ ParameterValues ParametersDialog::values() const
 {
     ParameterValues v;
     v.divisions = m_divisions->value();
-    v.seam = cli::valueOf(calc::seamKeys, m_seam->currentData().toString().toStdString()).value();
+    v.seam = job::valueOf(calc::seamKeys, m_seam->currentData().toString().toStdString()).value();
     v.pieces = m_pieces->currentData().toString().toInt();
     v.exact = m_exact->isChecked();
-    v.paper = cli::valueOf(pattern::paperKeys, m_paper->currentData().toString().toStdString()).value();
+    v.paper = job::valueOf(pattern::paperKeys, m_paper->currentData().toString().toStdString()).value();
     const auto text = [this](Field field) { return fieldOf(field)->text().toStdString(); };
     v.offsetX = text(Field::OffsetX);
     v.offsetY = text(Field::OffsetY);
@@ -329,33 +346,25 @@ ParameterValues ParametersDialog::values() const
     return v;
 }
 
-// The transition made again from the present values, as fyr-razv makes it.
+// The transition made again from the present values, as fyr-razv makes the general construction.
 void ParametersDialog::recompute()
 {
     storeValues();
     m_transition.reset();
     m_pattern.reset();
-    m_filePattern.reset();
-    std::variant<cli::Options, ParameterFault> options = optionsOf(m_texts, values());
-    if (const ParameterFault *fault = std::get_if<ParameterFault>(&options)) {
+    std::variant<job::Request, job::Fault> request = requestOf(m_texts, values());
+    if (const job::Fault *fault = std::get_if<job::Fault>(&request)) {
         showRejection(faultText(*fault));
         return;
     }
-    m_options = std::get<cli::Options>(std::move(options));
-    const cli::Options shown = generalOf(m_options);
-    std::variant<cli::Transition, cli::Failure> result = cli::calculate(m_texts, shown);
-    if (const cli::Failure *failure = std::get_if<cli::Failure>(&result)) {
+    m_request = std::get<job::Request>(std::move(request));
+    std::variant<job::Transition, job::Failure> result = job::calculate(m_texts, m_request);
+    if (const job::Failure *failure = std::get_if<job::Failure>(&result)) {
         showRejection(QString::fromStdString(failure->message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         return;
     }
-    m_transition = std::get<cli::Transition>(std::move(result));
-    m_pattern = cli::patternOf(*m_transition, shown);
-    if (!m_options.isGeneral) {
-        // The window's own case: its files are those of the window's construction, as fyr-razv's.
-        const auto own = cli::calculate(m_texts, m_options);
-        if (const cli::Transition *transition = std::get_if<cli::Transition>(&own))
-            m_filePattern = cli::patternOf(*transition, m_options);
-    }
+    m_transition = std::get<job::Transition>(std::move(result));
+    m_pattern = job::patternOf(*m_transition, m_request);
     showTransition();
 }
 
@@ -380,7 +389,7 @@ void ParametersDialog::showTransition()
     for (QPushButton *button : m_saveButtons)
         button->setEnabled(true);
     m_picture->setPattern(m_pattern);
-    calc::GeneralInput input = m_options.general;
+    calc::GeneralInput input = m_request.general;
     input.dimensions = m_transition->window.dimensions;
     m_formedView->setLines(calc::formedLines(input));
 
@@ -409,17 +418,16 @@ void ParametersDialog::showTransition()
     const std::vector<calc::SheetFit> &sheetFits = m_transition->sheetFits;
     for (std::size_t i = 0; i < sheetFits.size(); ++i)
         fits.append(QString::fromStdString(report::sheetFitLine(
-            i + 1, sheetFits.size(), m_options.sheet->first, m_options.sheet->second, sheetFits[i])));
+            i + 1, sheetFits.size(), m_request.sheet->first, m_request.sheet->second, sheetFits[i])));
     setLabelText(m_sheetFit, fits.join(QLatin1Char('\n')));
     emit transitionChanged();
 }
 
 void ParametersDialog::save(export_::PatternFile kind)
 {
-    if (!m_pattern)
-        return;
-    savePatternFile(this, kind, m_filePattern ? *m_filePattern : *m_pattern, export_::patternFileName(m_texts, kind),
-        m_options.fileOptions);
+    if (m_pattern)
+        savePatternFile(
+            this, kind, *m_pattern, export_::patternFileName(m_texts, kind), m_request.fileOptions);
 }
 
 } // namespace ui

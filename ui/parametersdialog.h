@@ -2,11 +2,12 @@
 
 // The parameters dialog of a calculated transition: the options of the general construction, the
 // allowances, the sheet and the paper; the pattern in true proportions, its bend lines, the stretch-out
-// check and the sheet fit, all made again at each change of a value; and the pattern files, saved as
-// the context menu saves them and byte for byte those of fyr-razv with the same options. Its values
-// are kept between starts in the user's settings.
+// check and the sheet fit, all made again at each change of a value; and the pattern files of what it
+// shows, saved as the context menu saves them and byte for byte those of fyr-razv asked for the general
+// construction with the same options. Its values are kept between starts in the user's settings; a
+// kept value that no longer reads is dropped.
 
-#include "cli/transition.h"
+#include "job/transition.h"
 #include "ui/parameters.h"
 
 #include <QDialog>
@@ -26,7 +27,7 @@ class QTableWidget;
 namespace pictures {
 class FormedView;
 class PatternPicture;
-}
+} // namespace pictures
 
 namespace ui {
 
@@ -41,8 +42,7 @@ public:
     explicit ParametersDialog(const calc::DimensionTexts &texts, QWidget *parent = nullptr);
 
     // The transition of the present values; none while they are rejected.
-    const cli::Transition *transition() const { return m_transition ? &*m_transition : nullptr; }
-
+    const job::Transition *transition() const { return m_transition ? &*m_transition : nullptr; }
 
 signals:
     // The values changed and the transition was made again, or rejected.
@@ -59,14 +59,13 @@ private:
     void showRejection(const QString &text);
     void showTransition();
     void save(export_::PatternFile kind);
-    QLineEdit *&fieldOf(ParameterFault::Field field);
-    QLineEdit *fieldOf(ParameterFault::Field field) const;
+    QLineEdit *&fieldOf(job::Field field);
+    QLineEdit *fieldOf(job::Field field) const;
 
     calc::DimensionTexts m_texts;
-    std::optional<cli::Transition> m_transition;
-    cli::Options m_options; // as fyr-razv reads the values: the files' construction
-    std::optional<pattern::Pattern> m_pattern; // shown: the general construction's
-    std::optional<pattern::Pattern> m_filePattern; // saved: the construction fyr-razv makes
+    job::Request m_request; // of the present values, while they read
+    std::optional<job::Transition> m_transition;
+    std::optional<pattern::Pattern> m_pattern; // shown and saved: the general construction's
 
     QSpinBox *m_divisions = nullptr;
     QLineEdit *m_offsetX = nullptr;

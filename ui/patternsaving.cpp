@@ -7,6 +7,7 @@
 
 #include "export/filereplace.h"
 #include "export/pdf.h"
+#include "job/transition.h"
 #include "report/texts.h"
 #include "ui/boxes.h"
 
@@ -124,14 +125,13 @@ std::string shownName(const QString &file)
 // smallest paper within the limit, and agrees or cancels; Enter and Esc cancel.
 bool templateAgreed(QWidget *parent, const pattern::Pattern &pattern, pattern::Paper paper)
 {
-    const std::int64_t pages = export_::templatePageCount(pattern, paper);
-    if (pages <= export_::templatePageLimit)
+    const std::optional<job::SheetLimit> limit
+        = job::sheetLimitOf(pattern, paper, export_::templatePageLimit);
+    if (!limit)
         return true;
-    const std::optional<pattern::Paper> smaller
-        = export_::smallestPaperWithin(pattern, export_::templatePageLimit);
-    const std::string question = report::sheetLimitQuestion(pages, export_::paperName(paper),
-        export_::templatePageLimit, smaller ? export_::paperName(*smaller) : std::string(),
-        smaller ? export_::templatePageCount(pattern, *smaller) : 0);
+    const std::string question
+        = report::sheetLimitQuestion(limit->pages, export_::paperName(paper), limit->limit,
+            limit->smaller ? export_::paperName(*limit->smaller) : std::string(), limit->smallerPages);
     QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(),
         QString::fromStdString(question), QMessageBox::NoButton, parent);
     box.setAccessibleName(box.windowTitle());
@@ -220,7 +220,7 @@ QString saveCommandText(export_::PatternFile kind)
 void savePatternFile(QWidget *parent, export_::PatternFile kind, const pattern::Pattern &pattern,
     const std::string &proposedName, const export_::PatternFileOptions &options)
 {
-    if (!pattern::drawable(pattern)) {
+    if (!job::writable(pattern)) {
         showMessage(QString::fromStdString(report::patternBeyondFiles(pattern::maxPatternReach)));
         return;
     }

@@ -160,6 +160,7 @@ struct Run
 {
     int status = -1;
     QString out;
+    QString err;
 };
 
 // fyr-razv run in `folder` with the window's initial dimensions and `args`.
@@ -170,7 +171,8 @@ Run runRazv(const QString &folder, const QStringList &args)
     process.start(QStringLiteral(FYR_RAZV),
         QStringList { "--S", "0.5", "--Dv", "200", "--H", "290", "--L1", "300", "--L2", "400" } + args);
     process.waitForFinished(60000);
-    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()) };
+    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+        QString::fromUtf8(process.readAllStandardError()) };
 }
 
 // A change of one value.
@@ -202,6 +204,9 @@ private slots:
     void savesWindowCase();
     void rejection_data();
     void rejection();
+    void verdictAsRazv_data();
+    void verdictAsRazv();
+    void unreadableValueDropped();
     void newCalculationCloses();
     void valuesKept();
 
@@ -436,12 +441,16 @@ void ParametersWindowTest::savesWindowCase_data()
     QTest::addColumn<PatternFile>("kind");
     QTest::addColumn<QString>("option");
     QTest::newRow("DXF") << 0 << PatternFile::Dxf << "--dxf";
+    QTest::newRow("SVG") << 1 << PatternFile::Svg << "--svg";
+    QTest::newRow("PDF") << 2 << PatternFile::Pdf << "--pdf";
     QTest::newRow("CSV") << 3 << PatternFile::Csv << "--csv";
 }
 
 // At the window's own values (16 divisions, centred, the seam in the middle of L2, one piece, nothing
-// more) fyr-razv makes the window's construction even with those options spelt out, and the dialog
-// saves that, though it shows the general construction for its bend angles.
+// more) the dialog shows the general construction with its bend angles, and saves what it shows:
+// fyr-razv's files of the general construction, which fyr-razv makes at these values once a sheet is
+// given (the sheet's fit is told in its text and draws in no file). The CSV carries the angles and the
+// PDF the bend table, which the window's construction lacks.
 void ParametersWindowTest::savesWindowCase()
 {
     QFETCH(int, button);
@@ -451,18 +460,30 @@ void ParametersWindowTest::savesWindowCase()
     ui::ParametersDialog *dialog = openDialog();
     QVERIFY(dialog);
     QVERIFY(dialog->transition() && dialog->transition()->general);
-    const QString fromDialog = QStringLiteral("dialog") + QString::fromLatin1(export_::extensionOf(kind));
+    const QString extension = QString::fromLatin1(export_::extensionOf(kind));
+    const QString fromDialog = QStringLiteral("dialog") + extension;
     MenuAndDialogAnswerer answerer(-1, fromDialog);
     QTest::mouseClick(control<QPushButton>(dialog, saveButtonNames[button]), Qt::LeftButton);
+    const QByteArray written = contentOf(m_window->path(fromDialog));
 
-    const QString fromRazv = QStringLiteral("razv") + QString::fromLatin1(export_::extensionOf(kind));
-    const Run razv = runRazv(m_window->folder(),
-        { "--divisions", "16", "--offset-x", "0", "--offset-y", "0", "--seam", "L2", "--pieces", "1",
-            option, fromRazv });
+    const QString general = QStringLiteral("general") + extension;
+    const Run razv = runRazv(m_window->folder(), { "--sheet", "1250x2500", option, general });
     QCOMPARE(razv.status, 0);
-    const QByteArray expected = contentOf(m_window->path(fromRazv));
+    const QByteArray expected = contentOf(m_window->path(general));
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(contentOf(m_window->path(fromDialog)), expected);
+    if (kind == PatternFile::Pdf)
+        QCOMPARE(withoutCreationDate(written), withoutCreationDate(expected));
+    else
+        QCOMPARE(written, expected);
+
+    const QString window = QStringLiteral("window") + extension;
+    QCOMPARE(runRazv(m_window->folder(), { option, window }).status, 0);
+    if (kind == PatternFile::Csv) {
+        QVERIFY(written.contains("line,length,angle\n"));
+        QVERIFY(!contentOf(m_window->path(window)).contains("angle"));
+    }
+    if (kind == PatternFile::Pdf)
+        QVERIFY(withoutCreationDate(written) != withoutCreationDate(contentOf(m_window->path(window))));
 }
 
 void ParametersWindowTest::rejection_data()
@@ -488,13 +509,18 @@ void ParametersWindowTest::rejection_data()
         << QString::fromStdString(report::allowanceRejection());
     QTest::newRow("an offset that is no number")
         << one("Смещение по L2, мм", "4o") << one("Смещение по L2, мм", "40")
-        << "«Смещение по L2, мм»: введите число; десятичный разделитель — точка или запятая.";
+        << "Смещение по L2, мм: введите число; десятичный разделитель — точка или запятая.";
     QTest::newRow("a negative allowance")
         << one("Припуск второй кромки шва, мм", "-3") << one("Припуск второй кромки шва, мм", "3")
-        << "«Припуск второй кромки шва, мм»: припуск — ширина от 0 мм и меньше 1000000 мм.";
+        << "Припуск второй кромки шва, мм: число от 0 и меньше 1000000.";
     QTest::newRow("a sheet without its height")
         << one("Лист, мм", "1250") << one("Лист, мм", "")
-        << "«Лист, мм»: введите ширину и высоту листа больше 0 мм через «x», например 1250x2500.";
+        << "Лист, мм: ширина и высота листа — числа больше 0 мм через «x», например 1250x2500.";
+    QTest::newRow("an offset beyond every number") << one("Смещение по L1, мм",
+        "1e400") << one("Смещение по L1, мм", "") << "Смещение по L1, мм: число слишком велико.";
+    QTest::newRow("a round allowance beyond every number")
+        << one("Припуск круглого конца, мм", "-1e309") << one("Припуск круглого конца, мм", "")
+        << "Припуск круглого конца, мм: число от 0 и меньше 1000000.";
 }
 
 // A rejected value is told beside the controls, the pattern and its table go and no file can be saved;
@@ -532,6 +558,108 @@ void ParametersWindowTest::rejection()
     QCOMPARE(savingEnabled(), QList<bool>(4, true));
     QVERIFY(table->rowCount() > 0);
     QVERIFY(picture->pattern());
+}
+
+// The dialog's text fields: each label, its key in the settings, and the fyr-razv option it stands for
+// (the second edge's width as the second of --seam-allowance, the sheet's width with a height of 2500).
+struct TextField
+{
+    const char *name;
+    const char *key;
+    const char *option;
+    const char *before;
+    const char *after;
+};
+const TextField textFields[] = {
+    { "Смещение по L2, мм", "offsetX", "--offset-x=", "", "" },
+    { "Смещение по L1, мм", "offsetY", "--offset-y=", "", "" },
+    { "Припуск на шов, мм", "seamAllowance", "--seam-allowance=", "", "" },
+    { "Припуск второй кромки шва, мм", "seamSecondAllowance", "--seam-allowance=", "0:", "" },
+    { "Припуск круглого конца, мм", "roundAllowance", "--round-allowance=", "", "" },
+    { "Припуск прямоугольного конца, мм", "rectAllowance", "--rect-allowance=", "", "" },
+    { "Лист, мм", "sheet", "--sheet=", "", "x2500" },
+};
+
+void ParametersWindowTest::verdictAsRazv_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("reads"); // whether the value, kept in the settings, comes back
+
+    const QStringList values { "", "0", "-0", "1e400", "1e-400", "abc", "1,5", " 12 ", "1e6", "999999.99" };
+    // No number, or none a double holds, reads in no field; an allowance is below a kilometre, a
+    // sheet's side above 0 (1e-400 is 0).
+    const QStringList unreadable { "1e400", "abc" };
+    const QStringList allowanceUnreadable { "1e6" };
+    const QStringList sheetUnreadable { "0", "-0", "1e-400" };
+    for (int field = 0; field < int(std::size(textFields)); ++field) {
+        const QString name = QString::fromUtf8(textFields[field].name);
+        for (const QString &value : values) {
+            bool reads = !unreadable.contains(value);
+            if (name.startsWith(QStringLiteral("Припуск")))
+                reads = reads && !allowanceUnreadable.contains(value);
+            if (field == int(std::size(textFields)) - 1)
+                reads = reads && !sheetUnreadable.contains(value);
+            QTest::addRow("%s: \"%s\"", textFields[field].name, qPrintable(value))
+                << field << value << reads;
+        }
+    }
+}
+
+// Every value fyr-razv refuses, the dialog refuses beside its fields with a message, and every value
+// fyr-razv takes the dialog takes: fyr-razv is given the value as the dialog reads it, a decimal comma
+// as the point, which fyr-razv alone does not read. A value kept in the settings never keeps the
+// dialog from opening: one that no longer reads is dropped and its field starts empty.
+void ParametersWindowTest::verdictAsRazv()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(bool, reads);
+    const TextField &row = textFields[field];
+    const QString name = QString::fromUtf8(row.name);
+    const QString key = QStringLiteral("parameters/") + QString::fromUtf8(row.key);
+    // The text of the field: the value, and for the sheet its height after it.
+    const QString text = value.isEmpty() ? value : value + QString::fromUtf8(row.after);
+    QSettings(QStringLiteral("Fyr_QORVELTANS"), QStringLiteral("Fyr_QORVELTANS")).setValue(key, text);
+
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(control<QLineEdit>(dialog, name)->text(), reads ? text : QString());
+    const QSettings settings(QStringLiteral("Fyr_QORVELTANS"), QStringLiteral("Fyr_QORVELTANS"));
+    QCOMPARE(settings.value(key).toString(), reads ? text : QString());
+
+    applyChange(dialog, { qMakePair(name, text) });
+    const QString typed = value.isEmpty() ? value : QString::fromUtf8(row.before) + text;
+    QStringList args;
+    if (!value.isEmpty())
+        args.append(
+            QString::fromUtf8(row.option) + QString(typed).replace(QLatin1Char(','), QLatin1Char('.')));
+    const Run razv = runRazv(m_window->folder(), args);
+    const bool accepted = razv.status == 0;
+    QCOMPARE(dialog->transition() != nullptr, accepted);
+    const auto *label = control<QLabel>(dialog, QStringLiteral("Причина отказа"));
+    QCOMPARE(label->isVisible(), !accepted);
+    QCOMPARE(label->text().isEmpty(), accepted);
+    if (!accepted)
+        QVERIFY2(!razv.err.isEmpty(), qPrintable(razv.out));
+}
+
+// A value an earlier version kept that reads as no number a double holds, 1e400, once made the
+// dialog refuse to open; it is dropped, its field reset, and the dialog shows the transition.
+void ParametersWindowTest::unreadableValueDropped()
+{
+    QSettings settings(QStringLiteral("Fyr_QORVELTANS"), QStringLiteral("Fyr_QORVELTANS"));
+    settings.setValue(QStringLiteral("parameters/offsetX"), QStringLiteral("1e400"));
+    settings.setValue(QStringLiteral("parameters/roundAllowance"), QStringLiteral("8"));
+    settings.sync();
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->transition() && dialog->transition()->general);
+    QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("Смещение по L2, мм"))->text(), QString());
+    QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("Припуск круглого конца, мм"))->text(),
+        QStringLiteral("8"));
+    settings.sync();
+    QCOMPARE(settings.value(QStringLiteral("parameters/offsetX")).toString(), QString());
 }
 
 // The dialog belongs to the transition calculated: New calculation closes it, and the next transition

@@ -2,7 +2,7 @@
 // round edge's ends give way, so that no name covers another, and the corners', the ends' and the
 // other points' names stay.
 
-#include "cli/transition.h"
+#include "job/transition.h"
 #include "ui/pictures/patternpicture.h"
 
 #include <QApplication>
@@ -17,12 +17,12 @@ namespace {
 pattern::Pattern patternOf(int divisions, int pieces)
 {
     const calc::DimensionTexts texts { "0.5", "200", "290", "300", "400" };
-    cli::Options options;
+    job::Request options;
     options.isGeneral = true;
     options.general.divisions = divisions;
     options.general.pieces = pieces;
     options.general.offsetX = 40;
-    return cli::patternOf(std::get<cli::Transition>(cli::calculate(texts, options)), options);
+    return job::patternOf(std::get<job::Transition>(job::calculate(texts, options)), options);
 }
 
 // The names of the points between the ends of each curved run, which alone may be left out.

@@ -1,15 +1,26 @@
 #pragma once
 
 // The words a user types for a choice, read from the key table beside its enumeration (calc::seamKeys,
-// pattern::paperKeys): a table of pairs of a key and its value, each key and each value once.
+// pattern::paperKeys, and here those of the files' options): a table of pairs of a key and its value,
+// each key and each value once.
+
+#include "export/dxf.h"
 
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-namespace cli {
+namespace job {
+
+// The keys of the DXF version, the DXF's curve and the CSV's field separator, as fyr-razv takes them.
+inline constexpr std::pair<std::string_view, export_::DxfVersion> dxfVersionKeys[]
+    = { { "2000", export_::DxfVersion::R2000 }, { "R12", export_::DxfVersion::R12 } };
+inline constexpr std::pair<std::string_view, export_::DxfCurve> dxfCurveKeys[]
+    = { { "arcs", export_::DxfCurve::Arcs }, { "spline", export_::DxfCurve::Spline } };
+inline constexpr std::pair<std::string_view, char> csvSeparatorKeys[] = { { ",", ',' }, { ";", ';' } };
 
 // The key of a value; empty for a value the table lacks.
 template<class Table, class Value> std::string keyOf(const Table &table, Value value)
@@ -51,4 +62,4 @@ template<class Table> std::string keyList(const Table &table)
     return list;
 }
 
-} // namespace cli
+} // namespace job
