@@ -10,6 +10,7 @@
 // a row beyond the reader's bounds, a quote open at the end) stops the reading, told with its line.
 
 #include "cli/csvrows.h"
+#include "cli/files.h"
 #include "cli/options.h"
 #include "cli/transition.h"
 
@@ -22,14 +23,6 @@
 #include <utility>
 
 namespace cli {
-
-// A file as the system knows it whatever its name: its device and its inode.
-using FileIdentity = std::pair<std::uint64_t, std::uint64_t>;
-// The file a name leads to, links followed as the file writer follows them; nothing where there is none.
-std::optional<FileIdentity> identityOf(const std::string &path);
-
-// The folder of --out-dir, checked before any row: nothing when it takes files, else the message.
-std::optional<std::string> outDirProblem(const std::string &folder);
 
 class Batch
 {

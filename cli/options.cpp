@@ -1,7 +1,7 @@
 #include "cli/options.h"
 
 #include "calc/conversion.h"
-#include "cli/batch.h"
+#include "cli/files.h"
 #include "cli/text.h"
 #include "export/script.h"
 #include "export/settings.h"

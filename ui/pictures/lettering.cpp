@@ -1,4 +1,6 @@
-#include "ui/pictures/lettering.h"
+// The single-stroke lettering of the drawings, declared with the other pieces in linedrawing.h.
+
+#include "ui/pictures/linedrawing.h"
 
 #include <array>
 

@@ -1,7 +1,5 @@
 #include "ui/pictures/linedrawing.h"
 
-#include "ui/pictures/lettering.h"
-
 #include <QLineF>
 
 #include <cmath>

@@ -83,6 +83,11 @@ void addPolyline(LineDrawing &drawing, const QPolygonF &points);
 void addArrowhead(LineDrawing &drawing, QPointF tip, QPointF towardsBase, ArrowheadSize size);
 void addDimension(LineDrawing &drawing, const Dimension &dimension, ArrowheadSize size);
 void addTables(LineDrawing &drawing, const DrawingTables &tables);
+// Lettering of the drawings (lettering.cpp): a plain single-stroke upright style drawn as lines. It knows
+// the digits and the letters A, B, C, L, X and Y, which are all the drawings write. Adds the strokes of
+// `text.text`, centred on `text.centre`, characters `text.height` tall; a character the style does not
+// know is left blank.
+void addLettering(LineDrawing &drawing, const Lettering &text);
 
 // A smooth curve through all the given points in order (a Catmull-Rom spline), as a fine polyline.
 QPolygonF smoothCurve(const QPolygonF &through);
