@@ -75,10 +75,9 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
             t.general = calc::buildGeneral(input);
             // The allowances' arcs are fitted within a fixed tolerance, in a time that grows with the
             // pattern's size: one no file could carry is refused before that work.
-            if (pattern::anyAllowance(options.allowances)
-                && !pattern::drawable(pattern::patternOf(*t.general, input, texts)))
-                return Failure { Rejected, report::allowancesBeyondReach(pattern::maxPatternReach) };
             if (pattern::anyAllowance(options.allowances)) {
+                if (!pattern::drawable(pattern::patternOf(*t.general, input, texts)))
+                    return Failure { Rejected, report::allowancesBeyondReach(pattern::maxPatternReach) };
                 try {
                     // The text, the JSON and the files give the pattern with its blanks: their size,
                     // areas and masses, the pieces moved apart to make room for them.
@@ -114,11 +113,6 @@ pattern::Pattern patternOf(const Transition &t, const Request &options)
         pattern.allowances
             = report::allowancesTitle(w.seamFirst, w.seamSecond, w.roundEnd, w.rectangularEnd);
     return pattern;
-}
-
-bool writable(const pattern::Pattern &pattern)
-{
-    return pattern::drawable(pattern);
 }
 
 std::optional<SheetLimit> sheetLimitOf(const pattern::Pattern &pattern, pattern::Paper paper, int limit)
@@ -167,7 +161,7 @@ int writeFiles(const Transition &t, const Request &options, const FileNames &nam
         return status;
     // A pattern no file can carry is written to none, the script included.
     const pattern::Pattern pattern = patternOf(t, options);
-    if (!writable(pattern)) {
+    if (!pattern::drawable(pattern)) {
         failures += report::patternBeyondFiles(pattern::maxPatternReach) + "\n";
         return FileNotWritten;
     }

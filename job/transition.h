@@ -46,9 +46,6 @@ std::variant<Transition, Failure> calculate(const calc::DimensionTexts &texts, c
 // The pattern every pattern file draws.
 pattern::Pattern patternOf(const Transition &transition, const Request &request);
 
-// Whether any file can carry the pattern: its coordinates finite and within pattern::maxPatternReach.
-bool writable(const pattern::Pattern &pattern);
-
 // A PDF template of more pages than its limit: its pages on the paper asked for, and the smallest
 // paper that keeps to the limit with its pages, where one does.
 struct SheetLimit

@@ -25,6 +25,22 @@ std::string joinLines(std::initializer_list<const char *> lines)
     return joined;
 }
 
+// A whole number as numberText writes it to no decimals, without the point that rule leaves after the
+// units: "10", not "10.".
+std::string wholeNumberText(long double value)
+{
+    std::string text = numberText(value, 15, 0);
+    if (text.ends_with('.'))
+        text.pop_back();
+    return text;
+}
+
+// The reach of the files, for the messages that refuse a pattern beyond it: "10 км (10000000 мм)".
+std::string reachText(double limit)
+{
+    return wholeNumberText(limit / 1e6L) + " км (" + wholeNumberText(limit) + " мм)";
+}
+
 } // namespace
 
 std::string windowCaption()
@@ -277,9 +293,8 @@ std::string allowanceRejection()
 
 std::string allowancesBeyondReach(double limit)
 {
-    const auto whole = [](long double value) { return std::to_string(std::llround(value)); };
     return "Припуски не построены: размеры развертки не вычислены конечными числами или больше "
-        + whole(limit / 1e6L) + " км (" + whole(limit) + " мм).";
+        + reachText(limit) + ".";
 }
 
 std::string sheetFitLine(
@@ -560,24 +575,10 @@ std::string interruptedBy(Interrupted what, bool outOfMemory, const std::string 
     return text + "непредвиденная ошибка" + (detail.empty() ? "" : " (" + detail + ")") + ".";
 }
 
-namespace {
-
-// A whole number as numberText writes it to no decimals, without the point that rule leaves after the
-// units: "10", not "10.".
-std::string wholeNumberText(long double value)
-{
-    std::string text = numberText(value, 15, 0);
-    if (text.ends_with('.'))
-        text.pop_back();
-    return text;
-}
-
-} // namespace
-
 std::string patternBeyondFiles(double limit)
 {
     return "Файлы развертки не записаны: ее размеры не вычислены конечными числами или больше "
-        + wholeNumberText(limit / 1e6L) + " км (" + wholeNumberText(limit) + " мм), чего не вмещают файлы.";
+        + reachText(limit) + ", чего не вмещают файлы.";
 }
 
 std::string writtenFileCaption(const std::string &fileName)

@@ -220,7 +220,7 @@ QString saveCommandText(export_::PatternFile kind)
 void savePatternFile(QWidget *parent, export_::PatternFile kind, const pattern::Pattern &pattern,
     const std::string &proposedName, const export_::PatternFileOptions &options)
 {
-    if (!job::writable(pattern)) {
+    if (!pattern::drawable(pattern)) {
         showMessage(QString::fromStdString(report::patternBeyondFiles(pattern::maxPatternReach)));
         return;
     }
