@@ -4,9 +4,9 @@
 #include "cli/json.h"
 #include "cli/text.h"
 #include "export/script.h"
+#include "report/commandtexts.h"
 #include "report/numbertext.h"
 #include "report/report.h"
-#include "report/texts.h"
 
 #include <algorithm>
 #include <cerrno>

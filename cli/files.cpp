@@ -1,7 +1,7 @@
 #include "cli/files.h"
 
 #include "cli/text.h"
-#include "report/texts.h"
+#include "report/commandtexts.h"
 
 #include <cerrno>
 

@@ -8,7 +8,8 @@
 #include "cli/options.h"
 #include "cli/transition.h"
 #include "export/script.h"
-#include "report/texts.h"
+#include "report/commandtexts.h"
+#include "report/resulttexts.h"
 
 #include "cli/text.h"
 

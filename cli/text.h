@@ -4,7 +4,7 @@
 // that the shop's other machines must open.
 
 #include "job/text.h"
-#include "report/texts.h"
+#include "report/commandtexts.h"
 
 #include <optional>
 #include <string>

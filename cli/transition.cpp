@@ -5,9 +5,10 @@
 #include "cli/text.h"
 #include "job/keys.h"
 #include "pattern/pieceblank.h"
+#include "report/commandtexts.h"
 #include "report/general.h"
 #include "report/report.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
 
 #include <algorithm>
 #include <new>

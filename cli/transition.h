@@ -8,7 +8,7 @@
 #include "cli/options.h"
 #include "job/text.h"
 #include "job/transition.h"
-#include "report/texts.h"
+#include "report/commandtexts.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "export/bendtable.h"
 
 #include "report/general.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,8 @@
 #include "pattern/path.h"
 #include "pattern/piecelabel.h"
 #include "pattern/tiling.h"
-#include "report/texts.h"
+#include "report/filetexts.h"
+#include "report/resulttexts.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>

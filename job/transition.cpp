@@ -8,8 +8,10 @@
 #include "job/text.h"
 #include "pattern/curve.h"
 #include "pattern/pieceblank.h"
+#include "report/commandtexts.h"
+#include "report/filetexts.h"
 #include "report/general.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
 
 #include <stdexcept>
 

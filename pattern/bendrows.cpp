@@ -1,6 +1,6 @@
 #include "pattern/bendrows.h"
 
-#include "report/texts.h"
+#include "report/resulttexts.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "pattern/pattern.h"
 
 #include "pattern/path.h"
+#include "report/filetexts.h"
 #include "report/numbertext.h"
-#include "report/texts.h"
 
 #include <cmath>
 #include <numbers>

@@ -52,7 +52,7 @@ Pattern patternOf(const calc::Calculation &calculation, const calc::DimensionTex
 Pattern patternOf(const calc::Development &development, const calc::GeneralInput &input,
     const calc::DimensionTexts &texts);
 
-// The title of a pattern file, its texts from report/texts: two lines, the five dimensions and the
+// The title of a pattern file, its texts from report/filetexts: two lines, the five dimensions and the
 // thickness, then B1 × B2; a third, the construction, for a pattern of the general construction; the
 // allowances last, where there are any.
 std::vector<std::string> titleLines(const Pattern &pattern);

@@ -3,7 +3,7 @@
 #include "pattern/curve.h"
 #include "pattern/drawing.h"
 #include "pattern/path.h"
-#include "report/texts.h"
+#include "report/filetexts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,9 @@
 #include "report/general.h"
 
+#include "report/commandtexts.h"
 #include "report/numbertext.h"
 #include "report/report.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
 
 namespace report {
 

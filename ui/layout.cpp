@@ -2,6 +2,7 @@
 
 #include "ui/U_QORVELTANS.h"
 
+#include "report/windowtexts.h"
 #include "ui/pictures/picturebox.h"
 
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -58,11 +60,13 @@ struct ControlRow
 
 using pictures::Drawing;
 
-// What the development picture's context menu does, a line for each kind of command it offers.
-const char *const developmentToolTip
-    = "Меню правой кнопки мыши:\n"
-      "— развертка с параметрами: деления, смещение, шов, части, припуски, лист\n"
-      "— сохранить развертку: DXF, SVG, шаблон 1:1 (PDF), координаты (CSV)";
+// What the development picture's context menu does, a line for each kind of command it offers; a hint
+// breaks its lines where the text has its carriage returns.
+const std::string developmentToolTip = [] {
+    std::string hint = report::developmentMenuHint();
+    std::ranges::replace(hint, '\r', '\n');
+    return hint;
+}();
 
 // In creation order, which is also the painting order: a later control lies over an earlier one.
 const ControlRow controlTable[] = {
@@ -71,13 +75,13 @@ const ControlRow controlTable[] = {
     { &TForm1::LabelVvod, "LabelVvod", { 63, 4, 234, 35 }, smallFont,
         "Введите размеры перехода в мм (десятичный разделитель ТОЧКА) :", {}, Display::WrapLeft, true, -1 },
     { &TForm1::ImageRazv1, "ImageRazv1", { 300, 2, 425, 329 }, {}, "", Drawing::DevelopmentType1,
-        Display::Proportional, false, -1, nullptr, developmentToolTip },
+        Display::Proportional, false, -1, nullptr, developmentToolTip.c_str() },
     { &TForm1::LabelSpravka, "LabelSpravka", { 300, 280, 422, 192 }, windowFont, "", {}, Display::WrapLeft,
         true, -1 },
     { &TForm1::LabelZZZ, "LabelZZZ", { 343, 8, 202, 33 }, creditFont,
         "Программа создана разработчиками Fyr_QORVELTANS", {}, Display::WrapLeft, false, -1 },
     { &TForm1::ImageRazv2, "ImageRazv2", { 304, 38, 397, 237 }, {}, "", Drawing::DevelopmentType2,
-        Display::Fill, false, -1, nullptr, developmentToolTip },
+        Display::Fill, false, -1, nullptr, developmentToolTip.c_str() },
     { &TForm1::LabelB2, "LabelB2", { 290, 115, 85, 18 }, windowFont, "", {}, Display::Centred, false, -1 },
     { &TForm1::LabelB1, "LabelB1", { 480, 250, 85, 18 }, windowFont, "", {}, Display::Centred, false, -1 },
     { &TForm1::EditDv, "EditDv", { 112, 44, 65, 24 }, editFont, "200", {}, Display::FixedHeight, true, 0,

@@ -2,7 +2,8 @@
 
 #include "job/keys.h"
 #include "report/general.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
+#include "report/windowtexts.h"
 #include "ui/handlers.h"
 #include "ui/patternsaving.h"
 #include "ui/pictures/formedview.h"
@@ -36,56 +37,55 @@ const char *const settingsOrganization = "Fyr_QORVELTANS";
 const char *const settingsApplication = "Fyr_QORVELTANS";
 const char *const settingsGroup = "parameters";
 
-const char *const divisionsName = "Число делений";
-const char *const seamName = "Шов";
-const char *const piecesName = "Число частей";
-const char *const exactName = "Точная развертка";
-const char *const paperName = "Формат бумаги";
+const report::ParametersLabels labels = report::parametersLabels();
 
-// The decimal fields, in the dialog's order: the name that labels the field and that a screen reader
-// reads, the value's key in the settings, and the field a rejection names.
+// The decimal fields, in the dialog's order: the label that names the field for a screen reader too,
+// the value's key in the settings, and what the field stands for while empty.
 struct FieldRow
 {
     Field field;
-    const char *name;
+    std::string report::ParametersLabels::*name;
     const char *key;
-    const char *placeholder;
+    report::EmptyField empty;
 };
 const FieldRow fieldRows[] = {
-    { Field::OffsetX, "Смещение по L2, мм", "offsetX", "0" },
-    { Field::OffsetY, "Смещение по L1, мм", "offsetY", "0" },
-    { Field::SeamAllowance, "Припуск на шов, мм", "seamAllowance", "нет" },
-    { Field::SeamSecondAllowance, "Припуск второй кромки шва, мм", "seamSecondAllowance", "как у первой" },
-    { Field::RoundAllowance, "Припуск круглого конца, мм", "roundAllowance", "нет" },
-    { Field::RectAllowance, "Припуск прямоугольного конца, мм", "rectAllowance", "нет" },
-    { Field::Sheet, "Лист, мм", "sheet", "нет, например 1250x2500" },
+    { Field::OffsetX, &report::ParametersLabels::offsetAlongL2, "offsetX", report::EmptyField::Offset },
+    { Field::OffsetY, &report::ParametersLabels::offsetAlongL1, "offsetY", report::EmptyField::Offset },
+    { Field::SeamAllowance, &report::ParametersLabels::seamAllowance, "seamAllowance",
+        report::EmptyField::Allowance },
+    { Field::SeamSecondAllowance, &report::ParametersLabels::seamSecondAllowance, "seamSecondAllowance",
+        report::EmptyField::SecondEdge },
+    { Field::RoundAllowance, &report::ParametersLabels::roundAllowance, "roundAllowance",
+        report::EmptyField::Allowance },
+    { Field::RectAllowance, &report::ParametersLabels::rectAllowance, "rectAllowance",
+        report::EmptyField::Allowance },
+    { Field::Sheet, &report::ParametersLabels::sheet, "sheet", report::EmptyField::Sheet },
 };
 
-const FieldRow &rowOf(Field field)
+const std::string &nameOf(Field field)
 {
-    return *std::ranges::find(fieldRows, field, &FieldRow::field);
+    return labels.*std::ranges::find(fieldRows, field, &FieldRow::field)->name;
 }
 
-const std::pair<calc::Seam, const char *> seamTexts[] = { { calc::Seam::L2Middle, "середина L2" },
-    { calc::Seam::L1Middle, "середина L1" }, { calc::Seam::Corner, "угол" } };
+const calc::Seam seams[] = { calc::Seam::L2Middle, calc::Seam::L1Middle, calc::Seam::Corner };
 const int pieceCounts[] = { 1, 2, 4 };
 
 struct SaveButton
 {
     export_::PatternFile kind;
-    const char *text;
+    report::SaveCommand command;
 };
 const SaveButton saveButtons[] = {
-    { export_::PatternFile::Dxf, "Сохранить DXF…" },
-    { export_::PatternFile::Svg, "Сохранить SVG…" },
-    { export_::PatternFile::Pdf, "Сохранить PDF…" },
-    { export_::PatternFile::Csv, "Сохранить CSV…" },
+    { export_::PatternFile::Dxf, report::SaveCommand::DevelopmentDxf },
+    { export_::PatternFile::Svg, report::SaveCommand::DevelopmentSvg },
+    { export_::PatternFile::Pdf, report::SaveCommand::TemplatePdf },
+    { export_::PatternFile::Csv, report::SaveCommand::CoordinatesCsv },
 };
 
 // The refusal of a value, named by its field's label, with the range the field takes.
 QString faultText(const job::Fault &fault)
 {
-    const std::string name = rowOf(fault.field).name;
+    const std::string &name = nameOf(fault.field);
     const job::Range &r = fault.range;
     const auto bound = [](double value) {
         return std::abs(value) < std::numeric_limits<double>::max() ? std::optional<double>(value)
@@ -104,14 +104,14 @@ QSettings userSettings()
     return QSettings(QString::fromUtf8(settingsOrganization), QString::fromUtf8(settingsApplication));
 }
 
-template<class Control> Control *named(Control *control, const char *name)
+template<class Control> Control *named(Control *control, const std::string &name)
 {
-    control->setAccessibleName(QString::fromUtf8(name));
+    control->setAccessibleName(QString::fromStdString(name));
     return control;
 }
 
 // A label that a screen reader reads by its name, what it says given as its description.
-QLabel *namedLabel(const char *name, QWidget *parent)
+QLabel *namedLabel(const std::string &name, QWidget *parent)
 {
     auto *label = named(new QLabel(parent), name);
     label->setWordWrap(true);
@@ -126,11 +126,26 @@ void setLabelText(QLabel *label, const QString &text)
     label->setAccessibleDescription(text);
 }
 
+QLabel *redLabel(QLabel *label)
+{
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    label->setPalette(red);
+    return label;
+}
+
+// A message shown while there is one: told, or hidden and empty.
+void showMessage(QLabel *label, const QString &text)
+{
+    setLabelText(label, text);
+    label->setVisible(!text.isEmpty());
+}
+
 } // namespace
 
 QString parametersCommandText()
 {
-    return QStringLiteral("Развертка с параметрами…");
+    return QString::fromStdString(report::parametersCommandText());
 }
 
 ParametersDialog::ParametersDialog(const calc::DimensionTexts &texts, QWidget *parent)
@@ -178,44 +193,53 @@ QLineEdit *ParametersDialog::fieldOf(Field field) const
 void ParametersDialog::createControls()
 {
     auto *form = new QFormLayout;
-    const auto add = [&](auto *control, const char *name) {
-        auto *label = new QLabel(QString::fromUtf8(name), this);
+    const auto add = [&](auto *control, const std::string &name) {
+        auto *label = new QLabel(QString::fromStdString(name), this);
         label->setBuddy(control);
         form->addRow(label, named(control, name));
         return control;
     };
 
-    m_divisions = add(new QSpinBox(this), divisionsName);
+    // A refused value is told under its field, in red.
+    const auto addField = [&](Field field) {
+        const std::string &name = nameOf(field);
+        fieldOf(field) = add(new QLineEdit(this), name);
+        QLabel *fault = redLabel(namedLabel(report::fieldFaultName(name), this));
+        fault->hide();
+        form->addRow(fault);
+        m_fieldFaults.push_back(fault);
+    };
+
+    m_divisions = add(new QSpinBox(this), labels.divisions);
     m_divisions->setRange(calc::fewestDivisions, calc::mostDivisions);
     m_divisions->setSingleStep(4);
     m_divisions->setValue(16);
     for (const Field field : { Field::OffsetX, Field::OffsetY })
-        fieldOf(field) = add(new QLineEdit(this), rowOf(field).name);
-    m_seam = add(new QComboBox(this), seamName);
-    for (const auto &[seam, text] : seamTexts)
-        m_seam->addItem(QString::fromUtf8(text), QString::fromStdString(job::keyOf(calc::seamKeys, seam)));
-    m_pieces = add(new QComboBox(this), piecesName);
+        addField(field);
+    m_seam = add(new QComboBox(this), labels.seam);
+    for (const calc::Seam seam : seams)
+        m_seam->addItem(QString::fromStdString(report::seamChoiceText(seam)),
+            QString::fromStdString(job::keyOf(calc::seamKeys, seam)));
+    m_pieces = add(new QComboBox(this), labels.pieces);
     for (const int pieces : pieceCounts)
         m_pieces->addItem(QString::number(pieces), QString::number(pieces));
-    m_exact = add(new QCheckBox(this), exactName);
+    m_exact = add(new QCheckBox(this), labels.exact);
     for (const Field field : { Field::SeamAllowance, Field::SeamSecondAllowance, Field::RoundAllowance,
              Field::RectAllowance, Field::Sheet })
-        fieldOf(field) = add(new QLineEdit(this), rowOf(field).name);
-    m_paper = add(new QComboBox(this), paperName);
+        addField(field);
+    m_paper = add(new QComboBox(this), labels.paper);
     for (const auto &[key, paper] : pattern::paperKeys)
         m_paper->addItem(QString::fromUtf8(key), QString::fromUtf8(key));
     for (const FieldRow &row : fieldRows)
-        fieldOf(row.field)->setPlaceholderText(QString::fromUtf8(row.placeholder));
+        fieldOf(row.field)->setPlaceholderText(QString::fromStdString(report::emptyFieldText(row.empty)));
 
-    m_rejection = namedLabel("Причина отказа", this);
-    QPalette red = m_rejection->palette();
-    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
-    m_rejection->setPalette(red);
+    m_rejection = redLabel(namedLabel(labels.rejection, this));
 
     auto *buttons = new QGridLayout;
     for (std::size_t i = 0; i < std::size(saveButtons); ++i) {
         const SaveButton &entry = saveButtons[i];
-        auto *button = named(new QPushButton(QString::fromUtf8(entry.text), this), entry.text);
+        const std::string text = report::saveButtonText(entry.command);
+        auto *button = named(new QPushButton(QString::fromStdString(text), this), text);
         button->setAutoDefault(false);
         buttons->addWidget(button, int(i / 2), int(i % 2));
         m_saveButtons[i] = button;
@@ -251,10 +275,10 @@ void ParametersDialog::createControls()
 QWidget *ParametersDialog::createResults()
 {
     auto *results = new QWidget(this);
-    m_picture = named(new pictures::PatternPicture(results), "Развертка");
+    m_picture = named(new pictures::PatternPicture(results), labels.pattern);
     m_picture->setMinimumSize(480, 320);
 
-    m_bendLines = named(new QTableWidget(0, 3, results), "Линии гиба");
+    m_bendLines = named(new QTableWidget(0, 3, results), labels.bendLines);
     QStringList headings;
     for (const std::string &heading : report::bendTableColumns())
         headings.append(QString::fromStdString(heading));
@@ -266,8 +290,8 @@ QWidget *ParametersDialog::createResults()
 
     m_formedView = new pictures::FormedView(results);
 
-    m_stretchOut = namedLabel("Проверка развертки", results);
-    m_sheetFit = namedLabel("Раскрой листа", results);
+    m_stretchOut = namedLabel(labels.stretchOut, results);
+    m_sheetFit = namedLabel(labels.sheetFit, results);
 
     auto *lower = new QHBoxLayout;
     lower->addWidget(m_bendLines, 1);
@@ -352,9 +376,24 @@ void ParametersDialog::recompute()
     storeValues();
     m_transition.reset();
     m_pattern.reset();
+    // Each field's own refusal beside it; the calculation's under all the fields.
+    bool refused = false;
+    for (std::size_t i = 0; i < std::size(fieldRows); ++i) {
+        const Field field = fieldRows[i].field;
+        const std::optional<job::Fault> fault = typedFault(field, fieldOf(field)->text().toStdString());
+        showMessage(m_fieldFaults[i], fault ? faultText(*fault) : QString());
+        refused = refused || fault;
+    }
     std::variant<job::Request, job::Fault> request = requestOf(m_texts, values());
-    if (const job::Fault *fault = std::get_if<job::Fault>(&request)) {
-        showRejection(faultText(*fault));
+    // A fault the request finds in the fields together is told beside the field it names.
+    if (const job::Fault *fault = std::get_if<job::Fault>(&request); fault && !refused) {
+        const auto row = std::ranges::find(fieldRows, fault->field, &FieldRow::field);
+        if (row != std::end(fieldRows))
+            showMessage(m_fieldFaults[std::size_t(row - std::begin(fieldRows))], faultText(*fault));
+        refused = true;
+    }
+    if (refused) {
+        showRejection(QString());
         return;
     }
     m_request = std::get<job::Request>(std::move(request));
@@ -370,8 +409,7 @@ void ParametersDialog::recompute()
 
 void ParametersDialog::showRejection(const QString &text)
 {
-    setLabelText(m_rejection, text);
-    m_rejection->show();
+    showMessage(m_rejection, text);
     for (QPushButton *button : m_saveButtons)
         button->setEnabled(false);
     m_picture->setPattern(std::nullopt);
@@ -384,8 +422,7 @@ void ParametersDialog::showRejection(const QString &text)
 
 void ParametersDialog::showTransition()
 {
-    setLabelText(m_rejection, QString());
-    m_rejection->hide();
+    showMessage(m_rejection, QString());
     for (QPushButton *button : m_saveButtons)
         button->setEnabled(true);
     m_picture->setPattern(m_pattern);

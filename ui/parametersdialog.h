@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -79,7 +80,8 @@ private:
     QLineEdit *m_rectAllowance = nullptr;
     QLineEdit *m_sheet = nullptr;
     QComboBox *m_paper = nullptr;
-    QLabel *m_rejection = nullptr;
+    std::vector<QLabel *> m_fieldFaults; // beside the decimal fields, in their order
+    QLabel *m_rejection = nullptr; // the calculation's
     std::array<QPushButton *, 4> m_saveButtons {};
     pictures::PatternPicture *m_picture = nullptr;
     pictures::FormedView *m_formedView = nullptr;

@@ -8,7 +8,8 @@
 #include "export/filereplace.h"
 #include "export/pdf.h"
 #include "job/transition.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
+#include "report/windowtexts.h"
 #include "ui/boxes.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "calc/conversion.h"
 #include "calc/dimensions.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
 
 #include <QTest>
 

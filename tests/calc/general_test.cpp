@@ -4,7 +4,7 @@
 
 #include "calc/general.h"
 #include "generalinputs.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
 
 #include <QTest>
 

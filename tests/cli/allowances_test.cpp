@@ -5,7 +5,9 @@
 #include "runtool.h"
 
 #include "calc/geometry.h"
-#include "report/texts.h"
+#include "report/commandtexts.h"
+#include "report/filetexts.h"
+#include "report/resulttexts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

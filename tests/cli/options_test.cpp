@@ -1,7 +1,7 @@
 // fyr-razv's command line as a user meets it: every value goes with its option, --osmode keeps to the
 // settings file's rule, defaults are told, and an unreadable text is echoed only so far.
 
-#include "report/texts.h"
+#include "report/commandtexts.h"
 #include "runtool.h"
 #include "tests/files.h"
 #include "workedexamples.h"

@@ -8,7 +8,7 @@
 
 #include "calc/general.h"
 #include "export/patternfiles.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
 #include "tests/pdfbytes.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "export/filereplace.h"
 #include "export/patternfiles.h"
 #include "export/script.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
 #include "tests/files.h"
 #include "tests/filesizelimit.h"
 

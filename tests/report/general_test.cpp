@@ -1,9 +1,9 @@
 // The text of the general construction: each edge listed once, under its own kind, in the order of the
 // piece; a heading before each piece only where there are two; the table of bend lines after the lists.
 
+#include "report/commandtexts.h"
 #include "report/general.h"
 #include "report/report.h"
-#include "report/texts.h"
 
 #include <QTest>
 

@@ -1,7 +1,8 @@
 // The help and About texts: their lines, numbering and the pieces the rest of the program refers to;
 // the numbers in the texts of the pattern files.
 
-#include "report/texts.h"
+#include "report/resulttexts.h"
+#include "report/windowtexts.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 
 #include "calc/general.h"
 #include "export/patternfiles.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
 #include "ui/parametersdialog.h"
 #include "ui/pictures/patternpicture.h"
 #include "ui/pictures/picturebox.h"
@@ -491,49 +491,73 @@ void ParametersWindowTest::rejection_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<Change>("mend");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("where"); // the label that tells it
 
+    const QString calculation = QStringLiteral("Причина отказа");
+    const auto beside = [](const char *field) { return QString::fromUtf8(field) + " — ошибка"; };
     const auto general
         = [](calc::GeneralRejection r) { return QString::fromStdString(report::generalRejectionText(r)); };
     // L2 400 and L1 300 leave the round end of about 200 mm some 100 mm and 50 mm of play.
-    QTest::newRow("offset along L2 beyond the side") << one("Смещение по L2, мм",
-        "150") << one("Смещение по L2, мм", "50") << general(calc::GeneralRejection::OffsetAlongL2);
-    QTest::newRow("offset along L1 beyond the side") << one("Смещение по L1, мм",
-        "-60") << one("Смещение по L1, мм", "") << general(calc::GeneralRejection::OffsetAlongL1);
+    QTest::newRow("offset along L2 beyond the side")
+        << one("Смещение по L2, мм", "150") << one("Смещение по L2, мм", "50")
+        << general(calc::GeneralRejection::OffsetAlongL2) << calculation;
+    QTest::newRow("offset along L1 beyond the side")
+        << one("Смещение по L1, мм", "-60") << one("Смещение по L1, мм", "")
+        << general(calc::GeneralRejection::OffsetAlongL1) << calculation;
     QTest::newRow("corner seam, 12 divisions")
         << Change { { "Шов", "угол" }, { "Число делений", "12" } } << one("Число делений", "16")
-        << general(calc::GeneralRejection::CornerSeamDivisions);
-    QTest::newRow("10 divisions typed") << one("Число делений", "10") << one("Число делений", "8")
-                                        << general(calc::GeneralRejection::DivisionsNotMultipleOfFour);
+        << general(calc::GeneralRejection::CornerSeamDivisions) << calculation;
+    QTest::newRow("10 divisions typed")
+        << one("Число делений", "10") << one("Число делений", "8")
+        << general(calc::GeneralRejection::DivisionsNotMultipleOfFour) << calculation;
     QTest::newRow("round allowance wider than the edges allow")
         << one("Припуск круглого конца, мм", "600") << one("Припуск круглого конца, мм", "6")
-        << QString::fromStdString(report::allowanceRejection());
+        << QString::fromStdString(report::allowanceRejection()) << calculation;
     QTest::newRow("an offset that is no number")
         << one("Смещение по L2, мм", "4o") << one("Смещение по L2, мм", "40")
-        << "Смещение по L2, мм: введите число; десятичный разделитель — точка или запятая.";
+        << "Смещение по L2, мм: введите число; десятичный разделитель — точка или запятая."
+        << beside("Смещение по L2, мм");
     QTest::newRow("a negative allowance")
         << one("Припуск второй кромки шва, мм", "-3") << one("Припуск второй кромки шва, мм", "3")
-        << "Припуск второй кромки шва, мм: число от 0 и меньше 1000000.";
+        << "Припуск второй кромки шва, мм: число от 0 и меньше 1000000."
+        << beside("Припуск второй кромки шва, мм");
     QTest::newRow("a sheet without its height")
         << one("Лист, мм", "1250") << one("Лист, мм", "")
-        << "Лист, мм: ширина и высота листа — числа больше 0 мм через «x», например 1250x2500.";
-    QTest::newRow("an offset beyond every number") << one("Смещение по L1, мм",
-        "1e400") << one("Смещение по L1, мм", "") << "Смещение по L1, мм: число слишком велико.";
+        << "Лист, мм: ширина и высота листа — числа больше 0 мм через «x», например 1250x2500."
+        << beside("Лист, мм");
+    QTest::newRow("an offset beyond every number")
+        << one("Смещение по L1, мм", "1e400") << one("Смещение по L1, мм", "")
+        << "Смещение по L1, мм: число слишком велико." << beside("Смещение по L1, мм");
     QTest::newRow("a round allowance beyond every number")
         << one("Припуск круглого конца, мм", "-1e309") << one("Припуск круглого конца, мм", "")
-        << "Припуск круглого конца, мм: число от 0 и меньше 1000000.";
+        << "Припуск круглого конца, мм: число от 0 и меньше 1000000."
+        << beside("Припуск круглого конца, мм");
 }
 
-// A rejected value is told beside the controls, the pattern and its table go and no file can be saved;
-// once the value is mended, all come back.
+// A rejected value is told beside its field, a rejected calculation under the fields; the pattern and
+// its table go and no file can be saved. Once the value is mended, all come back, and no message is
+// left shown.
 void ParametersWindowTest::rejection()
 {
     QFETCH(Change, change);
     QFETCH(Change, mend);
     QFETCH(QString, message);
+    QFETCH(QString, where);
 
     ui::ParametersDialog *dialog = openDialog();
     QVERIFY(dialog);
-    const auto *label = control<QLabel>(dialog, QStringLiteral("Причина отказа"));
+    const auto *label = control<QLabel>(dialog, where);
+    // The refusals shown, by their labels' names.
+    const auto shownMessages = [dialog] {
+        QStringList shown;
+        for (const QLabel *message : dialog->findChildren<QLabel *>()) {
+            const QString name = message->accessibleName();
+            const bool refusal = name == QStringLiteral("Причина отказа") || name.endsWith(" — ошибка");
+            if (refusal && message->isVisible() && !message->text().isEmpty())
+                shown.append(name);
+        }
+        return shown;
+    };
     const auto *table = control<QTableWidget>(dialog, QStringLiteral("Линии гиба"));
     const auto *picture = control<pictures::PatternPicture>(dialog, QStringLiteral("Развертка"));
     const auto savingEnabled = [dialog] {
@@ -545,7 +569,7 @@ void ParametersWindowTest::rejection()
     QVERIFY(!label->isVisible());
 
     applyChange(dialog, change);
-    QVERIFY(label->isVisible());
+    QCOMPARE(shownMessages(), QStringList { where });
     QCOMPARE(label->text(), message);
     QCOMPARE(label->accessibleDescription(), message);
     QCOMPARE(savingEnabled(), QList<bool>(4, false));
@@ -554,7 +578,7 @@ void ParametersWindowTest::rejection()
     QVERIFY(!dialog->transition());
 
     applyChange(dialog, mend);
-    QVERIFY(!label->isVisible());
+    QCOMPARE(shownMessages(), QStringList());
     QCOMPARE(savingEnabled(), QList<bool>(4, true));
     QVERIFY(table->rowCount() > 0);
     QVERIFY(picture->pattern());
@@ -637,9 +661,18 @@ void ParametersWindowTest::verdictAsRazv()
     const Run razv = runRazv(m_window->folder(), args);
     const bool accepted = razv.status == 0;
     QCOMPARE(dialog->transition() != nullptr, accepted);
-    const auto *label = control<QLabel>(dialog, QStringLiteral("Причина отказа"));
-    QCOMPARE(label->isVisible(), !accepted);
-    QCOMPARE(label->text().isEmpty(), accepted);
+    // A value that does not read is refused beside its field; one that reads but leaves no transition
+    // (an offset beyond the section, an allowance wider than the edges) under the fields.
+    const auto told = [dialog](const QString &label) {
+        const auto *message = control<QLabel>(dialog, label);
+        return message->isVisible() && !message->text().isEmpty();
+    };
+    const bool beside = told(name + " — ошибка");
+    const bool underFields = told(QStringLiteral("Причина отказа"));
+    QCOMPARE(beside || underFields, !accepted);
+    QVERIFY(!(beside && underFields));
+    if (!reads)
+        QVERIFY(beside);
     if (!accepted)
         QVERIFY2(!razv.err.isEmpty(), qPrintable(razv.out));
 }

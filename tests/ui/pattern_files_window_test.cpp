@@ -9,7 +9,7 @@
 #include "tests/workedexamples.h"
 
 #include "export/patternfiles.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
 #include "ui/pictures/picturebox.h"
 
 #include <QApplication>

@@ -8,7 +8,8 @@
 
 #include "export/script.h"
 #include "pattern/pattern.h"
-#include "report/texts.h"
+#include "report/resulttexts.h"
+#include "report/windowtexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "tests/ui/openwindow.h"
 
-#include "report/texts.h"
+#include "report/windowtexts.h"
 #include "ui/pictures/picturebox.h"
 #include "ui/windowevents.h"
 

@@ -1,5 +1,7 @@
 #include "ui/pictures/formedview.h"
 
+#include "report/windowtexts.h"
+
 #include <QKeyEvent>
 #include <QList>
 #include <QMouseEvent>
@@ -13,10 +15,6 @@
 namespace pictures {
 
 namespace {
-
-const char accessibleNameText[] = "Вид изделия";
-const char toolTipText[] = "Изделие в сборе. Поворачивается мышью: тяните левой кнопкой; "
-                           "стрелки тоже поворачивают, двойной щелчок или Home возвращает исходный вид.";
 
 // The free space around the piece: a share of the picture's shorter side, and at least a few pixels.
 constexpr double marginShare = 0.04;
@@ -108,8 +106,8 @@ void paintFormed(QPainter &painter, const calc::FormedLines &formed, double yaw,
 FormedView::FormedView(QWidget *parent)
     : QWidget(parent)
 {
-    setAccessibleName(QString::fromUtf8(accessibleNameText));
-    setToolTip(QString::fromUtf8(toolTipText));
+    setAccessibleName(QString::fromStdString(report::parametersLabels().formedView));
+    setToolTip(QString::fromStdString(report::formedViewHint()));
     setAccessibleDescription(toolTip());
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::OpenHandCursor);
