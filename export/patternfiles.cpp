@@ -5,6 +5,8 @@
 #include "export/script.h"
 #include "export/svg.h"
 
+#include <charconv>
+
 namespace export_ {
 
 std::string_view extensionOf(PatternFile kind)
@@ -25,6 +27,37 @@ std::string_view extensionOf(PatternFile kind)
 std::string patternFileName(const calc::DimensionTexts &texts, PatternFile kind)
 {
     return fileNameOf(dimensionsStem(texts), extensionOf(kind));
+}
+
+std::string generalPatternFileName(
+    const calc::DimensionTexts &texts, const calc::GeneralInput &input, PatternFile kind)
+{
+    // A number as briefly as it reads back: "40", "-25", "12.5".
+    const auto brief = [](double value) {
+        char text[32];
+        return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+    };
+    std::string stem = dimensionsStem(texts);
+    const calc::GeneralInput window;
+    if (input.divisions != window.divisions)
+        stem += "-n" + std::to_string(input.divisions);
+    if (input.offsetX != 0)
+        stem += "-x" + brief(input.offsetX);
+    if (input.offsetY != 0)
+        stem += "-y" + brief(input.offsetY);
+    if (input.seam != window.seam) {
+        for (const auto &[key, seam] : calc::seamKeys) {
+            if (seam == input.seam) {
+                stem += "-" + std::string(key);
+                break;
+            }
+        }
+    }
+    if (input.pieces != window.pieces)
+        stem += "-p" + std::to_string(input.pieces);
+    if (input.exact)
+        stem += "-exact";
+    return fileNameOf(stem, extensionOf(kind));
 }
 
 std::string patternFileText(

@@ -1,5 +1,6 @@
 #include "report/windowtexts.h"
 
+#include "report/filetexts.h"
 #include "report/format.h"
 #include "report/resulttexts.h"
 
@@ -143,9 +144,25 @@ std::string writeAnywayButton()
     return "Записать";
 }
 
+std::string writeOnPaperButton(const std::string &paper)
+{
+    return "Записать на " + paper;
+}
+
 std::string templateProgressText()
 {
     return "Запись шаблона 1:1 в PDF…";
+}
+
+std::string savedFileText(const std::string &path)
+{
+    return "Сохранено: " + path;
+}
+
+WindowNames windowNames()
+{
+    return { "Переход", "Развертка", "Габарит B1, мм", "Габарит B2, мм",
+        "Двойной щелчок — описание работы программы" };
 }
 
 std::string parametersCommandText()
@@ -174,7 +191,16 @@ ParametersLabels parametersLabels()
     l.formedView = "Вид изделия";
     l.stretchOut = "Проверка развертки";
     l.sheetFit = "Раскрой листа";
+    l.defaults = "По умолчанию";
+    l.lastSave = "Последнее сохранение";
     return l;
+}
+
+std::string parametersTitle(const calc::DimensionTexts &texts)
+{
+    std::string command = parametersCommandText();
+    command.resize(command.size() - std::string_view("…").size());
+    return command + " — " + patternDimensionsTitle(texts);
 }
 
 std::string emptyFieldText(EmptyField field)
@@ -216,19 +242,39 @@ std::string fieldNotNumber(const std::string &field)
     return field + ": введите число; десятичный разделитель — точка или запятая.";
 }
 
-std::string fieldOutOfRange(const std::string &field, std::optional<double> low, bool lowIncluded,
-    std::optional<double> high, bool highIncluded)
+namespace {
+
+// " от 0 и меньше 1000000": the bounds a range has, whole millimetres; empty for none.
+std::string rangeText(
+    std::optional<double> low, bool lowIncluded, std::optional<double> high, bool highIncluded)
 {
-    // The bounds are whole millimetres, "1000000".
-    const auto bound = [](double value) { return wholeNumberText(value); };
     std::string range;
     if (low)
-        range += (lowIncluded ? " от " : " больше ") + bound(*low);
+        range += (lowIncluded ? " от " : " больше ") + wholeNumberText(*low);
     if (low && high && !highIncluded)
         range += " и";
     if (high)
-        range += (highIncluded ? " до " : " меньше ") + bound(*high);
+        range += (highIncluded ? " до " : " меньше ") + wholeNumberText(*high);
+    return range;
+}
+
+} // namespace
+
+std::string fieldOutOfRange(const std::string &field, std::optional<double> low, bool lowIncluded,
+    std::optional<double> high, bool highIncluded)
+{
+    const std::string range = rangeText(low, lowIncluded, high, highIncluded);
     return field + ": число" + (range.empty() ? std::string(" слишком велико") : range) + ".";
+}
+
+std::string fieldDescription(EmptyField empty, std::optional<double> low, bool lowIncluded,
+    std::optional<double> high, bool highIncluded)
+{
+    const std::string value = empty == EmptyField::Sheet
+        ? std::string("ширина и высота листа через «x», например 1250x2500")
+        : "число" + rangeText(low, lowIncluded, high, highIncluded);
+    const std::string none = empty == EmptyField::Sheet ? std::string("нет") : emptyFieldText(empty);
+    return value + "; пустое поле — " + none;
 }
 
 std::string fieldNotSheetSize(const std::string &field)

@@ -47,6 +47,17 @@ SaveDialogLabels saveDialogLabels();
 
 // The development picture's hint, a line for each kind of command its menu offers.
 std::string developmentMenuHint();
+// A file written, told with its full path: "Сохранено: /home/user/200x290x300x400x0.5.dxf".
+std::string savedFileText(const std::string &path);
+
+// What a screen reader calls the window's pictures and overall sizes, which show no name of their own,
+// and what it says of the transition's picture: "Переход", "Развертка", "Габарит B1, мм", "Габарит
+// B2, мм", "Двойной щелчок — описание работы программы".
+struct WindowNames
+{
+    std::string transition, development, sizeB1, sizeB2, transitionHint;
+};
+WindowNames windowNames();
 
 // A template beyond the sheet limit, asked about: "Шаблон займет 2753 стр. на бумаге A4, больше предела
 // 500 (на бумаге A1 — 190 стр.) и будет записываться долго. Записать его?", with "Записать" and
@@ -55,6 +66,8 @@ std::string developmentMenuHint();
 std::string sheetLimitQuestion(std::int64_t pages, const std::string &paper, int limit,
     const std::string &smaller, std::int64_t smallerPages);
 std::string writeAnywayButton();
+// The button that writes it on the smaller paper instead: "Записать на A1".
+std::string writeOnPaperButton(const std::string &paper);
 // The progress of a template being written, cancelled by the save dialog's "Отмена": "Запись шаблона
 // 1:1 в PDF…".
 std::string templateProgressText();
@@ -69,8 +82,12 @@ struct ParametersLabels
     std::string divisions, offsetAlongL2, offsetAlongL1, seam, pieces, exact;
     std::string seamAllowance, seamSecondAllowance, roundAllowance, rectAllowance, sheet, paper;
     std::string rejection, pattern, bendLines, formedView, stretchOut, sheetFit;
+    std::string defaults, lastSave; // the button that resets every value; the line of the last file saved
 };
 ParametersLabels parametersLabels();
+// The dialog's title, naming the transition: "Развертка с параметрами — Dv 200, H 290, L1 300, L2 400
+// мм; толщина S 0.5 мм".
+std::string parametersTitle(const calc::DimensionTexts &texts);
 // What an empty field stands for: no allowance ("нет"), the first edge's width ("как у первой"), no
 // sheet ("нет, например 1250x2500"); an offset of "0".
 enum class EmptyField { Offset, Allowance, SecondEdge, Sheet };
@@ -88,6 +105,11 @@ std::string fieldNotNumber(const std::string &field);
 std::string fieldOutOfRange(const std::string &field, std::optional<double> low, bool lowIncluded,
     std::optional<double> high, bool highIncluded);
 std::string fieldNotSheetSize(const std::string &field);
+// What a screen reader says of a field beyond its name: what it takes and what it stands for while
+// empty, "число от 0 и меньше 1000000; пустое поле — нет"; for the sheet "ширина и высота листа через
+// «x», например 1250x2500; пустое поле — нет".
+std::string fieldDescription(EmptyField empty, std::optional<double> low, bool lowIncluded,
+    std::optional<double> high, bool highIncluded);
 // The name a screen reader gives the refusal beside a field: "Смещение по L2, мм — ошибка".
 std::string fieldFaultName(const std::string &field);
 

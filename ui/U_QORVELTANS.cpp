@@ -7,6 +7,7 @@
 #include "report/report.h"
 #include "report/resulttexts.h"
 #include "report/windowtexts.h"
+#include "ui/accessibility.h"
 #include "ui/boxes.h"
 #include "ui/handlers.h"
 #include "ui/parametersdialog.h"
@@ -122,6 +123,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     setWindowTitle(QString::fromStdString(report::windowCaption()));
+    ui::describePictures();
     createControls();
     connectHandlers();
     // Outer size 736 × 500 with a 4-pixel frame and a 19-pixel caption bar at 96 dpi.

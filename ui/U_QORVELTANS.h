@@ -19,6 +19,8 @@
 
 #include <string>
 
+class QContextMenuEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPoint;
@@ -90,12 +92,19 @@ public:
     calc::Calculation Raschet;
     std::string OsmodeRestore;
 
+protected:
+    // In the calculated state the Menu key and Shift+F10 open the development picture's menu; F1 opens
+    // the help in either state.
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void createControls();
     void connectHandlers();
     void obrab(calc::Dimension dimension, QLineEdit *edit);
     calc::DimensionTexts dimensionTexts() const;
     void popupPatternMenu(const pictures::PictureBox *picture, const QPoint &position);
+    pictures::PictureBox *shownDevelopment() const;
 
     bool m_settingsNoticeShown = false;
     QPointer<ui::ParametersDialog> m_parameters; // the open parameters dialog, if any

@@ -64,6 +64,8 @@ MessageBox::MessageBox(Kind kind, const QString &text)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->setCenterButtons(true);
+    // The box's one button reads "OK" in every language the toolkit is translated to.
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

@@ -180,4 +180,14 @@ void TForm1::createControls()
     std::ranges::sort(tabOrder);
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+
+    // The pictures and the overall sizes show no name of their own: a screen reader gets one, and the
+    // sizes are read as what they measure, not as bare numbers.
+    const report::WindowNames names = report::windowNames();
+    ImagePerexod->setAccessibleName(QString::fromStdString(names.transition));
+    ImagePerexod->setAccessibleDescription(QString::fromStdString(names.transitionHint));
+    for (QWidget *development : { static_cast<QWidget *>(ImageRazv1), static_cast<QWidget *>(ImageRazv2) })
+        development->setAccessibleName(QString::fromStdString(names.development));
+    LabelB1->setAccessibleName(QString::fromStdString(names.sizeB1));
+    LabelB2->setAccessibleName(QString::fromStdString(names.sizeB2));
 }

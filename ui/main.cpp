@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -22,6 +25,12 @@ QIcon programIcon()
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The toolkit's own words (the boxes' context menus, the save dialog's question before it replaces
+    // a file, its columns) in the user's language, where the system has the toolkit's translation.
+    QTranslator toolkitWords;
+    if (toolkitWords.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkitWords);
     QGuiApplication::setDesktopFileName(QStringLiteral(FYR_APP_ID));
     QApplication::setWindowIcon(programIcon());
     TForm1 Form1;

@@ -1,9 +1,11 @@
 #include "ui/parametersdialog.h"
 
+#include "export/script.h"
 #include "job/keys.h"
 #include "report/general.h"
 #include "report/resulttexts.h"
 #include "report/windowtexts.h"
+#include "ui/accessibility.h"
 #include "ui/handlers.h"
 #include "ui/patternsaving.h"
 #include "ui/pictures/formedview.h"
@@ -12,14 +14,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -82,15 +89,18 @@ const SaveButton saveButtons[] = {
     { export_::PatternFile::Csv, report::SaveCommand::CoordinatesCsv },
 };
 
+// A bound of a range; none for a range open on that side.
+std::optional<double> bound(double value)
+{
+    return std::abs(value) < std::numeric_limits<double>::max() ? std::optional<double>(value)
+                                                                : std::nullopt;
+}
+
 // The refusal of a value, named by its field's label, with the range the field takes.
 QString faultText(const job::Fault &fault)
 {
     const std::string &name = nameOf(fault.field);
     const job::Range &r = fault.range;
-    const auto bound = [](double value) {
-        return std::abs(value) < std::numeric_limits<double>::max() ? std::optional<double>(value)
-                                                                    : std::nullopt;
-    };
     if (fault.field == Field::Sheet)
         return QString::fromStdString(report::fieldNotSheetSize(name));
     if (fault.kind == job::Fault::Kind::NotNumber)
@@ -110,10 +120,14 @@ template<class Control> Control *named(Control *control, const std::string &name
     return control;
 }
 
-// A label that a screen reader reads by its name, what it says given as its description.
-QLabel *namedLabel(const std::string &name, QWidget *parent)
+// A label that a screen reader reads by its name, what it says given as its description; an alert's
+// is read out as it appears.
+QLabel *namedLabel(const std::string &name, QWidget *parent, bool alert = false)
 {
-    auto *label = named(new QLabel(parent), name);
+    auto *label = new QLabel(parent);
+    if (alert)
+        markAsAlert(label);
+    named(label, name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -126,8 +140,10 @@ void setLabelText(QLabel *label, const QString &text)
     label->setAccessibleDescription(text);
 }
 
-QLabel *redLabel(QLabel *label)
+// A refusal: red, and read out as it appears.
+QLabel *refusalLabel(const std::string &name, QWidget *parent)
 {
+    QLabel *label = namedLabel(name, parent, true);
     QPalette red = label->palette();
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     label->setPalette(red);
@@ -137,9 +153,25 @@ QLabel *redLabel(QLabel *label)
 // A message shown while there is one: told, or hidden and empty.
 void showMessage(QLabel *label, const QString &text)
 {
+    const bool news = !text.isEmpty() && text != label->text();
     setLabelText(label, text);
     label->setVisible(!text.isEmpty());
+    if (news)
+        announce(label);
 }
+
+// The settings' keys of the values that belong to one transition, its geometry, which a new one starts
+// without; the shop's own (allowances, sheet, paper, the exact development) are kept for every job.
+const char *const geometryKeys[] = { "divisions", "seam", "pieces", "offsetX", "offsetY" };
+const char *const transitionKey = "transition";
+const char *const geometryKey = "geometry";
+
+// How long typing may go on before the transition is made again: keys typed faster than this make it
+// once, after the last.
+constexpr int recomputeDelayMs = 120;
+
+// The opacity of results that no longer belong to the values shown, until the values read again.
+constexpr double staleOpacity = 0.35;
 
 } // namespace
 
@@ -152,12 +184,67 @@ ParametersDialog::ParametersDialog(const calc::DimensionTexts &texts, QWidget *p
     : QDialog(parent)
     , m_texts(texts)
 {
-    setWindowTitle(parametersCommandText().chopped(1));
+    setWindowTitle(QString::fromStdString(report::parametersTitle(texts)));
     setModal(false);
+    m_recomputeTimer = new QTimer(this);
+    m_recomputeTimer->setSingleShot(true);
+    m_recomputeTimer->setInterval(recomputeDelayMs);
+    QObject::connect(
+        m_recomputeTimer, &QTimer::timeout, this, [this] { runHandler([this] { recompute(); }); });
     createControls();
     restoreValues();
     recompute();
-    resize(1150, 760);
+    fitToScreen();
+}
+
+ParametersDialog::~ParametersDialog()
+{
+    storeValues();
+}
+
+bool ParametersDialog::recomputePending() const
+{
+    return m_recomputeTimer->isActive();
+}
+
+bool ParametersDialog::resultsCurrent() const
+{
+    return m_transition.has_value();
+}
+
+// The values and the dialog's place are written when it goes, not at every key.
+void ParametersDialog::hideEvent(QHideEvent *event)
+{
+    storeValues();
+    QDialog::hideEvent(event);
+}
+
+// The size and place it had, or the size it wants, within the screen's free area whatever its size and
+// scale: the controls scroll where the screen is too small for them.
+void ParametersDialog::fitToScreen()
+{
+    QSettings settings = userSettings();
+    settings.beginGroup(QString::fromUtf8(settingsGroup));
+    const QScreen *shown = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect available = shown->availableGeometry();
+    // The frame the window manager adds is not known before the dialog shows: room is kept for it.
+    const QRect room = available.adjusted(8, 40, -8, -8);
+    QRect placed;
+    if (restoreGeometry(settings.value(QString::fromUtf8(geometryKey)).toByteArray())) {
+        placed = geometry();
+    } else {
+        // Over the window, as a dialog opens.
+        placed = QRect(QPoint(), QSize(1150, 760));
+        if (parentWidget())
+            placed.moveCenter(parentWidget()->window()->geometry().center());
+    }
+    placed.setSize(
+        placed.size().boundedTo(room.size()).expandedTo(minimumSizeHint().boundedTo(room.size())));
+    placed.moveLeft(
+        std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width() + 1)));
+    placed.moveTop(
+        std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height() + 1)));
+    setGeometry(placed);
 }
 
 QLineEdit *&ParametersDialog::fieldOf(Field field)
@@ -204,7 +291,7 @@ void ParametersDialog::createControls()
     const auto addField = [&](Field field) {
         const std::string &name = nameOf(field);
         fieldOf(field) = add(new QLineEdit(this), name);
-        QLabel *fault = redLabel(namedLabel(report::fieldFaultName(name), this));
+        QLabel *fault = refusalLabel(report::fieldFaultName(name), this);
         fault->hide();
         form->addRow(fault);
         m_fieldFaults.push_back(fault);
@@ -230,10 +317,17 @@ void ParametersDialog::createControls()
     m_paper = add(new QComboBox(this), labels.paper);
     for (const auto &[key, paper] : pattern::paperKeys)
         m_paper->addItem(QString::fromUtf8(key), QString::fromUtf8(key));
-    for (const FieldRow &row : fieldRows)
-        fieldOf(row.field)->setPlaceholderText(QString::fromStdString(report::emptyFieldText(row.empty)));
+    for (const FieldRow &row : fieldRows) {
+        // The placeholder shows what an empty field stands for; a screen reader reads, in its place, what
+        // the field takes.
+        QLineEdit *edit = fieldOf(row.field);
+        edit->setPlaceholderText(QString::fromStdString(report::emptyFieldText(row.empty)));
+        const job::Range r = job::rangeOf(row.field);
+        edit->setAccessibleDescription(QString::fromStdString(report::fieldDescription(
+            row.empty, bound(r.low), r.lowIncluded, bound(r.high), r.highIncluded)));
+    }
 
-    m_rejection = redLabel(namedLabel(labels.rejection, this));
+    m_rejection = refusalLabel(labels.rejection, this);
 
     auto *buttons = new QGridLayout;
     for (std::size_t i = 0; i < std::size(saveButtons); ++i) {
@@ -248,19 +342,40 @@ void ParametersDialog::createControls()
             button, &QPushButton::clicked, this, [this, kind] { runHandler([&] { save(kind); }); });
     }
 
-    auto *left = new QVBoxLayout;
+    m_defaults = new QPushButton(QString::fromStdString(labels.defaults), this);
+    named(m_defaults, labels.defaults)->setAutoDefault(false);
+    QObject::connect(
+        m_defaults, &QPushButton::clicked, this, [this] { runHandler([this] { setDefaults(); }); });
+    buttons->addWidget(m_defaults, 2, 0, 1, 2);
+    m_lastSave = namedLabel(labels.lastSave, this, true);
+    m_lastSave->hide();
+
+    // The controls scroll where the screen is too small for them.
+    auto *controls = new QWidget;
+    auto *left = new QVBoxLayout(controls);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addLayout(form);
     left->addWidget(m_rejection);
     left->addLayout(buttons);
+    left->addWidget(m_lastSave);
     left->addStretch(1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(controls);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the controls inside, not to the frame around them
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(controls->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
 
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addWidget(createResults(), 1);
+    layout->addWidget(scroll);
+    m_results = createResults();
+    layout->addWidget(m_results, 1);
 
+    // Typing never waits for the calculation: it is made once the keys pause.
     const auto recomputed = [this] {
         if (!m_restoring)
-            runHandler([this] { recompute(); });
+            m_recomputeTimer->start();
     };
     QObject::connect(m_divisions, &QSpinBox::valueChanged, this, recomputed);
     QObject::connect(m_seam, &QComboBox::currentIndexChanged, this, recomputed);
@@ -276,7 +391,7 @@ QWidget *ParametersDialog::createResults()
 {
     auto *results = new QWidget(this);
     m_picture = named(new pictures::PatternPicture(results), labels.pattern);
-    m_picture->setMinimumSize(480, 320);
+    m_picture->setMinimumSize(240, 160);
 
     m_bendLines = named(new QTableWidget(0, 3, results), labels.bendLines);
     QStringList headings;
@@ -287,6 +402,8 @@ QWidget *ParametersDialog::createResults()
     m_bendLines->verticalHeader()->setVisible(false);
     m_bendLines->verticalHeader()->setDefaultSectionSize(m_bendLines->fontMetrics().height() + 6);
     m_bendLines->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Tab goes on to the next control, the arrows move within the table.
+    m_bendLines->setTabKeyNavigation(false);
 
     m_formedView = new pictures::FormedView(results);
 
@@ -320,6 +437,12 @@ void ParametersDialog::restoreValues()
     m_restoring = true;
     QSettings settings = userSettings();
     settings.beginGroup(QString::fromUtf8(settingsGroup));
+    const QString transition = QString::fromStdString(export_::dimensionsStem(m_texts));
+    if (settings.value(QString::fromUtf8(transitionKey)).toString() != transition) {
+        for (const char *key : geometryKeys)
+            settings.remove(QString::fromUtf8(key));
+        settings.setValue(QString::fromUtf8(transitionKey), transition);
+    }
     m_divisions->setValue(settings.value(QStringLiteral("divisions"), m_divisions->value()).toInt());
     // Every choice's data is its key as text, as the settings file gives it back.
     for (const auto &[choice, key] : choices()) {
@@ -349,6 +472,22 @@ void ParametersDialog::storeValues() const
     settings.setValue(QStringLiteral("exact"), m_exact->isChecked());
     for (const FieldRow &row : fieldRows)
         settings.setValue(QString::fromUtf8(row.key), fieldOf(row.field)->text());
+    settings.setValue(QString::fromUtf8(geometryKey), saveGeometry());
+}
+
+// Every value as a new user finds it.
+void ParametersDialog::setDefaults()
+{
+    m_restoring = true;
+    m_divisions->setValue(calc::GeneralInput().divisions);
+    for (const auto &[choice, key] : choices())
+        choice->setCurrentIndex(0);
+    m_exact->setChecked(false);
+    for (const FieldRow &row : fieldRows)
+        fieldOf(row.field)->clear();
+    m_restoring = false;
+    m_recomputeTimer->stop();
+    recompute();
 }
 
 ParameterValues ParametersDialog::values() const
@@ -373,7 +512,7 @@ ParameterValues ParametersDialog::values() const
 // The transition made again from the present values, as fyr-razv makes the general construction.
 void ParametersDialog::recompute()
 {
-    storeValues();
+    m_recomputeTimer->stop();
     m_transition.reset();
     m_pattern.reset();
     // Each field's own refusal beside it; the calculation's under all the fields.
@@ -407,22 +546,22 @@ void ParametersDialog::recompute()
     showTransition();
 }
 
+// The last good results stay, dimmed, while the values do not read: a half-typed "-" blanks nothing.
 void ParametersDialog::showRejection(const QString &text)
 {
     showMessage(m_rejection, text);
     for (QPushButton *button : m_saveButtons)
         button->setEnabled(false);
-    m_picture->setPattern(std::nullopt);
-    m_formedView->setLines({});
-    m_bendLines->setRowCount(0);
-    setLabelText(m_stretchOut, QString());
-    setLabelText(m_sheetFit, QString());
+    auto *dimmed = new QGraphicsOpacityEffect(m_results);
+    dimmed->setOpacity(staleOpacity);
+    m_results->setGraphicsEffect(dimmed);
     emit transitionChanged();
 }
 
 void ParametersDialog::showTransition()
 {
     showMessage(m_rejection, QString());
+    m_results->setGraphicsEffect(nullptr);
     for (QPushButton *button : m_saveButtons)
         button->setEnabled(true);
     m_picture->setPattern(m_pattern);
@@ -460,11 +599,15 @@ void ParametersDialog::showTransition()
     emit transitionChanged();
 }
 
+// The file is proposed under a name of its own choices, and once written its path is told.
 void ParametersDialog::save(export_::PatternFile kind)
 {
-    if (m_pattern)
-        savePatternFile(
-            this, kind, *m_pattern, export_::patternFileName(m_texts, kind), m_request.fileOptions);
+    if (!m_pattern)
+        return;
+    const QString written = savePatternFile(this, kind, *m_pattern,
+        export_::generalPatternFileName(m_texts, m_request.general, kind), m_request.fileOptions);
+    if (!written.isEmpty())
+        showMessage(m_lastSave, QString::fromStdString(report::savedFileText(written.toStdString())));
 }
 
 } // namespace ui

@@ -18,12 +18,14 @@
 #include <vector>
 
 class QCheckBox;
+class QHideEvent;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTimer;
 
 namespace pictures {
 class FormedView;
@@ -41,15 +43,25 @@ class ParametersDialog : public QDialog
 public:
     // The dialog of the transition of the five texts, which the window has checked and calculated.
     explicit ParametersDialog(const calc::DimensionTexts &texts, QWidget *parent = nullptr);
+    ~ParametersDialog() override;
 
     // The transition of the present values; none while they are rejected.
     const job::Transition *transition() const { return m_transition ? &*m_transition : nullptr; }
+    // Whether a change waits to be calculated, and whether the results shown are of the present values
+    // (not the last good ones, dimmed).
+    bool recomputePending() const;
+    bool resultsCurrent() const;
 
 signals:
     // The values changed and the transition was made again, or rejected.
     void transitionChanged();
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void fitToScreen();
+    void setDefaults();
     void createControls();
     QWidget *createResults();
     std::array<std::pair<QComboBox *, QString>, 3> choices() const;
@@ -82,6 +94,10 @@ private:
     QComboBox *m_paper = nullptr;
     std::vector<QLabel *> m_fieldFaults; // beside the decimal fields, in their order
     QLabel *m_rejection = nullptr; // the calculation's
+    QPushButton *m_defaults = nullptr;
+    QLabel *m_lastSave = nullptr;
+    QWidget *m_results = nullptr; // the picture, the table, the 3-D view and the checks
+    QTimer *m_recomputeTimer = nullptr;
     std::array<QPushButton *, 4> m_saveButtons {};
     pictures::PatternPicture *m_picture = nullptr;
     pictures::FormedView *m_formedView = nullptr;

@@ -8,8 +8,32 @@
 #include "ui/patternsaving.h"
 #include "ui/pictures/picturebox.h"
 
+#include "report/windowtexts.h"
+#include "ui/handlers.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
+
+#include <utility>
+
+namespace {
+
+// How long the hint that tells a saved file stays, ms.
+constexpr int savedHintMs = 8000;
+
+// The command's text with `letter` as its accelerator, underlined in the menu: its first occurrence.
+QString withAccelerator(QString text, char16_t letter)
+{
+    const qsizetype at = text.indexOf(QChar(letter));
+    if (at >= 0)
+        text.insert(at, QLatin1Char('&'));
+    return text;
+}
+
+} // namespace
 
 void TForm1::ImageRazv1ContextPopup(const QPoint &MousePos)
 {
@@ -28,11 +52,12 @@ void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint 
     if (!picture->isVisible() || !ButtonFileSCR->isEnabled())
         return;
     QMenu menu(this);
-    const QAction *parameters = menu.addAction(ui::parametersCommandText());
+    const QAction *parameters = menu.addAction(withAccelerator(ui::parametersCommandText(), u'п'));
     menu.addSeparator();
-    for (const export_::PatternFile kind : { export_::PatternFile::Dxf, export_::PatternFile::Svg,
-             export_::PatternFile::Pdf, export_::PatternFile::Csv })
-        menu.addAction(ui::saveCommandText(kind))->setData(static_cast<int>(kind));
+    for (const auto &[kind, letter] :
+        { std::pair { export_::PatternFile::Dxf, u'D' }, std::pair { export_::PatternFile::Svg, u'S' },
+            std::pair { export_::PatternFile::Pdf, u'P' }, std::pair { export_::PatternFile::Csv, u'C' } })
+        menu.addAction(withAccelerator(ui::saveCommandText(kind), letter))->setData(static_cast<int>(kind));
     const QAction *chosen = menu.exec(picture->mapToGlobal(position));
     if (chosen == parameters)
         ParametersClick();
@@ -40,11 +65,51 @@ void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint 
         SavePatternFile(static_cast<export_::PatternFile>(chosen->data().toInt()));
 }
 
+// Once written, the file's full path is told over the picture, in a hint that goes by itself.
 void TForm1::SavePatternFile(export_::PatternFile kind)
 {
     const calc::DimensionTexts texts = dimensionTexts();
-    ui::savePatternFile(this, kind, pattern::patternOf(Raschet, texts),
+    const QString written = ui::savePatternFile(this, kind, pattern::patternOf(Raschet, texts),
         export_::patternFileName(texts, kind), export_::PatternFileOptions());
+    if (written.isEmpty())
+        return;
+    const QString told = QString::fromStdString(report::savedFileText(written.toStdString()));
+    QWidget *picture = shownDevelopment();
+    if (!picture)
+        picture = this;
+    picture->setAccessibleDescription(told);
+    QToolTip::showText(picture->mapToGlobal(picture->rect().center()), told, picture, {}, savedHintMs);
+}
+
+pictures::PictureBox *TForm1::shownDevelopment() const
+{
+    for (pictures::PictureBox *picture : { ImageRazv1, ImageRazv2 }) {
+        if (picture->isVisible())
+            return picture;
+    }
+    return nullptr;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    const pictures::PictureBox *picture = shownDevelopment();
+    if (event->reason() == QContextMenuEvent::Keyboard && picture)
+        popupPatternMenu(picture, picture->rect().center());
+    else
+        QWidget::contextMenuEvent(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    const pictures::PictureBox *picture = shownDevelopment();
+    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
+        || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && picture)
+        popupPatternMenu(picture, picture->rect().center());
+    else if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier)
+        ui::runHandler([this] { ImagePerexodDblClick(); });
+    else
+        QWidget::keyPressEvent(event);
 }
 
 // One dialog at a time: a second choice brings the open one to the front.

@@ -19,14 +19,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 
 #include <algorithm>
 #include <atomic>
@@ -53,31 +50,6 @@ constexpr SaveEntry saveEntries[] = {
     { export_::PatternFile::Csv, report::SaveCommand::CoordinatesCsv },
 };
 
-// The toolkit's own words in the save dialog (its question before it replaces a file, its columns) in
-// the user's language, for as long as the dialog is open and where the system has the toolkit's
-// Russian translation; the controls of the window keep their toolkit texts as they are.
-class DialogTranslation
-{
-public:
-    DialogTranslation()
-    {
-        if (m_translator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            m_installed = QCoreApplication::installTranslator(&m_translator);
-    }
-    DialogTranslation(const DialogTranslation &) = delete;
-    DialogTranslation &operator=(const DialogTranslation &) = delete;
-    ~DialogTranslation()
-    {
-        if (m_installed)
-            QCoreApplication::removeTranslator(&m_translator);
-    }
-
-private:
-    QTranslator m_translator;
-    bool m_installed = false;
-};
-
 // The labels the user reads first, in the user's language also without the toolkit's translation.
 void setLabels(QFileDialog &dialog)
 {
@@ -94,7 +66,6 @@ void setLabels(QFileDialog &dialog)
 // a file and adds the kind's extension to a name typed without one. Empty when cancelled.
 QString chooseFile(QWidget *parent, export_::PatternFile kind, const QString &proposedName)
 {
-    const DialogTranslation translation;
     const QString command = saveCommandText(kind);
     const QString extension = QString::fromLatin1(export_::extensionOf(kind)).mid(1);
     // The dialog carries the command's name without the ellipsis that promised it.
@@ -122,14 +93,16 @@ std::string shownName(const QString &file)
         .toStdString();
 }
 
-// Whether to write a template of more pages than the limit: the user is told its pages and the
-// smallest paper within the limit, and agrees or cancels; Enter and Esc cancel.
-bool templateAgreed(QWidget *parent, const pattern::Pattern &pattern, pattern::Paper paper)
+// The paper to write a template on: the one asked for while the template keeps to the sheet limit;
+// beyond it the user is told its pages and the smallest paper within the limit, and writes it anyway,
+// writes it on that paper, or cancels (none); Enter and Esc cancel.
+std::optional<pattern::Paper> templatePaper(
+    QWidget *parent, const pattern::Pattern &pattern, pattern::Paper paper)
 {
     const std::optional<job::SheetLimit> limit
         = job::sheetLimitOf(pattern, paper, export_::templatePageLimit);
     if (!limit)
-        return true;
+        return paper;
     const std::string question
         = report::sheetLimitQuestion(limit->pages, export_::paperName(paper), limit->limit,
             limit->smaller ? export_::paperName(*limit->smaller) : std::string(), limit->smallerPages);
@@ -141,6 +114,13 @@ bool templateAgreed(QWidget *parent, const pattern::Pattern &pattern, pattern::P
     QPushButton *write
         = box.addButton(QString::fromStdString(report::writeAnywayButton()), QMessageBox::AcceptRole);
     write->setAccessibleName(write->text());
+    QPushButton *onSmaller = nullptr;
+    if (limit->smaller) {
+        onSmaller = box.addButton(
+            QString::fromStdString(report::writeOnPaperButton(export_::paperName(*limit->smaller))),
+            QMessageBox::AcceptRole);
+        onSmaller->setAccessibleName(onSmaller->text());
+    }
     QPushButton *cancel
         = box.addButton(QString::fromStdString(report::saveDialogLabels().cancel), QMessageBox::RejectRole);
     cancel->setAccessibleName(cancel->text());
@@ -148,7 +128,11 @@ bool templateAgreed(QWidget *parent, const pattern::Pattern &pattern, pattern::P
     box.setEscapeButton(cancel);
     box.exec();
     parent->activateWindow();
-    return box.clickedButton() == write;
+    if (box.clickedButton() == write)
+        return paper;
+    if (onSmaller && box.clickedButton() == onSmaller)
+        return limit->smaller;
+    return std::nullopt;
 }
 
 // The bytes of the template, drawn on a thread of its own while the window shows its progress; none
@@ -218,30 +202,34 @@ QString saveCommandText(export_::PatternFile kind)
 
 // A file that cannot be written is told with its name and the cause; an earlier file of that name
 // keeps its content, as it does when the user cancels the template.
-void savePatternFile(QWidget *parent, export_::PatternFile kind, const pattern::Pattern &pattern,
+QString savePatternFile(QWidget *parent, export_::PatternFile kind, const pattern::Pattern &pattern,
     const std::string &proposedName, const export_::PatternFileOptions &options)
 {
     if (!pattern::drawable(pattern)) {
         showMessage(QString::fromStdString(report::patternBeyondFiles(pattern::maxPatternReach)));
-        return;
+        return {};
     }
     const QString file = chooseFile(parent, kind, QString::fromStdString(proposedName));
     if (file.isEmpty())
-        return;
+        return {};
     std::string bytes;
     if (kind == export_::PatternFile::Pdf) {
-        if (!templateAgreed(parent, pattern, options.paper))
-            return;
-        std::optional<std::string> drawn = drawTemplate(parent, pattern, options.paper);
+        const std::optional<pattern::Paper> paper = templatePaper(parent, pattern, options.paper);
+        if (!paper)
+            return {};
+        std::optional<std::string> drawn = drawTemplate(parent, pattern, *paper);
         if (!drawn)
-            return;
+            return {};
         bytes = std::move(*drawn);
     } else {
         bytes = export_::patternFileText(kind, pattern, options);
     }
     const int error = export_::replaceFile(QFile::encodeName(file).toStdString(), bytes);
-    if (error != 0)
+    if (error != 0) {
         showMessage(QString::fromStdString(report::writeFailure(shownName(file), error)));
+        return {};
+    }
+    return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
 }
 
 } // namespace ui

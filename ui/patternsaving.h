@@ -20,8 +20,8 @@ QString saveCommandText(export_::PatternFile kind);
 
 // Saves the file of `pattern` under the name the user chooses, `proposedName` proposed; `parent` gets
 // the focus back after each box. A pattern no file can carry is refused before a file is asked for;
-// nothing is written when the user cancels.
-void savePatternFile(QWidget *parent, export_::PatternFile kind, const pattern::Pattern &pattern,
+// nothing is written when the user cancels. The full path of the file written; empty where none was.
+QString savePatternFile(QWidget *parent, export_::PatternFile kind, const pattern::Pattern &pattern,
     const std::string &proposedName, const export_::PatternFileOptions &options);
 
 } // namespace ui

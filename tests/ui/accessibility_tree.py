@@ -5,9 +5,12 @@ display and on it the window with accessibility on, in a temporary working folde
 it through the accessibility tree (AT-SPI): the five dimension boxes must be found by their names,
 each holding its own start value. It then types "0,5" into S with the X keyboard, as a Russian user
 types half a millimetre, presses Calculate through the tree and reads the report: the comma must have
-become the point and the mass be that of a 0.5 mm sheet, not of 5 mm. Last it opens the parameters
-window from the development picture's menu, with the mouse and the keys, and finds each of its
-controls by the name a screen reader says.
+become the point and the mass be that of a 0.5 mm sheet, not of 5 mm. The pictures must be named
+pictures, the development's offering its menu as an action; the menu must open by the keyboard alone
+(Shift+F10 and the Menu key) with each of its entries reached. Last it opens the parameters window
+from that menu and finds each of its controls by the name a screen reader says, goes through them with
+Tab and out of the table of bend lines, and types a value the window refuses, which must appear as an
+alert beside its field.
 
     accessibility_tree.py <window executable> <settings file>
 """
@@ -20,9 +23,12 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 START_VALUES = {"Dv": "200", "H": "290", "L1": "300", "L2": "400", "S": "0.5"}
-PARAMETERS_TITLE = "Развертка с параметрами"
+PARAMETERS_TITLE = "Развертка с параметрами — "
+MENU_ENTRIES = ["Развертка с параметрами…", "Сохранить развертку в DXF…", "Сохранить развертку в SVG…",
+                "Сохранить шаблон 1:1 в PDF…", "Сохранить координаты в CSV…"]
 # The parameters window's controls by name, with the role each is read as.
 PARAMETERS_CONTROLS = {
     "Число делений": pyatspi.ROLE_SPIN_BUTTON,
@@ -130,18 +136,64 @@ def main():
         if not any(STEEL_MASS_AT_HALF_MM in text for text in report):
             sys.exit(f"the report does not give the mass of a 0.5 mm sheet: {report}")
 
-        pictures = [node for node in nodes(app) if node.getRole() == pyatspi.ROLE_FILLER
-                    and node.getState().contains(pyatspi.STATE_SHOWING) and node.description]
-        if len(pictures) != 1 or "DXF" not in pictures[0].description:
-            sys.exit("the shown development picture does not describe its menu: "
-                     f"{[node.description for node in pictures]}")
+        pictures = [node for node in nodes(app) if node.getRole() == pyatspi.ROLE_IMAGE
+                    and node.getState().contains(pyatspi.STATE_SHOWING)]
+        names = sorted(node.name for node in pictures)
+        if names != ["Переход", "Развертка"]:
+            sys.exit(f"the shown pictures are not named as they show: {names}")
+        pictures = [node for node in pictures if node.name == "Развертка"]
+        if "DXF" not in pictures[0].description:
+            sys.exit(f"the development picture does not describe its menu: {pictures[0].description}")
+        action = pictures[0].queryAction()
+        actions = [action.getName(i) for i in range(action.nActions)]
+        if not any("menu" in name.lower() for name in actions):
+            sys.exit(f"the development picture offers no menu action: {actions}")
+
+        # The menu by the keyboard alone: each entry reached by the arrow keys, in the order shown. The
+        # keys go to the window, as a window manager would give them to the active window.
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                                 check=True, capture_output=True, text=True).stdout.split()
+        subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True)
+        # A menu is no child of the application in the tree: a screen reader meets its entries as each
+        # takes the focus, and so does the test.
+        menu_focus = []
+
+        def focus_changed(event):
+            if event.detail1 == 1 and event.source is not None \
+                    and event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
+                menu_focus.append(event.source.name)
+        pyatspi.Registry.registerEventListener(focus_changed, "object:state-changed:focused",
+                                               "object:state-changed:selected")
+
+        def pump(seconds):
+            deadline = time.monotonic() + seconds
+            while time.monotonic() < deadline:
+                while GLib.MainContext.default().iteration(False):
+                    pass
+                time.sleep(0.05)
+        for keys in (["shift+F10"], ["Menu"]):
+            menu_focus.clear()
+            subprocess.run(["xdotool", "key"] + keys, check=True)
+            pump(1)
+            for _ in MENU_ENTRIES:
+                subprocess.run(["xdotool", "key", "Down"], check=True)
+                pump(0.4)
+            subprocess.run(["xdotool", "key", "Escape"], check=True)
+            pump(0.5)
+            reached = list(dict.fromkeys(menu_focus))
+            if reached[:len(MENU_ENTRIES)] != MENU_ENTRIES:
+                sys.exit(f"the menu opened by {keys[0]} reached by the keys {reached}, "
+                         f"expected {MENU_ENTRIES}")
+        pyatspi.Registry.deregisterEventListener(focus_changed, "object:state-changed:focused",
+                                                 "object:state-changed:selected")
 
         # A right click on the picture, and the menu's first entry; once more should a loaded machine
         # have taken the keys before the menu.
         box = pictures[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 
         def parameters_window():
-            return next((node for node in app if node is not None and node.name == PARAMETERS_TITLE), None)
+            return next((node for node in app if node is not None
+                         and node.name.startswith(PARAMETERS_TITLE)), None)
         for attempt in range(3):
             subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
                             str(box.y + box.height // 2), "click", "3"], check=True)
@@ -171,6 +223,45 @@ def main():
             time.sleep(0.2)
         if missing():
             sys.exit(f"the parameters window lacks, or reads in another role, the controls {missing()}")
+
+        # The control with the focus; a table's cell keeps its focused state after the table has lost
+        # the focus, so a cell counts only where no control has it.
+        def focused():
+            found = [node for node in nodes(dialog) if node.getState().contains(pyatspi.STATE_FOCUSED)]
+            controls = [node for node in found if node.getRole() != pyatspi.ROLE_TABLE_CELL]
+            return (controls or found or [None])[0]
+
+        # Tab goes through the controls, into the table of bend lines and out of it to the 3-D view.
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", PARAMETERS_TITLE],
+                                 check=True, capture_output=True, text=True).stdout.split()
+        subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True)
+        visited = []
+        for _ in range(40):
+            subprocess.run(["xdotool", "key", "Tab"], check=True)
+            time.sleep(0.15)
+            node = focused()
+            visited.append((node.getRole(), node.name) if node else (None, None))
+        in_table = [i for i, (role, _) in enumerate(visited)
+                    if role in (pyatspi.ROLE_TABLE, pyatspi.ROLE_TABLE_CELL)]
+        names = [name for _, name in visited]
+        if not in_table or "Вид изделия" not in names[in_table[0]:] or "Сохранить DXF…" not in names \
+                or (None, None) in visited:
+            sys.exit(f"Tab went through {visited}")
+
+        # A value that does not read is refused beside its field, as an alert a screen reader reads out.
+        offset = next(node for node in nodes(dialog) if node.getRole() == pyatspi.ROLE_TEXT
+                      and node.name == "Смещение по L2, мм")
+        if "пустое поле" not in offset.description:
+            sys.exit(f"the offset field is described as {offset.description!r}")
+        offset.queryEditableText().setTextContents("abc")
+
+        def alert():
+            return next((node for node in nodes(dialog) if node.getRole() == pyatspi.ROLE_ALERT
+                         and node.getState().contains(pyatspi.STATE_SHOWING)
+                         and "введите число" in node.description), None)
+        refused = wait_for("the refusal told as an alert", alert)
+        if refused.name != "Смещение по L2, мм — ошибка":
+            sys.exit(f"the refusal's alert is named {refused.name!r}")
     finally:
         process.terminate()
         process.wait(timeout=30)

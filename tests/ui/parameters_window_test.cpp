@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,7 +27,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -71,7 +76,7 @@ private:
             popup && popup != m_menu) {
             m_menu = popup;
             for (const QAction *action : popup->actions())
-                menu.append(action->text());
+                menu.append(QString(action->text()).remove(QLatin1Char('&')));
             popup->setActiveAction(popup->actions().value(m_entry));
             QTest::keyClick(popup, Qt::Key_Return);
         }
@@ -123,6 +128,8 @@ void applyChange(ui::ParametersDialog *dialog, const Change &change)
             QFAIL(qPrintable("no control " + name));
         }
     }
+    // The dialog calculates once the keys pause.
+    QTRY_VERIFY(!dialog->recomputePending());
 }
 
 // The table's rows, each as its cells joined by " | "; a piece's heading is its one cell.
@@ -209,6 +216,14 @@ private slots:
     void unreadableValueDropped();
     void newCalculationCloses();
     void valuesKept();
+    void newJobStartsFresh();
+    void defaultsRestored();
+    void typingCoalesced();
+    void keyboardOnly();
+    void fitsTheScreen();
+    void lastSaveTold();
+    void menuByKeyboard_data();
+    void menuByKeyboard();
 
 private:
     TForm1 &form() { return *m_window->form; }
@@ -225,6 +240,9 @@ void ParametersWindowTest::initTestCase()
 {
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    // The toolkit's test mode keeps the settings under the home folder: the test's own, so that runs side
+    // by side do not share them.
+    qputenv("HOME", QFile::encodeName(m_config.path()));
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -267,7 +285,8 @@ void ParametersWindowTest::opensFromMenu()
     ui::ParametersDialog *dialog = opened.first();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Развертка с параметрами"));
+    QCOMPARE(dialog->windowTitle(),
+        QStringLiteral("Развертка с параметрами — Dv 200, H 290, L1 300, L2 400 мм; толщина S 0.5 мм"));
     QVERIFY(dialog->transition() && dialog->transition()->general);
     QVERIFY(control<pictures::PatternPicture>(dialog, QStringLiteral("Развертка"))->pattern().has_value());
     QVERIFY(control<QTableWidget>(dialog, QStringLiteral("Линии гиба"))->rowCount() > 0);
@@ -417,8 +436,14 @@ void ParametersWindowTest::savesRazvBytes()
     const QString fromDialog = QStringLiteral("dialog") + extension;
     MenuAndDialogAnswerer answerer(-1, fromDialog);
     QTest::mouseClick(control<QPushButton>(dialog, saveButtonNames[button]), Qt::LeftButton);
+    calc::GeneralInput choices;
+    choices.divisions = 24;
+    choices.offsetX = 40;
+    choices.offsetY = -25.5;
+    choices.pieces = pieces;
     QCOMPARE(answerer.proposedName,
-        QString::fromStdString(export_::patternFileName({ "0.5", "200", "290", "300", "400" }, kind)));
+        QString::fromStdString(
+            export_::generalPatternFileName({ "0.5", "200", "290", "300", "400" }, choices, kind)));
 
     const QString fromRazv = QStringLiteral("razv") + extension;
     const Run razv = runRazv(m_window->folder(),
@@ -573,12 +598,15 @@ void ParametersWindowTest::rejection()
     QCOMPARE(label->text(), message);
     QCOMPARE(label->accessibleDescription(), message);
     QCOMPARE(savingEnabled(), QList<bool>(4, false));
-    QCOMPARE(table->rowCount(), 0);
-    QVERIFY(!picture->pattern());
+    // The last good results stay, dimmed.
     QVERIFY(!dialog->transition());
+    QVERIFY(!dialog->resultsCurrent());
+    QVERIFY(table->rowCount() > 0);
+    QVERIFY(picture->pattern());
 
     applyChange(dialog, mend);
     QCOMPARE(shownMessages(), QStringList());
+    QVERIFY(dialog->resultsCurrent());
     QCOMPARE(savingEnabled(), QList<bool>(4, true));
     QVERIFY(table->rowCount() > 0);
     QVERIFY(picture->pattern());
@@ -644,12 +672,16 @@ void ParametersWindowTest::verdictAsRazv()
     const QString key = QStringLiteral("parameters/") + QString::fromUtf8(row.key);
     // The text of the field: the value, and for the sheet its height after it.
     const QString text = value.isEmpty() ? value : value + QString::fromUtf8(row.after);
-    QSettings(QStringLiteral("Fyr_QORVELTANS"), QStringLiteral("Fyr_QORVELTANS")).setValue(key, text);
+    QSettings settings(QStringLiteral("Fyr_QORVELTANS"), QStringLiteral("Fyr_QORVELTANS"));
+    settings.setValue(key, text);
+    // Kept for the transition the window shows.
+    settings.setValue(QStringLiteral("parameters/transition"), QStringLiteral("200x290x300x400x0.5"));
+    settings.sync();
 
     ui::ParametersDialog *dialog = openDialog();
     QVERIFY(dialog);
     QCOMPARE(control<QLineEdit>(dialog, name)->text(), reads ? text : QString());
-    const QSettings settings(QStringLiteral("Fyr_QORVELTANS"), QStringLiteral("Fyr_QORVELTANS"));
+    settings.sync();
     QCOMPARE(settings.value(key).toString(), reads ? text : QString());
 
     applyChange(dialog, { qMakePair(name, text) });
@@ -683,6 +715,7 @@ void ParametersWindowTest::unreadableValueDropped()
 {
     QSettings settings(QStringLiteral("Fyr_QORVELTANS"), QStringLiteral("Fyr_QORVELTANS"));
     settings.setValue(QStringLiteral("parameters/offsetX"), QStringLiteral("1e400"));
+    settings.setValue(QStringLiteral("parameters/transition"), QStringLiteral("200x290x300x400x0.5"));
     settings.setValue(QStringLiteral("parameters/roundAllowance"), QStringLiteral("8"));
     settings.sync();
     ui::ParametersDialog *dialog = openDialog();
@@ -743,6 +776,180 @@ void ParametersWindowTest::valuesKept()
         QCOMPARE(shown, value);
     }
     QCOMPARE(rowsOf(control<QTableWidget>(dialog, QStringLiteral("Линии гиба"))), rows);
+}
+
+// The values that shape one transition (divisions, offsets, seam, pieces) start afresh with the next
+// transition calculated; the shop's own (allowances, sheet, paper, the exact development) stay. The
+// title names the transition shown.
+void ParametersWindowTest::newJobStartsFresh()
+{
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    applyChange(dialog,
+        { { "Число делений", "24" }, { "Смещение по L2, мм", "40" }, { "Смещение по L1, мм", "-20" },
+            { "Шов", "середина L1" }, { "Число частей", "2" }, { "Точная развертка", "1" },
+            { "Припуск на шов, мм", "10" }, { "Припуск круглого конца, мм", "6" },
+            { "Лист, мм", "1250x2500" }, { "Формат бумаги", "A3" } });
+    QTest::mouseClick(form().ButtonNewRaschet, Qt::LeftButton);
+    setDimensions(form(), "1", "300", "500", "400", "600");
+    QCOMPARE(calculate(form()).size(), 0);
+    dialog = openDialog();
+    QVERIFY(dialog);
+    QVERIFY(
+        dialog->windowTitle().endsWith(QStringLiteral("Dv 300, H 500, L1 400, L2 600 мм; толщина S 1 мм")));
+    QCOMPARE(control<QSpinBox>(dialog, QStringLiteral("Число делений"))->value(), 16);
+    QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("Смещение по L2, мм"))->text(), QString());
+    QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("Смещение по L1, мм"))->text(), QString());
+    QCOMPARE(
+        control<QComboBox>(dialog, QStringLiteral("Шов"))->currentText(), QStringLiteral("середина L2"));
+    QCOMPARE(control<QComboBox>(dialog, QStringLiteral("Число частей"))->currentText(), QStringLiteral("1"));
+    QVERIFY(control<QCheckBox>(dialog, QStringLiteral("Точная развертка"))->isChecked());
+    QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("Припуск на шов, мм"))->text(), QStringLiteral("10"));
+    QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("Припуск круглого конца, мм"))->text(),
+        QStringLiteral("6"));
+    QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("Лист, мм"))->text(), QStringLiteral("1250x2500"));
+    QCOMPARE(
+        control<QComboBox>(dialog, QStringLiteral("Формат бумаги"))->currentText(), QStringLiteral("A3"));
+    QVERIFY(dialog->transition());
+}
+
+// «По умолчанию» brings every value back to what a new user finds.
+void ParametersWindowTest::defaultsRestored()
+{
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    const QStringList rows = rowsOf(control<QTableWidget>(dialog, QStringLiteral("Линии гиба")));
+    applyChange(dialog,
+        { { "Число делений", "24" }, { "Смещение по L2, мм", "40" }, { "Число частей", "4" },
+            { "Точная развертка", "1" }, { "Припуск на шов, мм", "10" }, { "Лист, мм", "1250x2500" },
+            { "Формат бумаги", "A3" } });
+    QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("По умолчанию")), Qt::LeftButton);
+    QTRY_VERIFY(!dialog->recomputePending());
+    for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+        if (!edit->accessibleName().isEmpty())
+            QVERIFY2(edit->text().isEmpty(), qPrintable(edit->accessibleName()));
+    }
+    QCOMPARE(control<QSpinBox>(dialog, QStringLiteral("Число делений"))->value(), 16);
+    QCOMPARE(control<QComboBox>(dialog, QStringLiteral("Число частей"))->currentText(), QStringLiteral("1"));
+    QCOMPARE(
+        control<QComboBox>(dialog, QStringLiteral("Формат бумаги"))->currentText(), QStringLiteral("A4"));
+    QVERIFY(!control<QCheckBox>(dialog, QStringLiteral("Точная развертка"))->isChecked());
+    QCOMPARE(rowsOf(control<QTableWidget>(dialog, QStringLiteral("Линии гиба"))), rows);
+}
+
+// Keys typed one after another make one calculation once they pause, not one each; the settings file is
+// written when the dialog goes, not at every key.
+void ParametersWindowTest::typingCoalesced()
+{
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    const QStringList centred = rowsOf(control<QTableWidget>(dialog, QStringLiteral("Линии гиба")));
+    QSignalSpy changes(dialog, &ui::ParametersDialog::transitionChanged);
+    auto *offset = control<QLineEdit>(dialog, QStringLiteral("Смещение по L2, мм"));
+    QTest::keyClicks(offset, QStringLiteral("-12.5"));
+    QVERIFY(dialog->recomputePending());
+    QCOMPARE(changes.size(), 0);
+    QTRY_COMPARE(changes.size(), 1);
+    QVERIFY(dialog->resultsCurrent());
+    QVERIFY(rowsOf(control<QTableWidget>(dialog, QStringLiteral("Линии гиба"))) != centred);
+    const QSettings settings(QStringLiteral("Fyr_QORVELTANS"), QStringLiteral("Fyr_QORVELTANS"));
+    QCOMPARE(settings.value(QStringLiteral("parameters/offsetX")).toString(), QString());
+    dialog->close();
+    QCOMPARE(QSettings(QStringLiteral("Fyr_QORVELTANS"), QStringLiteral("Fyr_QORVELTANS"))
+                 .value(QStringLiteral("parameters/offsetX"))
+                 .toString(),
+        QStringLiteral("-12.5"));
+}
+
+// Tab goes through every control and leaves the table of bend lines; Esc closes the dialog.
+void ParametersWindowTest::keyboardOnly()
+{
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QTRY_VERIFY(dialog->isActiveWindow());
+    auto *table = control<QTableWidget>(dialog, QStringLiteral("Линии гиба"));
+    table->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(!table->hasFocus());
+
+    QSet<QString> visited;
+    for (int i = 0; i < 60; ++i) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        visited.insert(focused->accessibleName());
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    for (const char *name : { "Число делений", "Смещение по L2, мм", "Шов", "Число частей",
+             "Точная развертка", "Лист, мм", "Формат бумаги", "Сохранить DXF…", "Сохранить CSV…",
+             "По умолчанию", "Линии гиба", "Вид изделия" })
+        QVERIFY2(visited.contains(QString::fromUtf8(name)), name);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
+}
+
+// The dialog keeps within the screen's free area, however small.
+void ParametersWindowTest::fitsTheScreen()
+{
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    const QRect available = dialog->screen()->availableGeometry();
+    QVERIFY2(available.contains(dialog->frameGeometry()),
+        qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                       .arg(dialog->frameGeometry().width())
+                       .arg(dialog->frameGeometry().height())
+                       .arg(available.width())
+                       .arg(available.height())));
+}
+
+// A file saved from the dialog is told with its full path.
+void ParametersWindowTest::lastSaveTold()
+{
+    ui::ParametersDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    const auto *told = control<QLabel>(dialog, QStringLiteral("Последнее сохранение"));
+    QVERIFY(told && !told->isVisible());
+    MenuAndDialogAnswerer answerer(-1, QStringLiteral("saved.csv"));
+    QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("Сохранить CSV…")), Qt::LeftButton);
+    const QString path = QDir::toNativeSeparators(
+        QFileInfo(m_window->path(QStringLiteral("saved.csv"))).absoluteFilePath());
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(told->isVisible());
+    QCOMPARE(told->text(), QStringLiteral("Сохранено: ") + path);
+}
+
+void ParametersWindowTest::menuByKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// In the calculated state the Menu key and Shift+F10 open the development picture's menu wherever the
+// focus is; in the input state they open none.
+void ParametersWindowTest::menuByKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    form().activateWindow();
+    QTRY_VERIFY(form().isActiveWindow());
+    {
+        MenuAndDialogAnswerer answerer(0, {});
+        QTest::keyClick(form().ButtonNewRaschet, Qt::Key(key), modifiers);
+        QTRY_COMPARE(answerer.menu.value(0), parametersEntry);
+    }
+    QTRY_VERIFY(form().findChild<ui::ParametersDialog *>());
+
+    QTest::mouseClick(form().ButtonNewRaschet, Qt::LeftButton);
+    form().activateWindow();
+    QTRY_VERIFY(form().isActiveWindow());
+    MenuAndDialogAnswerer answerer(0, {});
+    QTest::keyClick(form().EditDv, Qt::Key(key), modifiers);
+    QTest::qWait(50);
+    QCOMPARE(answerer.menu, QStringList());
 }
 
 QTEST_MAIN(ParametersWindowTest)

@@ -45,8 +45,10 @@ namespace {
 const QString settingsFile = QStringLiteral("Fyr_ini.txt");
 const QStringList saveTexts { "Сохранить развертку в DXF…", "Сохранить развертку в SVG…",
     "Сохранить шаблон 1:1 в PDF…", "Сохранить координаты в CSV…" };
-// The parameters dialog first, a separator, then the files.
-const QStringList menuTexts = QStringList { "Развертка с параметрами…", "" } + saveTexts;
+// The parameters dialog first, a separator, then the files; each with its accelerator, the letter after
+// "&", which the keyboard chooses it by.
+const QStringList menuTexts { "Развертка с &параметрами…", "", "Сохранить развертку в &DXF…",
+    "Сохранить развертку в &SVG…", "Сохранить шаблон 1:1 в &PDF…", "Сохранить координаты в &CSV…" };
 constexpr int firstSaveEntry = 2;
 constexpr PatternFile kinds[] = { PatternFile::Dxf, PatternFile::Svg, PatternFile::Pdf, PatternFile::Csv };
 
@@ -62,6 +64,7 @@ struct Answer
     std::function<void()> accepted;
     bool cancelQuestion = false;
     bool cancelProgress = false;
+    QString questionButton = {}; // the button of a question to press by its text, in place of Yes
 };
 
 // What the user saw.
@@ -114,6 +117,8 @@ private:
             QAbstractButton *yes = question->button(QMessageBox::Yes), *cancel = nullptr;
             for (QAbstractButton *button : question->buttons()) {
                 seen.questionButtons.append(button->text() + " / " + button->accessibleName());
+                if (button->text() == m_answer.questionButton)
+                    yes = button;
                 const QMessageBox::ButtonRole role = question->buttonRole(button);
                 if (role == QMessageBox::RejectRole)
                     cancel = button;
@@ -217,6 +222,9 @@ void PatternFilesWindowTest::initTestCase()
 {
     QVERIFY(m_config.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    // The toolkit's test mode keeps the settings under the home folder: the test's own, so that runs side
+    // by side do not share them.
+    qputenv("HOME", QFile::encodeName(m_config.path()));
     QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -446,7 +454,7 @@ void PatternFilesWindowTest::failure()
     QCOMPARE(entriesOf(folder()), entriesAfter);
 }
 
-enum class LargeAnswer { CancelQuestion, CancelProgress, WriteAll };
+enum class LargeAnswer { CancelQuestion, CancelProgress, WriteAll, WriteOnSmaller };
 Q_DECLARE_METATYPE(LargeAnswer)
 
 void PatternFilesWindowTest::largeTemplate_data()
@@ -463,11 +471,11 @@ void PatternFilesWindowTest::largeTemplate_data()
     QTest::newRow("question cancelled") << huge << LargeAnswer::CancelQuestion << hugeQuestion;
     QTest::newRow("written anyway, cancelled while drawn")
         << huge << LargeAnswer::CancelProgress << hugeQuestion;
-    QTest::newRow("written anyway to the end")
-        << large << LargeAnswer::WriteAll
-        << QStringLiteral(
-               "Шаблон займет 731 стр. на бумаге A4, больше предела 500 (на бумаге A3 — 417 стр.) "
-               "и будет записываться долго. Записать его?");
+    const QString largeQuestion
+        = QStringLiteral("Шаблон займет 731 стр. на бумаге A4, больше предела 500 (на бумаге A3 — 417 стр.) "
+                         "и будет записываться долго. Записать его?");
+    QTest::newRow("written anyway to the end") << large << LargeAnswer::WriteAll << largeQuestion;
+    QTest::newRow("written on the paper proposed") << large << LargeAnswer::WriteOnSmaller << largeQuestion;
 }
 
 // A template over the sheet limit is written only once the user agrees; it is drawn while a progress
@@ -484,18 +492,21 @@ void PatternFilesWindowTest::largeTemplate()
     const QByteArray earlier = "an earlier file\n";
     putFile(m_window->path(name), earlier);
     Answer asked { firstSaveEntry + 2, {}, false, {}, answer == LargeAnswer::CancelQuestion,
-        answer == LargeAnswer::CancelProgress };
+        answer == LargeAnswer::CancelProgress,
+        answer == LargeAnswer::WriteOnSmaller ? QStringLiteral("Записать на A3") : QString() };
     pictures::PictureBox *picture = form().ImageRazv1->isVisible() ? form().ImageRazv1 : form().ImageRazv2;
     const Seen seen = rightClickPicture(picture, asked);
 
     // Whether to replace the earlier file, then whether to write so many pages.
     QCOMPARE(seen.questions.size(), 2);
     QCOMPARE(seen.questions.last(), question);
-    // In the order the desktop's style puts them.
+    // In the order the desktop's style puts them; the smaller paper offered where there is one.
     QStringList buttons = seen.questionButtons;
     buttons.sort();
-    QCOMPARE(
-        buttons, QStringList({ QStringLiteral("Записать / Записать"), QStringLiteral("Отмена / Отмена") }));
+    QStringList offered { QStringLiteral("Записать / Записать"), QStringLiteral("Отмена / Отмена") };
+    if (question.contains(QStringLiteral("на бумаге A3")))
+        offered.insert(1, QStringLiteral("Записать на A3 / Записать на A3"));
+    QCOMPARE(buttons, offered);
     QCOMPARE(seen.messages, QStringList());
     QCOMPARE(entriesOf(folder()), QStringList({ name, settingsFile }));
     QTRY_VERIFY(form().isActiveWindow());
@@ -516,6 +527,15 @@ void PatternFilesWindowTest::largeTemplate()
             export_::patternFileText(PatternFile::Pdf, pattern::patternOf(form().Raschet, texts)));
         QCOMPARE(withoutCreationDate(contentOf(m_window->path(name))), withoutCreationDate(expected));
         QVERIFY(seen.progressValue <= 731);
+        break;
+    }
+    case LargeAnswer::WriteOnSmaller: {
+        export_::PatternFileOptions onA3;
+        onA3.paper = pattern::Paper::A3;
+        const QByteArray expected = QByteArray::fromStdString(
+            export_::patternFileText(PatternFile::Pdf, pattern::patternOf(form().Raschet, texts), onA3));
+        QCOMPARE(withoutCreationDate(contentOf(m_window->path(name))), withoutCreationDate(expected));
+        QVERIFY(seen.progressValue <= 417);
         break;
     }
     }
