@@ -205,7 +205,6 @@ void writeBlockRecords(File &file)
 void writeHeader(File &file, const calc::Extent &extent)
 {
     DxfCodes &c = file.codes;
-    c.text(999, "dxflib 3.26.4.0"); // the comment the files had when that library wrote them
     file.beginSection("HEADER");
     c.text(9, "$ACADVER");
     c.text(1, file.r12() ? "AC1009" : "AC1015");
