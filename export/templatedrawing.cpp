@@ -139,10 +139,43 @@ void drawBend(PdfPage &page, const Stroke &bend, const Placement &place, const c
     page.stroke();
 }
 
-// The piece's label where it meets `cull`; on a drawing too small to read it, "часть k из n" bold at
-// its middle at the names' size.
+// The characters of a line of text that meet `visible`, from the first to the last: a line that a
+// tile cuts is written as far as the tile shows it, so that the text a reader copies from a sheet is
+// the text it prints. The line reaches as far above and below its baseline as the font does; each
+// character as far along it as its advance.
+void showVisibleText(
+    PdfPage &page, calc::Point baseline, const std::string &text, double size, const Box &visible)
+{
+    const TrueTypeFont &font = templateFont(FontFace::Regular);
+    const double ascent = size * font.ascent() / font.unitsPerEm(),
+                 descent = -size * font.descent() / font.unitsPerEm();
+    if (baseline.y - ascent > visible.y + visible.height || baseline.y + descent < visible.y)
+        return;
+    std::size_t first = std::string::npos, end = 0;
+    double x = baseline.x, firstX = x;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t next = i + 1;
+        while (next < text.size() && (std::uint8_t(text[next]) & 0xC0) == 0x80)
+            ++next;
+        const double width = textWidth(std::string_view(text).substr(i, next - i), size);
+        if (x + width >= visible.x && x <= visible.x + visible.width) {
+            if (first == std::string::npos) {
+                first = i;
+                firstX = x;
+            }
+            end = next;
+        }
+        x += width;
+        i = next;
+    }
+    if (first != std::string::npos)
+        page.text({ firstX, baseline.y }, std::string_view(text).substr(first, end - first), size);
+}
+
+// The piece's label where it meets `cull`, as far as `visible` shows it; on a drawing too small to
+// read it, "часть k из n" bold at its middle at the names' size.
 void drawLabel(PdfPage &page, const PieceStrokes &piece, const Placement &place, double nameSize,
-    const calc::Extent &cull)
+    const Box &visible, const calc::Extent &cull)
 {
     const pattern::PieceLabel &label = piece.label;
     if (label.lines.empty() || !meets(label.box, cull))
@@ -158,7 +191,7 @@ void drawLabel(PdfPage &page, const PieceStrokes &piece, const Placement &place,
         return;
     }
     for (std::size_t i = 0; i < label.lines.size(); ++i)
-        showText(page, place(label.baseline(i)), label.lines[i], size);
+        showVisibleText(page, place(label.baseline(i)), label.lines[i], size, visible);
 }
 
 } // namespace
@@ -238,7 +271,7 @@ void drawPattern(PdfPage &page, const std::vector<PieceStrokes> &pieces, const P
             if (visible.contains(at))
                 showText(page, at, name.text, nameSize, name.anchor);
         }
-        drawLabel(page, piece, place, nameSize, cull);
+        drawLabel(page, piece, place, nameSize, visible, cull);
     }
     page.restore();
 }
