@@ -205,8 +205,9 @@ std::string TrueTypeFont::subset(const std::set<std::uint16_t> &glyphs) const
     const std::string_view glyf = table("glyf");
     const auto glyphData
         = [&](std::uint16_t g) { return glyf.substr(m_offsets[g], m_offsets[g + 1] - m_offsets[g]); };
-    std::set<std::uint16_t> kept { 0 };
+    std::set<std::uint16_t> kept;
     std::vector<std::uint16_t> pending(glyphs.begin(), glyphs.end());
+    pending.push_back(0);
     while (!pending.empty()) {
         const std::uint16_t g = pending.back();
         pending.pop_back();
