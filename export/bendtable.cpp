@@ -15,14 +15,10 @@ constexpr double rowStep = 1.3; // font sizes from one baseline to the next
 constexpr double cellGap = 0.8; // font sizes between the cells of a row
 constexpr double columnGap = 2.5; // font sizes between columns
 
-void show(cairo_t *cr, double x, double y, const std::string &text, double size, const char *font,
-    bool bold = false)
+void show(PdfPage &page, double x, double y, const std::string &text, double size,
+    FontFace face = FontFace::Regular)
 {
-    cairo_select_font_face(
-        cr, font, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, text.c_str());
+    page.text({ x, y }, text, size, face);
 }
 
 double columnWidth(const BendTableLayout &layout)
@@ -33,8 +29,7 @@ double columnWidth(const BendTableLayout &layout)
 
 } // namespace
 
-BendTableLayout bendTableLayout(
-    cairo_t *cr, const std::vector<report::BendRow> &rows, double width, double height, const char *font)
+BendTableLayout bendTableLayout(const std::vector<report::BendRow> &rows, double width, double height)
 {
     const auto heads = report::bendTableColumns();
     constexpr double largest = 2.5, smallest = 1.2; // mm, font sizes
@@ -43,14 +38,13 @@ BendTableLayout bendTableLayout(
         layout = {};
         layout.fontSize = size;
         for (int c = 0; c < 3; ++c)
-            layout.cellWidths[c] = cairoTextWidth(cr, heads[std::size_t(c)], size, font);
+            layout.cellWidths[c] = textWidth(heads[std::size_t(c)], size);
         for (const report::BendRow &row : rows) {
             if (row.heading)
                 continue;
             const std::string *cells[] = { &row.line, &row.length, &row.angle };
             for (int c = 0; c < 3; ++c)
-                layout.cellWidths[c]
-                    = std::max(layout.cellWidths[c], cairoTextWidth(cr, *cells[c], size, font));
+                layout.cellWidths[c] = std::max(layout.cellWidths[c], textWidth(*cells[c], size));
         }
         const double step = rowStep * size;
         // The table's heading and each column's heads take a row each.
@@ -59,7 +53,7 @@ BendTableLayout bendTableLayout(
             = std::max<std::size_t>(1, (rows.size() + layout.rowsPerColumn - 1) / layout.rowsPerColumn);
         const double columns = double(layout.columns);
         layout.width = std::max(columns * columnWidth(layout) + (columns - 1) * columnGap * size,
-            cairoTextWidth(cr, report::bendTableHeading(), size, font, true));
+            textWidth(report::bendTableHeading(), size, FontFace::Bold));
         const std::size_t used = std::min(rows.size(), layout.rowsPerColumn);
         layout.height = double(used + 2) * step;
         if (layout.width <= width || size == smallest)
@@ -67,22 +61,22 @@ BendTableLayout bendTableLayout(
     }
 }
 
-void drawBendTable(cairo_t *cr, const std::vector<report::BendRow> &rows, const BendTableLayout &layout,
-    double x, double top, const char *font)
+void drawBendTable(PdfPage &page, const std::vector<report::BendRow> &rows, const BendTableLayout &layout,
+    double x, double top)
 {
     const double size = layout.fontSize, step = rowStep * size;
     const auto heads = report::bendTableColumns();
-    cairo_save(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    show(cr, x, top + step, report::bendTableHeading(), size, font, true);
+    page.save();
+    page.setColour({ 0, 0, 0 });
+    show(page, x, top + step, report::bendTableHeading(), size, FontFace::Bold);
     const double w0 = layout.cellWidths[0], w1 = layout.cellWidths[1], w2 = layout.cellWidths[2];
     const double gap = cellGap * size;
     // Each cell by its left edge: the line's name from the column's left, the numbers to their right.
     const auto cells = [&](double left, double baseline, const std::string &a, const std::string &b,
                            const std::string &c) {
-        show(cr, left, baseline, a, size, font);
-        show(cr, left + w0 + gap + w1 - cairoTextWidth(cr, b, size, font), baseline, b, size, font);
-        show(cr, left + w0 + 2 * gap + w1 + w2 - cairoTextWidth(cr, c, size, font), baseline, c, size, font);
+        show(page, left, baseline, a, size);
+        show(page, left + w0 + gap + w1 - textWidth(b, size), baseline, b, size);
+        show(page, left + w0 + 2 * gap + w1 + w2 - textWidth(c, size), baseline, c, size);
     };
     for (std::size_t column = 0; column < layout.columns; ++column) {
         const double left = x + double(column) * (columnWidth(layout) + columnGap * size);
@@ -93,22 +87,12 @@ void drawBendTable(cairo_t *cr, const std::vector<report::BendRow> &rows, const 
                 break;
             const double baseline = top + double(k + 3) * step;
             if (rows[i].heading)
-                show(cr, left, baseline, rows[i].line, size, font, true);
+                show(page, left, baseline, rows[i].line, size, FontFace::Bold);
             else
                 cells(left, baseline, rows[i].line, rows[i].length, rows[i].angle);
         }
     }
-    cairo_restore(cr);
-}
-
-double cairoTextWidth(cairo_t *cr, const std::string &text, double size, const char *font, bool bold)
-{
-    cairo_select_font_face(
-        cr, font, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
+    page.restore();
 }
 
 } // namespace export_

@@ -4,19 +4,13 @@
 // and bend angle, piece by piece, in as many columns as the sheet's room takes, in the smallest text
 // still worth printing where the lines are many (96 divisions give a hundred rows).
 
+#include "export/pdfwriter.h"
 #include "report/general.h"
-
-#include <cairo.h>
 
 #include <string>
 #include <vector>
 
 namespace export_ {
-
-// How wide a text drawn by cairo in the font at the size is, in the units of the size: how far it
-// advances the pen.
-double cairoTextWidth(
-    cairo_t *cr, const std::string &text, double size, const char *font, bool bold = false);
 
 // The table's size at capitals `size` mm high in at most `height` mm: columns side by side, each
 // headed by the column heads, the table's heading above them all.
@@ -32,11 +26,10 @@ struct BendTableLayout
 
 // The largest layout, its font from 2.5 mm down to 1.2 mm, that fits `width` × `height`; at 1.2 mm
 // it may be wider than `width`.
-BendTableLayout bendTableLayout(
-    cairo_t *cr, const std::vector<report::BendRow> &rows, double width, double height, const char *font);
+BendTableLayout bendTableLayout(const std::vector<report::BendRow> &rows, double width, double height);
 
 // Draws the table with its top left corner at (x, top), mm on the sheet, y down.
-void drawBendTable(cairo_t *cr, const std::vector<report::BendRow> &rows, const BendTableLayout &layout,
-    double x, double top, const char *font);
+void drawBendTable(PdfPage &page, const std::vector<report::BendRow> &rows, const BendTableLayout &layout,
+    double x, double top);
 
 } // namespace export_

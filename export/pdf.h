@@ -26,8 +26,7 @@ namespace export_ {
 using TemplateProgress = std::function<bool(int done, int total)>;
 
 // The bytes of the PDF file; sheets of `paper`, portrait or landscape as the fewest sheets take.
-// Empty when `progress` stopped it. Throws std::runtime_error when the drawing library fails, which
-// only a lack of memory can cause.
+// Empty when `progress` stopped it. Throws std::bad_alloc when memory runs out.
 std::string pdfTemplate(const pattern::Pattern &pattern, pattern::Paper paper = pattern::Paper::A4,
     const TemplateProgress &progress = {});
 

@@ -112,7 +112,7 @@ void BatchStepsTest::fileWritingThatThrows()
         [](const cli::Transition &t, const cli::Options &o, const cli::FileNames &names,
             std::string &failures) {
             if (isThrowingRow(t.texts))
-                throw std::runtime_error("cairo: out of memory");
+                throw std::runtime_error("out of memory");
             return cli::writeFiles(t, o, names, failures);
         } });
     QVERIFY(batch.feed(input));
@@ -121,8 +121,7 @@ void BatchStepsTest::fileWritingThatThrows()
         ? QList<QByteArray>()
         : QByteArray::fromStdString(outcome.output).trimmed().split('\n');
     QCOMPARE(lines.size(), 3);
-    const QString failed
-        = QStringLiteral("Запись файлов прервана: непредвиденная ошибка (cairo: out of memory).");
+    const QString failed = QStringLiteral("Запись файлов прервана: непредвиденная ошибка (out of memory).");
     const QJsonObject row = QJsonDocument::fromJson(lines[1]).object();
     QCOMPARE(row.value("name").toString(), QStringLiteral("b"));
     QCOMPARE(row.value("status").toInt(), 3);

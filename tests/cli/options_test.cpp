@@ -9,7 +9,6 @@
 #include "calc/general.h"
 #include "export/patternfiles.h"
 #include "export/script.h"
-#include "tests/pdfbytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,7 +224,7 @@ void OptionsTest::papersByTheirKeys()
         = pattern::patternOf(worked::calculated(worked::type1.set), worked::type1.texts);
     const QByteArray expected = QByteArray::fromStdString(
         export_::patternFileText(export_::PatternFile::Pdf, pattern, { export_::DxfVersion::R2000, paper }));
-    QVERIFY(withoutCreationDate(contentOf(folder.filePath("p.pdf"))) == withoutCreationDate(expected));
+    QVERIFY(contentOf(folder.filePath("p.pdf")) == expected);
 }
 
 // Every seam the manual names builds that seam's pattern, and the JSON names the seam by the same key.

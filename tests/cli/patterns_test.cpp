@@ -9,7 +9,6 @@
 #include "calc/general.h"
 #include "export/patternfiles.h"
 #include "report/resulttexts.h"
-#include "tests/pdfbytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,7 +121,7 @@ void PatternsTest::filesHoldThePattern()
             = QByteArray::fromStdString(export_::patternFileText(kind, pattern, options));
         const QByteArray written = contentOf(folder.filePath(name));
         if (kind == PatternFile::Pdf)
-            QVERIFY2(withoutCreationDate(written) == withoutCreationDate(expected), name);
+            QVERIFY2(written == expected, name);
         else
             QVERIFY2(written == expected, name);
     }

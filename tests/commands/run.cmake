@@ -3,8 +3,8 @@
 #   TOOL, ARGS (a ;-list), STATUS, and any of STDOUT, STDERR (expected files), SCRIPT (an expected
 #   script, compared with the file of that name written into the folder), FILES (a ;-list of expected
 #   files, each compared with the file of its name written into the folder; a PDF by its text and its
-#   page count, as pdftotext and pdfinfo of PDFTOTEXT's folder read them, since its bytes carry the
-#   date it was made).
+#   page count, as pdftotext and pdfinfo of PDFTOTEXT's folder read them, which show a reader what
+#   changed where its bytes would not).
 set(folder "${WORK}")
 file(REMOVE_RECURSE "${folder}")
 file(MAKE_DIRECTORY "${folder}")

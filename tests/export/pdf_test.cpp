@@ -1,7 +1,7 @@
 // The printed template: the tiling rule by a table, then the PDF file read back by poppler's tools as
-// a printer sees it: the paper and the page count, the labels of the sheets, the list of pages against
-// the grid, and the check bar and the pattern measured in the pixels of a 300 dpi rendering, which
-// must be 1:1.
+// a printer sees it: the paper and the page count, the fonts embedded, the labels of the sheets, the
+// list of pages against the grid, and the check bar and the pattern measured in the pixels of a
+// 300 dpi rendering, which must be 1:1.
 
 #include "patterncases.h"
 #include "tests/files.h"
@@ -284,6 +284,19 @@ void TestPdf::templateFile()
         ++sized;
     }
     QCOMPARE(sized, 1 + count);
+
+    // Its text in Liberation Sans, regular and bold, each embedded as a subset (a tag of six capitals
+    // before its name) with the characters its glyphs stand for, so that no printer substitutes it.
+    const QString fonts = run("pdffonts", { pdf });
+    static const QRegularExpression fontRow(
+        QStringLiteral("^[A-Z]{6}\\+(LiberationSans(?:-Bold)?)\\s+"
+                       "CID TrueType\\s+Identity-H\\s+yes\\s+yes\\s+yes\\s"),
+        QRegularExpression::MultilineOption);
+    QStringList faces;
+    for (const QRegularExpressionMatch &m : fontRow.globalMatch(fonts))
+        faces.append(m.captured(1));
+    QCOMPARE(faces, QStringList({ "LiberationSans", "LiberationSans-Bold" }));
+    QCOMPARE(fonts.count(QChar('\n')), 2 + 2); // the heading, its rule and the two fonts
 
     // The first and the last tile sheet by their labels.
     const QString first = pageText(pdf, 2);

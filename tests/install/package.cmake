@@ -30,6 +30,8 @@ foreach(dependency libc6 libstdc\\+\\+6 libqt6widgets6 libqt6gui6 libqt6core6 li
         qt6-qpa-plugins)
     check("depends;MATCHES;[ ,]${dependency}([ ,(]|$)" "Depends lacks ${dependency}: ${depends}")
 endforeach()
+# The PDF template is written by the program's own writer, its font embedded: no drawing library.
+check("NOT;depends;MATCHES;libcairo" "Depends names cairo: ${depends}")
 string(REGEX MATCH "Description: [^\n]*\n [^\n]" description "${fields}")
 check("description" "no summary and long description")
 # What the package gives beside the window's own figures: the pattern files, the parameters window

@@ -3,7 +3,6 @@
 // bytes, a rejection told inline with saving held back, and its values kept between starts.
 
 #include "tests/files.h"
-#include "tests/pdfbytes.h"
 #include "tests/ui/openwindow.h"
 
 #include "calc/general.h"
@@ -455,7 +454,7 @@ void ParametersWindowTest::savesRazvBytes()
     const QByteArray expected = contentOf(m_window->path(fromRazv));
     QVERIFY(!expected.isEmpty());
     if (kind == PatternFile::Pdf)
-        QCOMPARE(withoutCreationDate(written), withoutCreationDate(expected));
+        QCOMPARE(written, expected);
     else
         QCOMPARE(written, expected);
 }
@@ -497,7 +496,7 @@ void ParametersWindowTest::savesWindowCase()
     const QByteArray expected = contentOf(m_window->path(general));
     QVERIFY(!expected.isEmpty());
     if (kind == PatternFile::Pdf)
-        QCOMPARE(withoutCreationDate(written), withoutCreationDate(expected));
+        QCOMPARE(written, expected);
     else
         QCOMPARE(written, expected);
 
@@ -508,7 +507,7 @@ void ParametersWindowTest::savesWindowCase()
         QVERIFY(!contentOf(m_window->path(window)).contains("angle"));
     }
     if (kind == PatternFile::Pdf)
-        QVERIFY(withoutCreationDate(written) != withoutCreationDate(contentOf(m_window->path(window))));
+        QVERIFY(written != contentOf(m_window->path(window)));
 }
 
 void ParametersWindowTest::rejection_data()

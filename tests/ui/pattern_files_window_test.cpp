@@ -4,7 +4,6 @@
 
 #include "tests/files.h"
 #include "tests/filesizelimit.h"
-#include "tests/pdfbytes.h"
 #include "tests/ui/openwindow.h"
 #include "tests/workedexamples.h"
 
@@ -326,13 +325,9 @@ void PatternFilesWindowTest::savesFile()
     const QByteArray written = contentOf(m_window->path(name));
     const QByteArray expected = QByteArray::fromStdString(
         export_::patternFileText(kinds[entry], pattern::patternOf(form().Raschet, example->texts)));
-    if (kinds[entry] == PatternFile::Pdf) {
+    if (kinds[entry] == PatternFile::Pdf)
         QVERIFY(written.startsWith("%PDF-"));
-        QVERIFY(written.contains("/CreationDate"));
-        QCOMPARE(withoutCreationDate(written), withoutCreationDate(expected));
-    } else {
-        QCOMPARE(written, expected);
-    }
+    QCOMPARE(written, expected);
 }
 
 enum class Stage { Start, Calculated, NewCalculation };
@@ -525,7 +520,7 @@ void PatternFilesWindowTest::largeTemplate()
     case LargeAnswer::WriteAll: {
         const QByteArray expected = QByteArray::fromStdString(
             export_::patternFileText(PatternFile::Pdf, pattern::patternOf(form().Raschet, texts)));
-        QCOMPARE(withoutCreationDate(contentOf(m_window->path(name))), withoutCreationDate(expected));
+        QCOMPARE(contentOf(m_window->path(name)), expected);
         QVERIFY(seen.progressValue <= 731);
         break;
     }
@@ -534,7 +529,7 @@ void PatternFilesWindowTest::largeTemplate()
         onA3.paper = pattern::Paper::A3;
         const QByteArray expected = QByteArray::fromStdString(
             export_::patternFileText(PatternFile::Pdf, pattern::patternOf(form().Raschet, texts), onA3));
-        QCOMPARE(withoutCreationDate(contentOf(m_window->path(name))), withoutCreationDate(expected));
+        QCOMPARE(contentOf(m_window->path(name)), expected);
         QVERIFY(seen.progressValue <= 417);
         break;
     }
