@@ -103,8 +103,10 @@ private:
     void connectHandlers();
     void obrab(calc::Dimension dimension, QLineEdit *edit);
     calc::DimensionTexts dimensionTexts() const;
-    void popupPatternMenu(const pictures::PictureBox *picture, const QPoint &position);
+    void popupPatternMenu(
+        const pictures::PictureBox *picture, const QPoint &position, bool byKeyboard = false);
     pictures::PictureBox *shownDevelopment() const;
+    void openMenuByKeyboard(const pictures::PictureBox *picture);
 
     bool m_settingsNoticeShown = false;
     QPointer<ui::ParametersDialog> m_parameters; // the open parameters dialog, if any

@@ -14,7 +14,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolTip>
 
 #include <utility>
@@ -47,7 +49,7 @@ void TForm1::ImageRazv2ContextPopup(const QPoint &MousePos)
 // The files exist exactly when the script does: once the development of the calculated state is
 // constructed and measured, and so does the parameters dialog of the transition. A hidden picture, or
 // one of a construction that failed, opens no menu.
-void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint &position)
+void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint &position, bool byKeyboard)
 {
     if (!picture->isVisible() || !ButtonFileSCR->isEnabled())
         return;
@@ -58,6 +60,9 @@ void TForm1::popupPatternMenu(const pictures::PictureBox *picture, const QPoint 
         { std::pair { export_::PatternFile::Dxf, u'D' }, std::pair { export_::PatternFile::Svg, u'S' },
             std::pair { export_::PatternFile::Pdf, u'P' }, std::pair { export_::PatternFile::Csv, u'C' } })
         menu.addAction(withAccelerator(ui::saveCommandText(kind), letter))->setData(static_cast<int>(kind));
+    // Opened by a key, its first entry is ready for Enter, as a keyboard user expects.
+    if (byKeyboard)
+        menu.setActiveAction(menu.actions().constFirst());
     const QAction *chosen = menu.exec(picture->mapToGlobal(position));
     if (chosen == parameters)
         ParametersClick();
@@ -90,11 +95,20 @@ pictures::PictureBox *TForm1::shownDevelopment() const
     return nullptr;
 }
 
+// The menu opens once the key that asked for it is handled, so that the next key reaches the menu.
+void TForm1::openMenuByKeyboard(const pictures::PictureBox *picture)
+{
+    QTimer::singleShot(0, this, [this, picture = QPointer<const pictures::PictureBox>(picture)] {
+        if (picture)
+            ui::runHandler([&] { popupPatternMenu(picture, picture->rect().center(), true); });
+    });
+}
+
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
     const pictures::PictureBox *picture = shownDevelopment();
     if (event->reason() == QContextMenuEvent::Keyboard && picture)
-        popupPatternMenu(picture, picture->rect().center());
+        openMenuByKeyboard(picture);
     else
         QWidget::contextMenuEvent(event);
 }
@@ -105,7 +119,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
         || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (menuKey && picture)
-        popupPatternMenu(picture, picture->rect().center());
+        openMenuByKeyboard(picture);
     else if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier)
         ui::runHandler([this] { ImagePerexodDblClick(); });
     else

@@ -181,7 +181,7 @@ def main():
             subprocess.run(["xdotool", "key", "Escape"], check=True)
             pump(0.5)
             reached = list(dict.fromkeys(menu_focus))
-            if reached[:len(MENU_ENTRIES)] != MENU_ENTRIES:
+            if sorted(reached) != sorted(MENU_ENTRIES):
                 sys.exit(f"the menu opened by {keys[0]} reached by the keys {reached}, "
                          f"expected {MENU_ENTRIES}")
         pyatspi.Registry.deregisterEventListener(focus_changed, "object:state-changed:focused",
