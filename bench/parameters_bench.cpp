@@ -1,17 +1,25 @@
 // One change of a value in the parameters dialog for the largest pattern it offers: the values read
 // into a request as fyr-razv reads its options, the general construction in four pieces with its allowances
 // and sheet fit, the formed piece's lines, and the picture and the view of the formed piece painted into
-// offscreen images of their sizes in the dialog. A frame of the screen is 16 ms.
+// offscreen images of their sizes in the dialog. A frame of the screen is 16 ms. Against it, one key
+// typed into the dialog itself, which calculates only once the keys pause.
 
 #include "calc/formed.h"
 #include "job/transition.h"
 #include "ui/parameters.h"
+#include "ui/parametersdialog.h"
 #include "ui/pictures/formedview.h"
 #include "ui/pictures/patternpicture.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -83,11 +91,46 @@ static void BM_PaintOnly(benchmark::State &state)
 }
 BENCHMARK(BM_PaintOnly)->Unit(benchmark::kMillisecond);
 
+// One key typed into an offset of the dialog at 96 divisions, two pieces and allowances, a digit and then
+// its erasure in turn: what the user waits for between two keys.
+static void BM_Keystroke(benchmark::State &state)
+{
+    ui::ParametersDialog dialog(texts);
+    const auto field = [&dialog](const QString &name) {
+        for (QWidget *each : dialog.findChildren<QWidget *>()) {
+            if (each->accessibleName() == name)
+                return each;
+        }
+        return static_cast<QWidget *>(nullptr);
+    };
+    static_cast<QSpinBox *>(field(QStringLiteral("Число делений")))->setValue(96);
+    auto *pieces = static_cast<QComboBox *>(field(QStringLiteral("Число частей")));
+    pieces->setCurrentIndex(pieces->findText(QStringLiteral("2")));
+    static_cast<QLineEdit *>(field(QStringLiteral("Припуск на шов, мм")))->setText(QStringLiteral("10"));
+    static_cast<QLineEdit *>(field(QStringLiteral("Припуск круглого конца, мм")))
+        ->setText(QStringLiteral("8"));
+    auto *offset = static_cast<QLineEdit *>(field(QStringLiteral("Смещение по L2, мм")));
+    offset->setText(QStringLiteral("4"));
+    bool typed = false;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, typed ? Qt::Key_Backspace : Qt::Key_0, Qt::NoModifier,
+            typed ? QString() : QStringLiteral("0"));
+        QApplication::sendEvent(offset, &press);
+        QApplication::processEvents();
+        typed = !typed;
+    }
+}
+BENCHMARK(BM_Keystroke)->Unit(benchmark::kMillisecond);
+
 // The fonts of the names need the toolkit's application, on the offscreen platform where no display is.
+// The dialog keeps its values in the settings of a folder of its own.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    const QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -401,7 +401,9 @@ QWidget *ParametersDialog::createResults()
     m_bendLines->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_bendLines->verticalHeader()->setVisible(false);
     m_bendLines->verticalHeader()->setDefaultSectionSize(m_bendLines->fontMetrics().height() + 6);
-    m_bendLines->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns as wide as their headings and cells, the last taking the rest.
+    m_bendLines->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_bendLines->horizontalHeader()->setStretchLastSection(true);
     // Tab goes on to the next control, the arrows move within the table.
     m_bendLines->setTabKeyNavigation(false);
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -328,6 +329,11 @@ void PatternFilesWindowTest::savesFile()
     if (kinds[entry] == PatternFile::Pdf)
         QVERIFY(written.startsWith("%PDF-"));
     QCOMPARE(written, expected);
+    // The file is told with its full path: over the picture, in a hint that needs no click, and to a
+    // screen reader as the picture's description.
+    const QString told = QStringLiteral("Сохранено: ")
+        + QDir::toNativeSeparators(QFileInfo(m_window->path(name)).absoluteFilePath());
+    QCOMPARE(picture->accessibleDescription(), told);
 }
 
 enum class Stage { Start, Calculated, NewCalculation };
