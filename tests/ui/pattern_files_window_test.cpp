@@ -470,8 +470,12 @@ void PatternFilesWindowTest::largeTemplate_data()
     const QString hugeQuestion = QStringLiteral("Шаблон займет 5507 стр. на бумаге A4, больше предела 500 и "
                                                 "будет записываться долго. Записать его?");
     QTest::newRow("question cancelled") << huge << LargeAnswer::CancelQuestion << hugeQuestion;
+    // Drawn for seconds, long enough for its progress to show whatever the machine.
+    const calc::DimensionTexts giant { "6", "200000", "300000", "300000", "300000" };
     QTest::newRow("written anyway, cancelled while drawn")
-        << huge << LargeAnswer::CancelProgress << hugeQuestion;
+        << giant << LargeAnswer::CancelProgress
+        << QStringLiteral("Шаблон займет 56499 стр. на бумаге A4, больше предела 500 и "
+                          "будет записываться долго. Записать его?");
     const QString largeQuestion
         = QStringLiteral("Шаблон займет 731 стр. на бумаге A4, больше предела 500 (на бумаге A3 — 417 стр.) "
                          "и будет записываться долго. Записать его?");
@@ -519,8 +523,8 @@ void PatternFilesWindowTest::largeTemplate()
     case LargeAnswer::CancelProgress:
         QCOMPARE(seen.progressLabel, QStringLiteral("Запись шаблона 1:1 в PDF…"));
         QCOMPARE(seen.progressCancel, QStringLiteral("Отмена / Отмена"));
-        QCOMPARE(seen.progressMaximum, 5507);
-        QVERIFY(seen.progressValue >= 2 && seen.progressValue < 5507);
+        QCOMPARE(seen.progressMaximum, 56499);
+        QVERIFY(seen.progressValue >= 2 && seen.progressValue < 56499);
         QCOMPARE(contentOf(m_window->path(name)), earlier);
         break;
     case LargeAnswer::WriteAll: {
