@@ -25,7 +25,9 @@ constexpr qreal nameGap = 2; // px each name keeps clear round it, so that no tw
 constexpr qreal sizePixels = 12; // the overall size's line
 constexpr qreal legendPixels = 11;
 constexpr qreal markPixels = 13; // the pieces' marks at most
-constexpr qreal fewestMarkPixels = 7; // a mark smaller than this is left out
+constexpr qreal fewestMarkPixels = 7;
+constexpr qreal markTolerance
+    = 0.25; // px the outline searched for the marks' room may stray // a mark smaller than this is left out
 constexpr qreal sheetShare = 0.28; // of the area's width, for the sheet
 
 const QPen cutPen(Qt::black, 1.5);
@@ -134,7 +136,8 @@ std::vector<ShownName> shownNames(const pattern::Pattern &pattern, const Fit &fi
         const pattern::LabelPlace place = pattern::labelPlace(piece, i, distance);
         const QString name = QString::fromStdString(piece.points[i].name);
         return ShownName { name,
-            nameRect(place, fit.toArea.map(QPointF(place.at.x, place.at.y)), metrics, name) };
+            nameRect(place, fit.toArea.map(QPointF(place.at.x, place.at.y)), metrics, name),
+            font.pixelSize() };
     };
     std::vector<ShownName> shown;
     for (const calc::Outline &piece : pattern.pieces)
@@ -170,28 +173,35 @@ std::vector<ShownName> shownNames(const pattern::Pattern &pattern, const Fit &fi
     return shown;
 }
 
-// A piece's mark and the pixels of its font.
-struct Mark
-{
-    ShownName shown;
-    int pixels = 0;
-};
-
-std::vector<Mark> marksOf(
+std::vector<ShownName> marksOf(
     const pattern::Pattern &pattern, const Fit &fit, const QFont &font, const std::vector<ShownName> &names)
 {
     // The names to keep clear of, in millimetres.
     const QTransform toPattern = fit.toArea.inverted();
     pattern::LabelLimits limits;
     limits.largest = markPixels * pattern::labelCapHeight / fit.scale;
-    for (const ShownName &name : names) {
-        const QRectF box = toPattern.mapRect(name.rect);
-        limits.avoid.push_back({ box.left(), box.top(), box.right(), box.bottom() });
-    }
-    std::vector<Mark> marks;
+    // A screen's picture needs the outline no closer than a fraction of its pixel.
+    limits.tolerance = markTolerance / fit.scale;
+    std::vector<QRectF> boxes;
+    for (const ShownName &name : names)
+        boxes.push_back(toPattern.mapRect(name.rect));
+    std::vector<ShownName> marks;
     for (std::size_t i = 0; i < pattern.pieces.size(); ++i) {
         const std::string text = report::pieceOfText(i + 1, pattern.pieces.size());
-        const pattern::PieceLabel label = pattern::placeLabel(pattern.pieces[i], { { text } }, limits);
+        // Most often the place of most room is clear of every name; only where it is not are the names
+        // over the piece's bounds searched round (those beyond are farther than its contour).
+        limits.avoid.clear();
+        pattern::PieceLabel label = pattern::placeLabel(pattern.pieces[i], { { text } }, limits);
+        const QRectF placed(label.box.left, label.box.bottom, label.box.width(), label.box.height());
+        if (std::ranges::any_of(boxes, [&placed](const QRectF &box) { return box.intersects(placed); })) {
+            QRectF bounds;
+            for (const calc::NamedPoint &p : pattern.pieces[i].points)
+                bounds |= QRectF(p.x, p.y, 0, 0).adjusted(-1e-3, -1e-3, 1e-3, 1e-3);
+            for (const QRectF &box : boxes)
+                if (box.intersects(bounds))
+                    limits.avoid.push_back({ box.left(), box.top(), box.right(), box.bottom() });
+            label = pattern::placeLabel(pattern.pieces[i], { { text } }, limits);
+        }
         const qreal pixels = label.size * fit.scale / pattern::labelCapHeight;
         if (label.lines.empty() || pixels < fewestMarkPixels)
             continue;
@@ -202,9 +212,8 @@ std::vector<Mark> marksOf(
         const QString shownText = QString::fromStdString(text);
         // The line as the window's font sets it, centred where the label's block is.
         const QSizeF size(metrics.horizontalAdvance(shownText), metrics.height());
-        marks.push_back(
-            { { shownText, QRectF(rect.center() - QPointF(size.width(), size.height()) / 2, size) },
-                fontPixels });
+        marks.push_back({ shownText, QRectF(rect.center() - QPointF(size.width(), size.height()) / 2, size),
+            fontPixels });
     }
     return marks;
 }
@@ -249,16 +258,12 @@ std::vector<ShownName> shownMarks(
     const pattern::Pattern &pattern, const QRectF &area, const QFont &font, const SheetPlan *sheet)
 {
     const std::optional<Fit> fit = patternFit(pattern, area, font, sheet);
-    std::vector<ShownName> marks;
-    if (fit)
-        for (const Mark &mark :
-            marksOf(pattern, *fit, font, shownNames(pattern, *fit, withPixels(font, namePixels))))
-            marks.push_back(mark.shown);
-    return marks;
+    return fit ? marksOf(pattern, *fit, font, shownNames(pattern, *fit, withPixels(font, namePixels)))
+               : std::vector<ShownName> {};
 }
 
-void paintPattern(
-    QPainter &painter, const pattern::Pattern &pattern, const QRectF &area, const SheetPlan *sheet)
+void paintPattern(QPainter &painter, const pattern::Pattern &pattern, const QRectF &area,
+    const SheetPlan *sheet, const std::vector<ShownName> *marks)
 {
     const QFont font = painter.font();
     const PictureLayout layout = pictureLayout(area, font, sheet != nullptr);
@@ -293,11 +298,11 @@ void paintPattern(
         painter.drawText(name.rect, Qt::AlignLeft | Qt::AlignTop, name.name);
 
     painter.setPen(markColour);
-    for (const Mark &mark : marksOf(pattern, *fit, font, names)) {
+    for (const ShownName &mark : marks ? *marks : marksOf(pattern, *fit, font, names)) {
         painter.setFont(withPixels(font, mark.pixels));
         // Readable over the bend lines of a fan.
-        painter.fillRect(mark.shown.rect.adjusted(-2, 0, 2, 0), QColor(255, 255, 255, 210));
-        painter.drawText(mark.shown.rect, Qt::AlignCenter, mark.shown.name);
+        painter.fillRect(mark.rect.adjusted(-2, 0, 2, 0), QColor(255, 255, 255, 210));
+        painter.drawText(mark.rect, Qt::AlignCenter, mark.name);
     }
 
     QFont sizeFont = withPixels(font, sizePixels);
@@ -327,6 +332,7 @@ void PatternPicture::setPattern(std::optional<pattern::Pattern> pattern, std::op
 {
     m_pattern = std::move(pattern);
     m_sheet = m_pattern ? std::move(sheet) : std::nullopt;
+    m_marksSize = QSize();
     std::string description;
     if (m_pattern)
         description
@@ -345,7 +351,12 @@ void PatternPicture::paintEvent(QPaintEvent *)
     if (!m_pattern)
         return;
     QPainter painter(this);
-    paintPattern(painter, *m_pattern, rect(), m_sheet ? &*m_sheet : nullptr);
+    const SheetPlan *sheet = m_sheet ? &*m_sheet : nullptr;
+    if (m_marksSize != size()) {
+        m_marks = shownMarks(*m_pattern, rect(), painter.font(), sheet);
+        m_marksSize = size();
+    }
+    paintPattern(painter, *m_pattern, rect(), sheet, &m_marks);
 }
 
 } // namespace pictures

@@ -29,17 +29,19 @@ struct PictureLayout
 };
 PictureLayout pictureLayout(const QRectF &area, const QFont &font, bool withSheet);
 
-// Paints the picture into `area`: the pattern x right and y up, one millimetre as long across as up,
-// the names of the points keeping a margin of its part free; the sheet beside it where one is given.
-void paintPattern(QPainter &painter, const pattern::Pattern &pattern, const QRectF &area,
-    const SheetPlan *sheet = nullptr);
-
-// A name of a point as the picture shows it, in the area's pixels.
+// A name of a point, or a piece's mark, as the picture shows it, in the area's pixels.
 struct ShownName
 {
     QString name;
     QRectF rect;
+    int pixels = 0; // its font's size
 };
+
+// Paints the picture into `area`: the pattern x right and y up, one millimetre as long across as up,
+// the names of the points keeping a margin of its part free; the sheet beside it where one is given.
+// The marks (shownMarks), whose places take a search, are worked out unless given.
+void paintPattern(QPainter &painter, const pattern::Pattern &pattern, const QRectF &area,
+    const SheetPlan *sheet = nullptr, const std::vector<ShownName> *marks = nullptr);
 
 // The names paintPattern shows in `area` with names in `font`'s family, no two of them touching: the
 // corners', the ends' and the other points' first; then along each curved run of the round edge the
@@ -50,7 +52,8 @@ std::vector<ShownName> shownNames(const pattern::Pattern &pattern, const QRectF 
     const SheetPlan *sheet = nullptr);
 
 // The mark of each piece, "часть 1 из 2", where paintPattern draws it: inside the piece, where the piece
-// leaves it most room, clear of the names; none for a piece too small to carry it readably.
+// leaves it most room, clear of the names; none for a piece too small to carry it readably. The picture
+// keeps them while its pattern and size stay.
 std::vector<ShownName> shownMarks(const pattern::Pattern &pattern, const QRectF &area, const QFont &font,
     const SheetPlan *sheet = nullptr);
 
@@ -73,6 +76,8 @@ protected:
 private:
     std::optional<pattern::Pattern> m_pattern;
     std::optional<SheetPlan> m_sheet;
+    std::vector<ShownName> m_marks; // for the size m_marksSize
+    QSize m_marksSize;
 };
 
 } // namespace pictures
