@@ -85,6 +85,8 @@ private slots:
     void marksInsideTheirPieces();
     void piecesTurnedOntoTheSheet_data();
     void piecesTurnedOntoTheSheet();
+    void describesItsPiecesSizeAndSheet_data();
+    void describesItsPiecesSizeAndSheet();
 };
 
 void PatternPictureTest::namesNeverCover_data()
@@ -213,6 +215,40 @@ void PatternPictureTest::piecesTurnedOntoTheSheet()
                            .arg(fit.height)));
         QVERIFY(placed.width() <= width + 1 && placed.height() <= height + 1);
     }
+}
+
+void PatternPictureTest::describesItsPiecesSizeAndSheet_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<bool>("withSheet");
+    QTest::addColumn<double>("side");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("halves, no sheet")
+        << 2 << false << 0.0 << QStringLiteral("частей: 2; габариты B1 × B2 = ");
+    QTest::newRow("halves on a sheet both fit")
+        << 2 << true << 2500.0 << QStringLiteral("на листе 2500 × 2500 мм помещаются частей: 2 из 2");
+    QTest::newRow("one piece on a sheet too small")
+        << 1 << true << 500.0 << QStringLiteral("на листе 500 × 500 мм помещаются частей: 0 из 1");
+}
+
+// A screen reader hears the pieces, the overall size as the files' title gives it, and how many pieces
+// fit the sheet; nothing once the pattern is gone.
+void PatternPictureTest::describesItsPiecesSizeAndSheet()
+{
+    QFETCH(int, pieces);
+    QFETCH(bool, withSheet);
+    QFETCH(double, side);
+    QFETCH(QString, told);
+    auto [pattern, sheet] = onSheet(pieces, withSheet ? side : 2500, withSheet ? side : 2500);
+    pictures::PatternPicture picture;
+    picture.setPattern(pattern, withSheet ? std::optional(sheet) : std::nullopt);
+    const QString description = picture.accessibleDescription();
+    QVERIFY2(description.contains(told), qPrintable(description));
+    const QString size = QString::fromStdString(report::patternSizeTitle(pattern.B1, pattern.B2));
+    QVERIFY2(description.contains(size.mid(size.indexOf(QLatin1Char('=')))), qPrintable(description));
+    picture.setPattern(std::nullopt, sheet);
+    QVERIFY(picture.accessibleDescription().isEmpty());
+    QVERIFY(!picture.sheet());
 }
 
 QTEST_MAIN(PatternPictureTest)
