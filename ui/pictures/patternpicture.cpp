@@ -76,7 +76,7 @@ QRectF nameRect(
     return QRectF(left, baseline - metrics.ascent(), width, metrics.height());
 }
 
-// The pattern fitted into its part of the picture: the transform from its millimetres, y up, to the
+// The pattern fitted into its own region of the picture: the transform from its millimetres, y up, to the
 // area's pixels, y down, and the pixels of a millimetre; none for an empty pattern or an area too small.
 struct Fit
 {

@@ -21,7 +21,7 @@ class QPainter;
 
 namespace pictures {
 
-// The parts of the picture's area: the size's line at the top, the legend at the bottom, the sheet at
+// The regions of the picture's area: the size's line at the top, the legend at the bottom, the sheet at
 // the right where one is given, and the pattern in the rest.
 struct PictureLayout
 {
@@ -38,7 +38,7 @@ struct ShownName
 };
 
 // Paints the picture into `area`: the pattern x right and y up, one millimetre as long across as up,
-// the names of the points keeping a margin of its part free; the sheet beside it where one is given.
+// the names of the points keeping a margin of its region free; the sheet beside it where one is given.
 // The marks (shownMarks), whose places take a search, are worked out unless given.
 void paintPattern(QPainter &painter, const pattern::Pattern &pattern, const QRectF &area,
     const SheetPlan *sheet = nullptr, const std::vector<ShownName> *marks = nullptr);
