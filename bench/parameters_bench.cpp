@@ -1,8 +1,9 @@
-// One change of a value in the parameters dialog for the largest pattern it offers: the values read
-// into a request as fyr-razv reads its options, the general construction in four pieces with its allowances
-// and sheet fit, the formed piece's lines, and the picture and the view of the formed piece painted into
-// offscreen images of their sizes in the dialog. A frame of the screen is 16 ms. Against it, one key
-// typed into the dialog itself, which calculates only once the keys pause.
+// One change of a value in the parameters dialog for the largest pattern it offers: the values read into
+// a request as fyr-razv reads its options, the general construction in four pieces with its allowances and
+// sheet fit, the formed piece's lines, and the picture (with the pieces on the sheet beside it) and the
+// view of the formed piece painted into offscreen images of their sizes in the dialog; and a repaint of
+// the same picture. A frame of the screen is 16 ms. Against it, one key typed into the dialog
+// itself, which calculates only once the keys pause.
 
 #include "calc/formed.h"
 #include "job/transition.h"
@@ -44,14 +45,22 @@ ui::ParameterValues largest()
     return values;
 }
 
-// The pattern the dialog shows and the formed piece's lines.
-std::pair<pattern::Pattern, calc::FormedLines> computed(const ui::ParameterValues &values)
+// The pattern the dialog shows, the sheet its pieces are laid on, and the formed piece's lines.
+struct Computed
+{
+    pattern::Pattern pattern;
+    pictures::SheetPlan sheet;
+    calc::FormedLines formed;
+};
+
+Computed computed(const ui::ParameterValues &values)
 {
     const job::Request options = std::get<job::Request>(ui::requestOf(texts, values));
     const job::Transition transition = std::get<job::Transition>(job::calculate(texts, options));
     calc::GeneralInput input = options.general;
     input.dimensions = transition.window.dimensions;
-    return { job::patternOf(transition, options), calc::formedLines(input) };
+    return { job::patternOf(transition, options),
+        { options.sheet->first, options.sheet->second, transition.sheetFits }, calc::formedLines(input) };
 }
 
 } // namespace
@@ -62,10 +71,10 @@ static void BM_ComputeAndPaint(benchmark::State &state)
     QImage image(760, 480, QImage::Format_ARGB32_Premultiplied);
     QImage view(380, 280, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const auto [pattern, formed] = computed(values);
+        const auto [pattern, sheet, formed] = computed(values);
         image.fill(Qt::white);
         QPainter painter(&image);
-        pictures::paintPattern(painter, pattern, image.rect());
+        pictures::paintPattern(painter, pattern, image.rect(), &sheet);
         painter.end();
         view.fill(Qt::white);
         QPainter viewPainter(&view);
@@ -79,12 +88,15 @@ BENCHMARK(BM_ComputeAndPaint)->Unit(benchmark::kMillisecond);
 
 static void BM_PaintOnly(benchmark::State &state)
 {
-    const pattern::Pattern pattern = computed(largest()).first;
+    const Computed shown = computed(largest());
     QImage image(760, 480, QImage::Format_ARGB32_Premultiplied);
+    // The picture keeps the pieces' marks while its pattern and size stay.
+    const std::vector<pictures::ShownName> marks
+        = pictures::shownMarks(shown.pattern, image.rect(), QGuiApplication::font(), &shown.sheet);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
-        pictures::paintPattern(painter, pattern, image.rect());
+        pictures::paintPattern(painter, shown.pattern, image.rect(), &shown.sheet, &marks);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
     }

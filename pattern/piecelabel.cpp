@@ -272,7 +272,7 @@ std::vector<calc::Extent> nameBoxes(const calc::Outline &piece, double size, dou
 PieceLabel placeLabel(const calc::Outline &piece, const std::vector<std::vector<std::string>> &layouts,
     const LabelLimits &limits)
 {
-    const std::vector<Point> polygon = outlinePolygon(piece, 0.05);
+    const std::vector<Point> polygon = outlinePolygon(piece, limits.tolerance);
     if (polygon.size() < 3 || layouts.empty())
         return {};
     const Choice free = bestLayout(polygon, layouts, {}, limits.largest);

@@ -48,6 +48,7 @@ struct LabelLimits
 {
     double largest = 8; // mm, the capitals' height at most
     std::vector<calc::Extent> avoid; // the boxes of the points' names, kept clear where the piece allows
+    double tolerance = 0.05; // mm the outline searched may stray from the curved edges: a file's 1:1 play
 };
 
 // The label of a piece: of the arrangements of its lines in `layouts` (each a list of lines, the one

@@ -2,6 +2,7 @@
 
 #include "report/filetexts.h"
 #include "report/format.h"
+#include "report/numbertext.h"
 #include "report/resulttexts.h"
 
 namespace report {
@@ -235,6 +236,56 @@ std::string formedViewHint()
 {
     return "Изделие в сборе. Поворачивается мышью: тяните левой кнопкой; стрелки тоже поворачивают, двойной "
            "щелчок или Home возвращает исходный вид.";
+}
+
+PictureLegend pictureLegend()
+{
+    return { "линия реза", "линия сгиба припуска", "линия гиба", "шов", "стык частей" };
+}
+
+namespace {
+
+// A sheet's side in millimetres, whole ones without decimals: "1250", "1250.50".
+std::string sheetSide(double mm)
+{
+    std::string text = numberText(mm, 9, 2);
+    return text.ends_with(".00") ? text.substr(0, text.size() - 3) : text;
+}
+
+std::string sheetSize(double width, double height)
+{
+    return sheetSide(width) + " × " + sheetSide(height) + " мм";
+}
+
+} // namespace
+
+std::string sheetPlanTitle(double width, double height)
+{
+    return "Лист " + sheetSize(width, height);
+}
+
+std::string sheetPlanCaption(std::size_t piece, std::size_t pieces, bool fits)
+{
+    return pieceOfText(piece, pieces) + (fits ? "" : ": не помещается");
+}
+
+std::string patternPictureDescription(std::size_t pieces, double B1, double B2)
+{
+    return "Развертка, частей: " + std::to_string(pieces) + "; габариты B1 × B2 = " + numberText(B1, 9, 2)
+        + " × " + numberText(B2, 9, 2) + " мм";
+}
+
+std::string sheetPlanDescription(double width, double height, std::size_t fitting, std::size_t pieces)
+{
+    return "; на листе " + sheetSize(width, height) + " помещаются частей: " + std::to_string(fitting)
+        + " из " + std::to_string(pieces);
+}
+
+std::string formedViewDescription(std::size_t pieces)
+{
+    const std::string joints = pieces > 1 ? ", стыки частей — красный пунктир" : "";
+    return "Изделие в сборе, частей: " + std::to_string(pieces) + "; шов — сплошная красная линия" + joints
+        + ".";
 }
 
 std::string fieldNotNumber(const std::string &field)

@@ -8,6 +8,7 @@
 #include "calc/dimensions.h"
 #include "calc/generalinput.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -96,6 +97,25 @@ std::string emptyFieldText(EmptyField field);
 std::string seamChoiceText(calc::Seam seam);
 // The hint of the formed piece's view: how it is turned.
 std::string formedViewHint();
+// The legends of the dialog's pictures: the pattern's lines, "линия реза", "линия сгиба припуска",
+// "линия гиба"; the formed piece's cut lines, "шов" and "стык частей".
+struct PictureLegend
+{
+    std::string cut, fold, bend, seam, split;
+};
+PictureLegend pictureLegend();
+// The sheet the pattern's picture lays its pieces on, "Лист 1250 × 2500 мм", and the caption of each
+// piece's sheet, its mark, "часть 1 из 2", or for a piece that fits the sheet at no turn "часть 2 из 2:
+// не помещается".
+std::string sheetPlanTitle(double width, double height);
+std::string sheetPlanCaption(std::size_t piece, std::size_t pieces, bool fits);
+// What a screen reader says of the pictures beyond their names. The pattern: "Развертка, частей: 2;
+// габариты B1 × B2 = 1430.32 × 605.02 мм", and where a sheet is given "; на листе 1250 × 2500 мм
+// помещаются частей: 2 из 2". The formed piece, before the view's hint: "Изделие в сборе, частей: 2;
+// шов — сплошная красная линия, стыки частей — красный пунктир.", without the joints for one piece.
+std::string patternPictureDescription(std::size_t pieces, double B1, double B2);
+std::string sheetPlanDescription(double width, double height, std::size_t fitting, std::size_t pieces);
+std::string formedViewDescription(std::size_t pieces);
 // The dialog's refusal of the value typed into one of its fields, told beside the field and named by its
 // label: "Смещение по L2, мм: введите число; десятичный разделитель — точка или запятая.",
 // "Припуск на шов, мм: число от 0 и меньше 1000000." (a bound the range lacks is left out; without

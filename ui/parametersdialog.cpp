@@ -566,7 +566,10 @@ void ParametersDialog::showTransition()
     m_results->setGraphicsEffect(nullptr);
     for (QPushButton *button : m_saveButtons)
         button->setEnabled(true);
-    m_picture->setPattern(m_pattern);
+    m_picture->setPattern(m_pattern,
+        m_request.sheet ? std::optional(
+            pictures::SheetPlan { m_request.sheet->first, m_request.sheet->second, m_transition->sheetFits })
+                        : std::nullopt);
     calc::GeneralInput input = m_request.general;
     input.dimensions = m_transition->window.dimensions;
     m_formedView->setLines(calc::formedLines(input));

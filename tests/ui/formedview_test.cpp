@@ -1,9 +1,12 @@
 // The view of the formed piece: it turns with the mouse and the keys and returns to its initial view,
 // the piece stays inside the picture with a margin whichever way it is turned, the rectangular end is
-// below at the initial view, the seam shows in its own colour, and the view is named for a screen
-// reader.
+// below at the initial view, the seam shows in its own colour, its faces are the development's
+// triangles with the outer face told from the inner one, and the view is named and described for a
+// screen reader.
 
 #include "calc/formed.h"
+#include "calc/general.h"
+#include "report/windowtexts.h"
 #include "ui/pictures/formedview.h"
 
 #include <QImage>
@@ -73,6 +76,11 @@ private slots:
     void stayInsideWithAMargin();
     void rectangleBelowAtTheInitialView();
     void seamInAColourOfItsOwn();
+    void facesCoverTheDevelopment_data();
+    void facesCoverTheDevelopment();
+    void outerAndInnerFacesTold();
+    void describesItsPieces_data();
+    void describesItsPieces();
 };
 
 void TestFormedView::isNamedAndSaysHowItTurns()
@@ -211,6 +219,92 @@ void TestFormedView::seamInAColourOfItsOwn()
         [](const calc::FormedLine &line) { return line.kind == calc::FormedLine::Kind::Seam; });
     view.setLines(noCuts);
     QVERIFY(!hasReddish(rendered(view)));
+}
+
+void TestFormedView::facesCoverTheDevelopment_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("seam"); // calc::Seam
+    QTest::newRow("one piece, seam in the middle of L2") << 1 << int(calc::Seam::L2Middle);
+    QTest::newRow("halves, seam at a corner") << 2 << int(calc::Seam::Corner);
+    QTest::newRow("quarters, seam in the middle of L1") << 4 << int(calc::Seam::L1Middle);
+}
+
+// The faces found between neighbouring lines of the triangulation are the development's triangles: their
+// areas add up to the development's, which a face missed, doubled or spanning the wrong lines would not.
+void TestFormedView::facesCoverTheDevelopment()
+{
+    QFETCH(int, pieces);
+    QFETCH(int, seam);
+    GeneralInput input = offCentre(pieces);
+    input.seam = calc::Seam(seam);
+    const std::vector<pictures::FormedFace> faces = pictures::formedFaces(calc::formedLines(input));
+    double area = 0;
+    for (const pictures::FormedFace &face : faces) {
+        QVERIFY(face.corners.size() == 3);
+        const calc::Point3 &a = face.corners[0], &b = face.corners[1], &c = face.corners[2];
+        const double u[] = { b.x - a.x, b.y - a.y, b.z - a.z }, v[] = { c.x - a.x, c.y - a.y, c.z - a.z };
+        area += std::hypot(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0])
+            / 2;
+    }
+    const double development = calc::buildGeneral(input).areas.developmentArea;
+    QVERIFY2(std::abs(area - development) < 1e-6 * development,
+        qPrintable(QStringLiteral("%1 against %2 mm²").arg(area, 0, 'f', 3).arg(development, 0, 'f', 3)));
+}
+
+// At the initial view the outer face shows in its cool colour and, through the round end, the inner
+// one in its warm colour; from straight below, into the rectangular end, the inner face shows.
+void TestFormedView::outerAndInnerFacesTold()
+{
+    const FormedLines lines = calc::formedLines(offCentre(1));
+    const auto count = [&lines](double yaw, double pitch) {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setPen(Qt::black);
+            pictures::paintFormed(painter, lines, yaw, pitch, QRectF(image.rect()));
+        }
+        std::pair<int, int> coolWarm;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() > c.red() + 30)
+                    ++coolWarm.first;
+                else if (c.red() > c.blue() + 30 && c.green() > 100)
+                    ++coolWarm.second;
+            }
+        return coolWarm;
+    };
+    const auto [outer, inner] = count(FormedView::initialYaw, FormedView::initialPitch);
+    QVERIFY2(
+        outer > 20000 && inner > 1000, qPrintable(QStringLiteral("%1 cool, %2 warm").arg(outer).arg(inner)));
+    const auto [outerBelow, innerBelow] = count(0, -90);
+    QVERIFY2(innerBelow > 10 * outerBelow,
+        qPrintable(QStringLiteral("%1 cool, %2 warm").arg(outerBelow).arg(innerBelow)));
+}
+
+void TestFormedView::describesItsPieces_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::newRow("one piece") << 1;
+    QTest::newRow("halves") << 2;
+    QTest::newRow("quarters") << 4;
+}
+
+// A screen reader hears how many pieces the view shows and how their cuts are drawn, then how it turns.
+void TestFormedView::describesItsPieces()
+{
+    QFETCH(int, pieces);
+    FormedView view;
+    view.setLines(calc::formedLines(offCentre(pieces)));
+    const QString description = view.accessibleDescription();
+    QVERIFY2(
+        description.startsWith(QString::fromStdString(report::formedViewDescription(std::size_t(pieces)))),
+        qPrintable(description));
+    QVERIFY(description.endsWith(view.toolTip()));
+    view.setLines({});
+    QCOMPARE(view.accessibleDescription(), view.toolTip());
 }
 
 QTEST_MAIN(TestFormedView)
