@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <system_error>
 
+using namespace calc::literals;
+
 namespace report {
 
 namespace {
@@ -27,7 +29,7 @@ std::string joinLines(std::initializer_list<const char *> lines)
 
 // A whole number as numberText writes it to no decimals, without the point that rule leaves after the
 // units: "10", not "10.".
-std::string wholeNumberText(long double value)
+std::string wholeNumberText(calc::Extended value)
 {
     std::string text = numberText(value, 15, 0);
     if (text.ends_with('.'))
@@ -38,7 +40,7 @@ std::string wholeNumberText(long double value)
 // The reach of the files, for the messages that refuse a pattern beyond it: "10 км (10000000 мм)".
 std::string reachText(double limit)
 {
-    return wholeNumberText(limit / 1e6L) + " км (" + wholeNumberText(limit) + " мм)";
+    return wholeNumberText(limit / 1e6_x) + " км (" + wholeNumberText(limit) + " мм)";
 }
 
 } // namespace
@@ -224,7 +226,7 @@ std::string stretchOutLine(double curvedEdge, double circle)
 {
     return "Проверка развертки: кромка круга на развертке " + numberText(curvedEdge, 9, 2)
         + " мм, π·Dn = " + numberText(circle, 9, 2) + " мм, разница "
-        + numberText(static_cast<long double>(curvedEdge) - circle, 9, 2) + " мм";
+        + numberText(calc::Extended(curvedEdge) - circle, 9, 2) + " мм";
 }
 
 std::string fieldNotNumber(const std::string &field)
@@ -658,7 +660,7 @@ std::string whole(std::int64_t value)
 // Square metres to three decimals, as the reference text gives them.
 std::string squareMetres(double squareMillimetres)
 {
-    return numberText(squareMillimetres / 1000000.0L, 9, 3);
+    return numberText(squareMillimetres / 1000000.0_x, 9, 3);
 }
 
 } // namespace
