@@ -4,6 +4,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -130,6 +131,21 @@ template<class W> Extended rounded(const W &value, bool &unsure)
     return fromSignificand(significand, exponent, value < 0);
 }
 
+// √v: in 128 bits one Newton step from the extended square root of v rounded, which doubles its 64
+// bits; in 320 the working float's own.
+template<class W> W squareRoot(const W &v)
+{
+    if (v == 0)
+        return v;
+    if constexpr (std::numeric_limits<W>::digits > 2 * significandBits) {
+        return sqrt(v);
+    } else {
+        bool unsure = false;
+        const W seed = widened<W>(ext::sqrt(rounded(v, unsure)));
+        return seed + (v - seed * seed) / (2 * seed);
+    }
+}
+
 // Evaluates `kernel` (a function of the working float's type, given as a value of it) in 128 bits and
 // rounds it; again in 320 bits when the first rounding was too close to call.
 template<class Kernel> Extended evaluated(Kernel kernel)
@@ -146,44 +162,63 @@ template<class W> W epsilonOf()
     return ldexp(W(1), -std::numeric_limits<W>::digits - 4);
 }
 
-// sin r for |r| ≤ π/4 and a little more, by its Taylor series.
-template<class W> W sinSeries(const W &r)
+// The factors 1/(n·(n + 1)) of the Taylor series' steps, n = 1 … 40, in the working float.
+template<class W> const std::array<W, 41> &stepFactors()
+{
+    static const std::array<W, 41> factors = [] {
+        std::array<W, 41> f;
+        for (unsigned n = 1; n < f.size(); ++n)
+            f[n] = W(1) / (n * (n + 1));
+        return f;
+    }();
+    return factors;
+}
+
+// sin r (odd) or cos r (even) for |r| ≤ π/4 and a little more, by the Taylor series.
+template<class W> W taylor(const W &r, bool odd)
 {
     const W r2 = r * r;
-    const W eps = epsilonOf<W>();
-    W term = r, sum = r;
-    for (unsigned n = 1; abs(term) > eps * abs(sum); ++n) {
+    const auto &factor = stepFactors<W>();
+    W term = odd ? r : W(1);
+    W sum = term;
+    const W bound = epsilonOf<W>() * abs(term);
+    for (unsigned n = odd ? 2 : 1; abs(term) > bound; n += 2) {
         term *= -r2;
-        term /= (2 * n) * (2 * n + 1);
+        term *= factor[n];
         sum += term;
     }
     return sum;
+}
+
+template<class W> W sinSeries(const W &r)
+{
+    return taylor(r, true);
 }
 
 template<class W> W cosSeries(const W &r)
 {
-    const W r2 = r * r;
-    const W eps = epsilonOf<W>();
-    W term(1), sum(1);
-    for (unsigned n = 1; abs(term) > eps; ++n) {
-        term *= -r2;
-        term /= (2 * n - 1) * (2 * n);
-        sum += term;
-    }
-    return sum;
+    return taylor(r, false);
 }
 
-// x = quarter·π/2 + r with |r| ≤ π/4: the quarter taken mod 4, r from π to 320 bits, so that an
-// argument near a multiple of π/2 keeps every bit of its distance from it.
+// x = quarter·π/2 + r with |r| ≤ π/4 and a hair more: n the nearest whole number to x·2/π, as the
+// extended type rounds it, r = (x − n·c1) − n·c2, where c1 is π/2 to 64 bits (n·c1 and the first
+// difference are exact for the turns the construction takes) and c2 the rest of π/2 to the working
+// float's precision; the quarter is n mod 4.
 template<class W> W reduced(Extended x, int &quarter)
 {
-    const Widest wide = widened<Widest>(x);
-    const Widest halfPi = piOf<Widest>() / 2;
-    const Widest whole = floor(wide / halfPi + Widest(0.5));
-    quarter = static_cast<int>(fmod(whole, Widest(4)).template convert_to<long long>());
-    if (quarter < 0)
-        quarter += 4;
-    return W(wide - whole * halfPi);
+    static const Extended twoOverPi = 0xa.2f9836e4e441529p-4_x;
+    static const Extended halfPi = 0xc.90fdaa22168c235p-3_x;
+    static const W c1 = widened<W>(halfPi);
+    static const W c2 = W(Widest(piOf<Widest>() / 2 - widened<Widest>(halfPi)));
+    const Extended n = ext::floor(x * twoOverPi + 0.5_x);
+    if (n == 0) {
+        quarter = 0;
+        return widened<W>(x);
+    }
+    const W wn = widened<W>(n);
+    const Extended four = ext::fmod(n, Extended(4));
+    quarter = four < 0 ? int(four + 4) : int(four);
+    return (widened<W>(x) - wn * c1) - wn * c2;
 }
 
 template<class W> W sinOf(Extended x, bool cosine)
@@ -202,13 +237,12 @@ template<class W> W sinOf(Extended x, bool cosine)
     }
 }
 
-// atan t for t ≥ 0: beyond 1 from π/2 − atan(1/t); the argument halved three times by
-// atan t = 2·atan(t / (1 + √(1 + t²))), then the series.
-template<class W> W atanOf(W t)
+// atan t for 0 ≤ t ≤ 1 by the series, for small t; beyond 1/16 the argument is first halved by
+// atan t = 2·atan(t / (1 + √(1 + t²))).
+template<class W> W atanSeries(W t)
 {
-    if (t > 1)
-        return piOf<W>() / 2 - atanOf(W(1 / t));
-    for (int i = 0; i < 3; ++i)
+    int halvings = 0;
+    for (; t > W(0.0625); ++halvings)
         t /= 1 + sqrt(1 + t * t);
     const W t2 = t * t;
     const W eps = epsilonOf<W>();
@@ -217,7 +251,42 @@ template<class W> W atanOf(W t)
         power *= -t2;
         sum += power / (2 * k + 1);
     }
-    return ldexp(sum, 3);
+    return ldexp(sum, halvings);
+}
+
+constexpr int atanSteps = 256;
+
+// atan(j/256), j = 0 … 256, taken once.
+template<class W> const std::array<W, atanSteps + 1> &atanTable()
+{
+    static const std::array<W, atanSteps + 1> table = [] {
+        std::array<W, atanSteps + 1> t;
+        for (int j = 0; j <= atanSteps; ++j)
+            t[j] = atanSeries(W(W(j) / atanSteps));
+        return t;
+    }();
+    return table;
+}
+
+// atan t for t ≥ 0: beyond 1 from π/2 − atan(1/t); then from the nearest c = j/256 of the table,
+// atan t = atan c + atan((t − c)/(1 + t·c)), the second by its series, at most 1/512.
+template<class W> W atanOf(W t)
+{
+    if (t > 1)
+        return piOf<W>() / 2 - atanOf(W(1 / t));
+    const int j = int(floor(t * atanSteps + W(0.5)).template convert_to<long long>());
+    const W c = W(j) / atanSteps;
+    const W u = (t - c) / (1 + t * c);
+    const W u2 = u * u;
+    const W eps = epsilonOf<W>();
+    const W &start = atanTable<W>()[j];
+    const W bound = eps * (j == 0 ? abs(u) : start);
+    W power = u, sum = u;
+    for (unsigned k = 1; abs(power) > bound; ++k) {
+        power *= -u2;
+        sum += power / (2 * k + 1);
+    }
+    return start + sum;
 }
 
 // The angle of (x, y) for finite values not both zero, in (−π, π].
@@ -250,7 +319,10 @@ template<class W> W logOf(Extended x)
         power *= s2;
         sum += power / (2 * k + 1);
     }
-    return ldexp(sum, 1) + ln2Of<W>() * exponent;
+    // x87's logarithm is ln 2 rounded to the extended type times log2 x (its FYL2X instruction after
+    // FLDLN2): the same product, rounded once, keeps the construction's bits where it was taken.
+    static const W x87Ln2 = widened<W>(0xb.17217f7d1cf79acp-4_x);
+    return (ldexp(sum, 1) / ln2Of<W>() + exponent) * x87Ln2;
 }
 
 Extended notANumber()
@@ -433,7 +505,7 @@ Extended asin(Extended x)
     return evaluated([&](auto w) {
         using W = decltype(w);
         const W wx = widened<W>(x);
-        return angleOf(wx, W(sqrt((1 - wx) * (1 + wx))));
+        return angleOf(wx, squareRoot(W((1 - wx) * (1 + wx))));
     });
 }
 
@@ -444,7 +516,7 @@ Extended acos(Extended x)
     return evaluated([&](auto w) {
         using W = decltype(w);
         const W wx = widened<W>(x);
-        return angleOf(W(sqrt((1 - wx) * (1 + wx))), wx);
+        return angleOf(squareRoot(W((1 - wx) * (1 + wx))), wx);
     });
 }
 
@@ -468,7 +540,7 @@ Extended hypot(Extended x, Extended y)
     return evaluated([&](auto w) {
         using W = decltype(w);
         const W wx = widened<W>(x), wy = widened<W>(y);
-        return W(sqrt(wx * wx + wy * wy));
+        return squareRoot(W(wx * wx + wy * wy));
     });
 }
 

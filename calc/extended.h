@@ -146,7 +146,8 @@ inline Extended ldexp(const Extended &x, int exponent)
 
 // The elementary functions, each within half a unit in the last place and more (the result of a wider
 // computation rounded once; where that rounding is too close to call it is redone wider still), the
-// same bits on every target. log is the correctly rounded logarithm.
+// same bits on every target. log is x87's: ln 2 rounded to the extended type times log2 x, rounded
+// once (within an ulp of ln x; equal to glibc's logl but where its instruction rounds otherwise).
 Extended sin(Extended x);
 Extended cos(Extended x);
 Extended tan(Extended x);

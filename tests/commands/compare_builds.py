@@ -7,7 +7,8 @@ status and every file they write, byte for byte (a PDF without its creation date
 The table covers the window's construction, the general construction up to 96 divisions, --exact,
 1, 2 and 4 pieces, allowances and offsets: every path the extended arithmetic takes. Two builds that
 compute in different extended types (the processor's and the software one) must agree on all of it.
-Exit status 0 when they agree, 1 otherwise with each difference named.
+Exit status 0 when they agree, 1 otherwise with each difference named, 77 (a skipped test) when
+the second program is not given or not built.
 """
 
 import os
@@ -71,6 +72,10 @@ def run(program, args, folder):
 
 
 def main():
+    if len(sys.argv) < 3 or not os.path.isfile(sys.argv[2]):
+        print("no second fyr-razv to compare with: build one with -DFYR_SOFT_EXTENDED=ON and give its "
+              "path as FYR_SOFT_RAZV")
+        return 77
     first, second = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     failures = []
     for case, args in CASES.items():
