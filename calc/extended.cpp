@@ -5,6 +5,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <array>
+#include <bit>
 #include <limits>
 #include <stdexcept>
 
@@ -162,32 +163,73 @@ template<class W> W epsilonOf()
     return ldexp(W(1), -std::numeric_limits<W>::digits - 4);
 }
 
-// The factors 1/(n·(n + 1)) of the Taylor series' steps, n = 1 … 40, in the working float.
-template<class W> const std::array<W, 41> &stepFactors()
+constexpr int mostTerms = 40;
+
+// The coefficients (−1)^n / n! of the sine's and cosine's Taylor series, n = 0 … 2·mostTerms + 1,
+// and (−1)^k / (2k + 1) of the arc tangent's, in the working float, taken once.
+template<class W> const std::array<W, 2 * mostTerms + 2> &taylorCoefficients()
 {
-    static const std::array<W, 41> factors = [] {
-        std::array<W, 41> f;
+    static const std::array<W, 2 *mostTerms + 2> c = [] {
+        std::array<W, 2 * mostTerms + 2> f;
+        f[0] = 1;
         for (unsigned n = 1; n < f.size(); ++n)
-            f[n] = W(1) / (n * (n + 1));
+            f[n] = -f[n - 1] / n;
+        for (unsigned n = 2; n < f.size(); n += 4)
+            f[n] = -f[n]; // (−1)^(n/2) for the even ones
+        for (unsigned n = 1; n < f.size(); n += 4)
+            f[n] = -f[n]; // (−1)^((n−1)/2) for the odd ones
         return f;
     }();
-    return factors;
+    return c;
 }
 
-// sin r (odd) or cos r (even) for |r| ≤ π/4 and a little more, by the Taylor series.
+template<class W> const std::array<W, mostTerms + 1> &atanCoefficients()
+{
+    static const std::array<W, mostTerms + 1> c = [] {
+        std::array<W, mostTerms + 1> f;
+        for (unsigned k = 0; k < f.size(); ++k)
+            f[k] = W(k % 2 ? -1 : 1) / (2 * k + 1);
+        return f;
+    }();
+    return c;
+}
+
+// A lower bound of log2 n!, in integers: the same number of terms on every target.
+int log2FactorialAtLeast(int n)
+{
+    int sum = 0;
+    for (int i = 2; i <= n; ++i)
+        sum += int(std::bit_width(unsigned(i))) - 1;
+    return sum;
+}
+
+// How many terms of a series in r² whose k-th term is at most |r|^(2k) / 2^log2Divisor(k) reach the
+// working float's precision, for |r| < 2^exponent.
+template<class W, class Divisor> int termsFor(int exponent, Divisor log2Divisor)
+{
+    const int bits = std::numeric_limits<W>::digits + 6;
+    int k = 1;
+    while (k < mostTerms && 2 * k * exponent - log2Divisor(k) > -bits)
+        ++k;
+    return k;
+}
+
+// sin r (odd) or cos r (even) for |r| ≤ π/4 and a little more, by the Taylor series in Horner's form.
 template<class W> W taylor(const W &r, bool odd)
 {
+    if (r == 0)
+        return odd ? r : W(1);
+    int exponent = 0;
+    frexp(r, &exponent);
+    const auto &c = taylorCoefficients<W>();
+    const int first = odd ? 1 : 0;
+    const int terms = termsFor<W>(
+        std::max(exponent, -mostTerms), [&](int k) { return log2FactorialAtLeast(2 * k + first); });
     const W r2 = r * r;
-    const auto &factor = stepFactors<W>();
-    W term = odd ? r : W(1);
-    W sum = term;
-    const W bound = epsilonOf<W>() * abs(term);
-    for (unsigned n = odd ? 2 : 1; abs(term) > bound; n += 2) {
-        term *= -r2;
-        term *= factor[n];
-        sum += term;
-    }
-    return sum;
+    W sum = c[2 * terms + first];
+    for (int k = terms - 1; k >= 1; --k)
+        sum = sum * r2 + c[2 * k + first];
+    return odd ? W(r + r * (r2 * sum)) : W(1 + r2 * sum);
 }
 
 template<class W> W sinSeries(const W &r)
@@ -277,15 +319,19 @@ template<class W> W atanOf(W t)
     const int j = int(floor(t * atanSteps + W(0.5)).template convert_to<long long>());
     const W c = W(j) / atanSteps;
     const W u = (t - c) / (1 + t * c);
-    const W u2 = u * u;
-    const W eps = epsilonOf<W>();
     const W &start = atanTable<W>()[j];
-    const W bound = eps * (j == 0 ? abs(u) : start);
-    W power = u, sum = u;
-    for (unsigned k = 1; abs(power) > bound; ++k) {
-        power *= -u2;
-        sum += power / (2 * k + 1);
-    }
+    if (u == 0)
+        return start;
+    int exponent = 0;
+    frexp(u, &exponent);
+    const int terms = termsFor<W>(
+        std::max(exponent, -mostTerms), [](int k) { return int(std::bit_width(unsigned(2 * k + 1))) - 1; });
+    const W u2 = u * u;
+    const auto &a = atanCoefficients<W>();
+    W series = a[terms];
+    for (int k = terms - 1; k >= 1; --k)
+        series = series * u2 + a[k];
+    const W sum = u + u * (u2 * series);
     return start + sum;
 }
 
