@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace calc::literals;
+
 namespace {
 
 // The window's initial transition, constructed.
@@ -45,7 +47,7 @@ BENCHMARK(BM_ConstructionAndReport);
 // One number text of the script file, the unit the report and the script are made of.
 static void BM_NumberText(benchmark::State &state)
 {
-    long double value = 1234567.89126L;
+    calc::Extended value = 1234567.89126_x;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
         const std::string text = report::numberText(value, 10, 4);

@@ -1,7 +1,6 @@
 #include "calc/conversion.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 namespace calc {
@@ -58,24 +57,6 @@ bool parse(std::string_view text, NumberParts &parts)
     return i == text.size();
 }
 
-// Decimal exponent of the leading significant digit, saturated far beyond any representable range.
-long long leadingExponent(const NumberParts &parts)
-{
-    constexpr long long far = 1'000'000'000;
-    long long exponent = 0;
-    for (const char c : parts.exponentDigits)
-        exponent = std::min(far, exponent * 10 + (c - '0'));
-    if (parts.exponentNegative)
-        exponent = -exponent;
-    const std::string_view integer = parts.integerDigits.substr(
-        std::min(parts.integerDigits.find_first_not_of('0'), parts.integerDigits.size()));
-    if (!integer.empty())
-        return exponent + static_cast<long long>(integer.size());
-    const std::size_t zeros
-        = std::min(parts.fractionDigits.find_first_not_of('0'), parts.fractionDigits.size());
-    return exponent - static_cast<long long>(zeros);
-}
-
 bool allZero(std::string_view digits)
 {
     return digits.find_first_not_of('0') == std::string_view::npos;
@@ -113,15 +94,12 @@ double textToNumber(std::string_view text)
     normal.append(parts.exponentNegative ? "e-" : "e")
         .append(parts.exponentDigits.empty() ? "0" : parts.exponentDigits);
 
-    long double magnitude = 0;
-    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), magnitude);
-    if (error == std::errc::result_out_of_range) {
-        if (leadingExponent(parts) > 0)
-            throw FloatError(FloatError::Overflow);
-        magnitude = 0; // below the smallest extended value: nothing of it survives
-    } else if (error != std::errc() || end != normal.data() + normal.size()) {
+    // Rounded once to the extended type, then to the double stored: as the extended arithmetic reads it.
+    Extended magnitude = 0;
+    if (!parseExtended(normal, magnitude))
         throw ConvertError(text);
-    }
+    if (ext::isinf(magnitude))
+        throw FloatError(FloatError::Overflow);
     return store(parts.negative ? -magnitude : magnitude);
 }
 

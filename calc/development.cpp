@@ -16,7 +16,7 @@ std::vector<Point> runPoints(const Outline &outline, const ContourRun &run)
     return points;
 }
 
-void moveAlongX(Outline &o, long double by)
+void moveAlongX(Outline &o, Extended by)
 {
     for (NamedPoint &p : o.points)
         p.x = store(p.x + by);

@@ -9,6 +9,7 @@
 
 #include "calc/areas.h"
 #include "calc/dimensions.h"
+#include "calc/extended.h"
 #include "calc/geometry.h"
 
 #include <cstddef>
@@ -87,7 +88,7 @@ struct Outline
 std::vector<Point> runPoints(const Outline &outline, const ContourRun &run);
 
 // Moves a piece along x by `by` mm: its points, the unnamed points of its curved edge and its extent.
-void moveAlongX(Outline &outline, long double by);
+void moveAlongX(Outline &outline, Extended by);
 
 // Between each two pieces of a pattern laid side by side, and between their blanks, so that they can
 // be cut apart, mm.

@@ -42,9 +42,9 @@ bool isAdmitted(const DimensionSet &set, Dimension dimension)
 {
     switch (dimension) {
     case Dimension::S:
-        return set.S >= 0.1L;
+        return set.S >= 0.1_x;
     case Dimension::Dv:
-        return set.Dv >= 2.2L * set.S;
+        return set.Dv >= 2.2_x * set.S;
     case Dimension::L1:
         return set.L1 >= set.Dv;
     case Dimension::L2:
@@ -52,7 +52,7 @@ bool isAdmitted(const DimensionSet &set, Dimension dimension)
     case Dimension::H:
         break;
     }
-    return set.H >= 2.0L * set.S;
+    return set.H >= 2.0_x * set.S;
 }
 
 bool processDimension(DimensionSet &set, Dimension dimension, std::string_view text)
@@ -72,7 +72,7 @@ std::optional<Dimension> processDimensions(DimensionSet &set, const DimensionTex
 
 bool isCreditSum(const DimensionSet &set)
 {
-    const long double sum = static_cast<long double>(set.S) + set.Dv + set.L1 + set.L2 + set.H;
+    const Extended sum = Extended(set.S) + set.Dv + set.L1 + set.L2 + set.H;
     return sum == 1956;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
-// Floating-point arithmetic of the calculation: every expression is evaluated in the x87 extended
-// type (64-bit significand, round to nearest) and every named value is stored as a double. The three
-// errors the arithmetic can raise end the running command; the window's default handler shows them.
+// Floating-point arithmetic of the calculation: every expression is evaluated in the extended type
+// (calc/extended.h: a 64-bit significand, round to nearest) and every named value is stored as a double. The
+// three errors the arithmetic can raise end the running command; the window's default handler shows them.
+
+#include "calc/extended.h"
 
 #include <cmath>
+
 #include <limits>
 #include <stdexcept>
 #include <string>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-    "the calculation needs long double to be the 80-bit extended type (64-bit significand)");
+static_assert(std::numeric_limits<calc::Extended>::digits == 64,
+    "the calculation needs the extended type's 64-bit significand");
 
 namespace calc {
 
@@ -40,9 +43,9 @@ private:
 
 // Rounds an extended value to double, as every named value is when it is stored. A value beyond the
 // double range raises "Floating point overflow", a NaN "Invalid floating point operation".
-inline double store(long double value)
+inline double store(Extended value)
 {
-    if (std::isnan(value)) [[unlikely]]
+    if (ext::isnan(value)) [[unlikely]]
         raiseFloatError(FloatError::InvalidOperation);
     const double stored = static_cast<double>(value);
     if (std::isinf(stored)) [[unlikely]]
@@ -51,15 +54,15 @@ inline double store(long double value)
 }
 
 // Square root; a negative argument raises "Invalid floating point operation".
-inline long double checkedSqrt(long double value)
+inline Extended checkedSqrt(Extended value)
 {
-    if (value < 0 || std::isnan(value)) [[unlikely]]
+    if (value < 0 || ext::isnan(value)) [[unlikely]]
         raiseFloatError(FloatError::InvalidOperation);
-    return std::sqrt(value);
+    return ext::sqrt(value);
 }
 
 // Quotient; a zero divisor raises "Floating point division by zero".
-inline long double checkedDiv(long double dividend, long double divisor)
+inline Extended checkedDiv(Extended dividend, Extended divisor)
 {
     if (divisor == 0) [[unlikely]]
         raiseFloatError(FloatError::DivisionByZero);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 
 namespace calc {
@@ -29,15 +28,14 @@ void addRectangle(const Model &m, FormedLines &formed)
 // points between them on the same circle.
 void addCircle(const Model &m, FormedLines &formed)
 {
-    constexpr long double pi = std::numbers::pi_v<long double>;
     const int perDivision = std::max(1, (fewestCirclePieces + m.N - 1) / m.N);
     std::vector<Point3> ring;
     for (int k = m.zeroIndex - 2 * m.quarter + 1; k <= m.zeroIndex + 2 * m.quarter; ++k) {
         ring.push_back(m.division(k));
         for (int t = 1; t < perDivision; ++t) {
-            const long double angle = 2.0L * pi * (k + static_cast<long double>(t) / perDivision) / m.N;
+            const Extended angle = 2.0_x * pi * (k + Extended(t) / perDivision) / m.N;
             ring.push_back(
-                { store(m.ex + m.radius * std::sin(angle)), store(m.ey - m.radius * std::cos(angle)), m.H });
+                { store(m.ex + m.radius * ext::sin(angle)), store(m.ey - m.radius * ext::cos(angle)), m.H });
         }
     }
     for (std::size_t i = 0; i < ring.size(); ++i)

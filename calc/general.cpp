@@ -295,9 +295,8 @@ std::optional<GeneralRejection> checkGeneral(const GeneralInput &input)
         return broken;
     const DimensionSet &d = input.dimensions;
     const double Dn = DiamNeitr(d.Dv, d.S);
-    const auto fits = [Dn](double offset, double side) {
-        return 2.0L * std::fabs(static_cast<long double>(offset)) + Dn <= side;
-    };
+    const auto fits
+        = [Dn](double offset, double side) { return 2.0_x * ext::abs(Extended(offset)) + Dn <= side; };
     if (!fits(input.offsetX, correctedSide(d.L2, d.S)))
         return GeneralRejection::OffsetAlongL2;
     if (!fits(input.offsetY, correctedSide(d.L1, d.S)))
@@ -326,8 +325,7 @@ Development buildGeneral(const GeneralInput &input)
         addPiecesOf(m, left, true, result.pieces);
         for (std::size_t i = 1; i < result.pieces.size(); ++i) {
             Outline &next = result.pieces[i];
-            moveAlongX(next,
-                static_cast<long double>(result.pieces[i - 1].extent.right) + pieceGap - next.extent.left);
+            moveAlongX(next, Extended(result.pieces[i - 1].extent.right) + pieceGap - next.extent.left);
         }
     }
 
@@ -335,11 +333,9 @@ Development buildGeneral(const GeneralInput &input)
     double blank = 0;
     for (const Outline &piece : result.pieces) {
         const Extent &e = piece.extent;
-        blank = store(blank
-            + (static_cast<long double>(e.right) - e.left) * (static_cast<long double>(e.top) - e.bottom));
+        blank = store(blank + (Extended(e.right) - e.left) * (Extended(e.top) - e.bottom));
     }
-    result.size = { store(static_cast<long double>(all.right) - all.left),
-        store(static_cast<long double>(all.top) - all.bottom) };
+    result.size = { store(Extended(all.right) - all.left), store(Extended(all.top) - all.bottom) };
     result.areas.blankArea = blank;
     result.areas.blankMass = massesOf(blank, input.dimensions.S);
     result.areas.developmentArea = store(right.area + left.area);

@@ -6,13 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace calc {
 
 namespace {
-
-constexpr long double pi = std::numbers::pi_v<long double>;
 
 // Integer division and remainder that round toward minus infinity: division indices run below 0.
 int floorDiv(int a, int b)
@@ -38,46 +35,44 @@ int middleOfSide(int side)
 // The true length between two points of the model.
 double distance(const Point3 &a, const Point3 &b)
 {
-    const long double dx = static_cast<long double>(b.x) - a.x;
-    const long double dy = static_cast<long double>(b.y) - a.y;
-    const long double dz = static_cast<long double>(b.z) - a.z;
-    return store(std::sqrt(dx * dx + dy * dy + dz * dz));
+    const Extended dx = Extended(b.x) - a.x;
+    const Extended dy = Extended(b.y) - a.y;
+    const Extended dz = Extended(b.z) - a.z;
+    return store(ext::sqrt(dx * dx + dy * dy + dz * dz));
 }
 
 // Half the length of the cross product of two sides: the true area, sound for any shape.
 double triangleArea(const Point3 &a, const Point3 &b, const Point3 &c)
 {
-    const long double ux = static_cast<long double>(b.x) - a.x, uy = static_cast<long double>(b.y) - a.y,
-                      uz = static_cast<long double>(b.z) - a.z;
-    const long double vx = static_cast<long double>(c.x) - a.x, vy = static_cast<long double>(c.y) - a.y,
-                      vz = static_cast<long double>(c.z) - a.z;
-    const long double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
-    return store(std::sqrt(nx * nx + ny * ny + nz * nz) / 2);
+    const Extended ux = Extended(b.x) - a.x, uy = Extended(b.y) - a.y, uz = Extended(b.z) - a.z;
+    const Extended vx = Extended(c.x) - a.x, vy = Extended(c.y) - a.y, vz = Extended(c.z) - a.z;
+    const Extended nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    return store(ext::sqrt(nx * nx + ny * ny + nz * nz) / 2);
 }
 
 // The fan of a corner as the oblique cone it is part of: the corner as its apex, less the circle's centre.
 cone::Cone coneOf(const Model &m, int node)
 {
     const Point3 &apex = m.node[node];
-    return { store(static_cast<long double>(apex.x) - m.ex), store(static_cast<long double>(apex.y) - m.ey),
-        store(-static_cast<long double>(m.H)), m.radius };
+    return { store(Extended(apex.x) - m.ex), store(Extended(apex.y) - m.ey), store(-Extended(m.H)),
+        m.radius };
 }
 
-double angleOf(const Model &m, long double k)
+double angleOf(const Model &m, Extended k)
 {
-    return store(2.0L * pi * k / m.N);
+    return store(2.0_x * pi * k / m.N);
 }
 
 // The flat point of the developed cone at the circle's angle a: at the ruling's true length from the
 // corner, the ruling through `from` (at the angle aFrom) turned by the developed angle between them.
 Point developedPoint(const cone::Cone &c, Point corner, Point from, double aFrom, double a, bool onTheLeft)
 {
-    const long double turn = std::fabs(static_cast<long double>(cone::developedAngle(c, aFrom, a)));
-    const long double signedTurn = onTheLeft ? turn : -turn;
-    const long double ux = static_cast<long double>(from.x) - corner.x;
-    const long double uy = static_cast<long double>(from.y) - corner.y;
-    const long double scale = cone::rulingLength(c, a) / std::sqrt(ux * ux + uy * uy);
-    const long double cs = std::cos(signedTurn), sn = std::sin(signedTurn);
+    const Extended turn = ext::abs(Extended(cone::developedAngle(c, aFrom, a)));
+    const Extended signedTurn = onTheLeft ? turn : -turn;
+    const Extended ux = Extended(from.x) - corner.x;
+    const Extended uy = Extended(from.y) - corner.y;
+    const Extended scale = cone::rulingLength(c, a) / ext::sqrt(ux * ux + uy * uy);
+    const Extended cs = ext::cos(signedTurn), sn = ext::sin(signedTurn);
     return { store(corner.x + (ux * cs - uy * sn) * scale), store(corner.y + (ux * sn + uy * cs) * scale) };
 }
 
@@ -85,21 +80,19 @@ Point developedPoint(const cone::Cone &c, Point corner, Point from, double aFrom
 // 180° less the angle between the two half-planes, each measured square to the line.
 double bendBetween(const Point3 &p, const Point3 &q, const Point3 &before, const Point3 &after)
 {
-    const long double ex = static_cast<long double>(q.x) - p.x, ey = static_cast<long double>(q.y) - p.y,
-                      ez = static_cast<long double>(q.z) - p.z;
-    const long double length = std::sqrt(ex * ex + ey * ey + ez * ez);
+    const Extended ex = Extended(q.x) - p.x, ey = Extended(q.y) - p.y, ez = Extended(q.z) - p.z;
+    const Extended length = ext::sqrt(ex * ex + ey * ey + ez * ez);
     const auto across = [&](const Point3 &x) {
-        const long double vx = static_cast<long double>(x.x) - p.x, vy = static_cast<long double>(x.y) - p.y,
-                          vz = static_cast<long double>(x.z) - p.z;
-        const long double along = (vx * ex + vy * ey + vz * ez) / (length * length);
-        return std::array<long double, 3> { vx - along * ex, vy - along * ey, vz - along * ez };
+        const Extended vx = Extended(x.x) - p.x, vy = Extended(x.y) - p.y, vz = Extended(x.z) - p.z;
+        const Extended along = (vx * ex + vy * ey + vz * ez) / (length * length);
+        return std::array<Extended, 3> { vx - along * ex, vy - along * ey, vz - along * ez };
     };
     const auto a = across(before), b = across(after);
-    const long double cx = a[1] * b[2] - a[2] * b[1], cy = a[2] * b[0] - a[0] * b[2],
-                      cz = a[0] * b[1] - a[1] * b[0];
-    const long double between
-        = std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
-    return store(180.0L - between * 180.0L / pi);
+    const Extended cx = a[1] * b[2] - a[2] * b[1], cy = a[2] * b[0] - a[0] * b[2],
+                   cz = a[0] * b[1] - a[1] * b[0];
+    const Extended between
+        = ext::atan2(ext::sqrt(cx * cx + cy * cy + cz * cz), a[0] * b[0] + a[1] * b[1] + a[2] * b[2]);
+    return store(180.0_x - between * 180.0_x / pi);
 }
 
 // The 3-D point of the face of neighbouring lines g and h that is not on g.
@@ -112,8 +105,8 @@ Point3 thirdPoint(const Model &m, const Generator &g, const Generator &h)
 
 Point3 Model::division(int k) const
 {
-    const long double angle = 2.0L * pi * k / N;
-    return { store(ex + radius * std::sin(angle)), store(ey - radius * std::cos(angle)), H };
+    const Extended angle = 2.0_x * pi * k / N;
+    return { store(ex + radius * ext::sin(angle)), store(ey - radius * ext::cos(angle)), H };
 }
 
 Model modelOf(const GeneralInput &input, const DimensionSet &corrected, double Dn)
@@ -124,12 +117,12 @@ Model modelOf(const GeneralInput &input, const DimensionSet &corrected, double D
     m.H = corrected.H;
     m.ex = input.offsetX;
     m.ey = input.offsetY;
-    m.radius = store(Dn / 2.0L);
+    m.radius = store(Dn / 2.0_x);
     m.exact = input.exact;
     m.pieces = input.pieces > 1;
     m.quarters = input.pieces == 4;
-    const double x = store(corrected.L2 / 2.0L);
-    const double y = store(corrected.L1 / 2.0L);
+    const double x = store(corrected.L2 / 2.0_x);
+    const double y = store(corrected.L1 / 2.0_x);
     m.node = { { { x, -y, 0 }, { x, y, 0 }, { -x, y, 0 }, { -x, -y, 0 }, { 0, -y, 0 }, { x, 0, 0 },
         { 0, y, 0 }, { -x, 0, 0 } } };
     switch (input.seam) {
@@ -224,8 +217,7 @@ void layDevelopedFan(
     std::vector<Point> &between = h.between[std::min(j, nextJ)];
     between.clear();
     for (int t = 1; t <= pointsBetweenDivisions; ++t) {
-        const long double k
-            = now.k + static_cast<long double>(next.k - now.k) * t / (pointsBetweenDivisions + 1);
+        const Extended k = now.k + Extended(next.k - now.k) * t / (pointsBetweenDivisions + 1);
         between.push_back(developedPoint(c, corner, from, aFrom, angleOf(m, k), onTheLeft));
     }
     if (nextJ < j)
@@ -262,7 +254,7 @@ LaidHalf layHalf(const Model &m, int step, const LaidHalf *right)
         // The side through 0 along the x axis, its first corner on this half's side of 0.
         const int corner = h.chain[1].node;
         const double side = distance(m.node[m.zeroNode], m.node[corner]);
-        h.nodeAt[corner] = { store(static_cast<long double>(step) * side), 0 };
+        h.nodeAt[corner] = { store(Extended(step) * side), 0 };
         h.edges.push_back({ Edge::Kind::Side, std::size_t(m.zeroNode), std::size_t(corner), side, {} });
         h.divisionAt[0] = right ? right->divisionAt[0]
                                 : layPoint(h.nodeAt[m.zeroNode], h.nodeAt[corner], h.chainLengths[0],

@@ -4,36 +4,33 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace calc {
 
 namespace {
 
-constexpr long double pi = std::numbers::pi_v<long double>;
 // The neutral layer of a bent corner lies on a radius of 1.421 sheet thicknesses.
-constexpr long double cornerBendRadius = 1.421L;
+const Extended cornerBendRadius = 1.421_x;
 
 } // namespace
 
 Point layPoint(Point p1, Point p2, double r1, double r2, bool onTheLeft)
 {
-    const long double dx = static_cast<long double>(p2.x) - p1.x;
-    const long double dy = static_cast<long double>(p2.y) - p1.y;
-    const long double d = std::sqrt(dx * dx + dy * dy);
+    const Extended dx = Extended(p2.x) - p1.x;
+    const Extended dy = Extended(p2.y) - p1.y;
+    const Extended d = ext::sqrt(dx * dx + dy * dy);
     if (d == 0)
         throw FloatError(FloatError::InvalidOperation);
-    const long double ux = dx / d;
-    const long double uy = dy / d;
-    const long double along
-        = ((static_cast<long double>(r1) - r2) * (static_cast<long double>(r1) + r2) + d * d) / (2 * d);
-    const long double across = checkedSqrt((r1 - along) * (r1 + along)) * (onTheLeft ? 1 : -1);
+    const Extended ux = dx / d;
+    const Extended uy = dy / d;
+    const Extended along = ((Extended(r1) - r2) * (Extended(r1) + r2) + d * d) / (2 * d);
+    const Extended across = checkedSqrt((r1 - along) * (r1 + along)) * (onTheLeft ? 1 : -1);
     return { store(p1.x + along * ux - across * uy), store(p1.y + along * uy + across * ux) };
 }
 
 double correctedSide(double side, double S)
 {
-    return store((side - 2.0L * S * cornerBendRadius) + pi * S * cornerBendRadius / 2);
+    return store((side - 2.0_x * S * cornerBendRadius) + pi * S * cornerBendRadius / 2);
 }
 
 void Extent::include(double x, double y)

@@ -4,28 +4,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace calc {
 
 namespace {
 
-constexpr long double pi = std::numbers::pi_v<long double>;
-
 // A piece that touches the sheet's edge fits: the sizes may exceed the sides by rounding only.
-constexpr long double touch = 1e-9L;
+const Extended touch = 1e-9_x;
 
 // The convex hull counter-clockwise, by Andrew's monotone chain.
 std::vector<Point> convexHull(std::vector<Point> p)
 {
-    std::sort(p.begin(), p.end(), [](const Point &a, const Point &b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    p.erase(std::unique(p.begin(), p.end(), [](const Point &a, const Point &b) { return a.x == b.x && a.y == b.y; }),
+    std::sort(p.begin(), p.end(),
+        [](const Point &a, const Point &b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    p.erase(std::unique(
+                p.begin(), p.end(), [](const Point &a, const Point &b) { return a.x == b.x && a.y == b.y; }),
         p.end());
     if (p.size() < 3)
         return p;
     const auto turn = [](const Point &o, const Point &a, const Point &b) {
-        return (static_cast<long double>(a.x) - o.x) * (static_cast<long double>(b.y) - o.y)
-            - (static_cast<long double>(a.y) - o.y) * (static_cast<long double>(b.x) - o.x);
+        return (Extended(a.x) - o.x) * (Extended(b.y) - o.y) - (Extended(a.y) - o.y) * (Extended(b.x) - o.x);
     };
     std::vector<Point> hull(2 * p.size());
     std::size_t k = 0;
@@ -45,17 +43,17 @@ std::vector<Point> convexHull(std::vector<Point> p)
 
 struct Size
 {
-    long double width = 0;
-    long double height = 0;
+    Extended width = 0;
+    Extended height = 0;
 };
 
 // The size of the hull turned by `turn` radians counter-clockwise.
-Size sizeAt(const std::vector<Point> &hull, long double turn)
+Size sizeAt(const std::vector<Point> &hull, Extended turn)
 {
-    const long double c = std::cos(turn), s = std::sin(turn);
-    long double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    const Extended c = ext::cos(turn), s = ext::sin(turn);
+    Extended left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
     for (const Point &q : hull) {
-        const long double x = q.x * c - q.y * s, y = q.x * s + q.y * c;
+        const Extended x = q.x * c - q.y * s, y = q.x * s + q.y * c;
         left = std::min(left, x);
         right = std::max(right, x);
         bottom = std::min(bottom, y);
@@ -65,9 +63,9 @@ Size sizeAt(const std::vector<Point> &hull, long double turn)
 }
 
 // A turn in radians brought within (−π/2, π/2]: a piece turned half round has the same size.
-long double normalised(long double turn)
+Extended normalised(Extended turn)
 {
-    turn = std::fmod(turn, pi);
+    turn = ext::fmod(turn, pi);
     if (turn <= -pi / 2)
         turn += pi;
     else if (turn > pi / 2)
@@ -86,26 +84,27 @@ SheetFit sheetFit(const std::vector<Point> &points, double width, double height)
 
     // The turns where the span between two hull points along x equals the width, or along y the
     // height: d·(cos t, −sin t) = |d|·cos(t + φ) along x, d·(sin t, cos t) = |d|·sin(t + φ) along y.
-    std::vector<long double> turns { 0, pi / 2 };
+    std::vector<Extended> turns { 0, pi / 2 };
     for (std::size_t i = 0; i < hull.size(); ++i) {
         for (std::size_t j = i + 1; j < hull.size(); ++j) {
-            const long double dx = static_cast<long double>(hull[j].x) - hull[i].x;
-            const long double dy = static_cast<long double>(hull[j].y) - hull[i].y;
-            const long double length = std::sqrt(dx * dx + dy * dy), phi = std::atan2(dy, dx);
+            const Extended dx = Extended(hull[j].x) - hull[i].x;
+            const Extended dy = Extended(hull[j].y) - hull[i].y;
+            const Extended length = ext::sqrt(dx * dx + dy * dy), phi = ext::atan2(dy, dx);
             if (length > width) {
-                const long double a = std::acos(width / length);
+                const Extended a = ext::acos(width / length);
                 turns.insert(turns.end(), { normalised(a - phi), normalised(-a - phi) });
             }
             if (length > height) {
-                const long double a = std::asin(height / length);
+                const Extended a = ext::asin(height / length);
                 turns.insert(turns.end(), { normalised(a - phi), normalised(pi - a - phi) });
             }
         }
     }
-    std::stable_sort(turns.begin() + 2, turns.end(),
-        [](long double a, long double b) { return std::abs(a) < std::abs(b) || (std::abs(a) == std::abs(b) && a > b); });
+    std::stable_sort(turns.begin() + 2, turns.end(), [](Extended a, Extended b) {
+        return ext::abs(a) < ext::abs(b) || (ext::abs(a) == ext::abs(b) && a > b);
+    });
 
-    for (const long double turn : turns) {
+    for (const Extended turn : turns) {
         const Size size = sizeAt(hull, turn);
         if (within(size))
             return { true, store(turn * 180 / pi), store(size.width), store(size.height) };

@@ -129,8 +129,7 @@ std::string generalJson(const Transition &t, const Options &options)
         json::Object()
             .number("curvedEdge", check.curvedEdge)
             .number("circle", check.circle)
-            .number(
-                "difference", static_cast<double>(static_cast<long double>(check.curvedEdge) - check.circle))
+            .number("difference", static_cast<double>(calc::Extended(check.curvedEdge) - check.circle))
             .text());
     object.number("B1", g.size.B1).number("B2", g.size.B2);
     object.number("blankArea", g.areas.blankArea).number("developmentArea", g.areas.developmentArea);

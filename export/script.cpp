@@ -20,13 +20,13 @@ constexpr int decimals = 4;
 constexpr double zoomMargin = 10; // mm on every side of the development
 constexpr std::string_view lineEnd = "\r\n";
 
-std::string numberText(long double value)
+std::string numberText(calc::Extended value)
 {
     return report::numberText(value, precision, decimals);
 }
 
 // The text of a point line: x and y joined by a comma, no blanks.
-std::string pointText(long double x, long double y)
+std::string pointText(calc::Extended x, calc::Extended y)
 {
     return numberText(x) + "," + numberText(y);
 }

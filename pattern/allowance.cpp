@@ -4,27 +4,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <stdexcept>
+
+using namespace calc::literals;
 
 namespace pattern {
 
 namespace {
 
-using Real = long double;
+using Real = calc::Extended;
 
-constexpr Real pi = std::numbers::pi_v<Real>;
+using calc::pi;
 
 // Below this bulge an arc is crossed with others as its chord: its sagitta is under 5e-9 of the chord,
 // while its centre lies so far off that a double holds it no closer.
-constexpr Real nearlyStraight = 1e-8L;
+const Real nearlyStraight = 1e-8_x;
 // Two ends of outer edges this close (mm) are one point: the edges run on into each other.
-constexpr Real samePoint = 1e-9L;
+const Real samePoint = 1e-9_x;
 // A place along an outer edge this close to its end counts as the end.
-constexpr Real alongPlay = 1e-12L;
+const Real alongPlay = 1e-12_x;
 // A mitre reaching further from the corner than this many widths is a spike, not a corner.
-constexpr Real mitreReach = 2;
+const Real mitreReach = 2;
 
 // The direction an edge leaves its start in (sense −1) or arrives at its end in (sense +1): the chord
 // turned by half the included angle, whose cosine and sine the bulge gives exactly.
@@ -56,8 +57,8 @@ Real signedArea(const std::vector<BulgeVertex> &closed)
         // chord for an arc turning counter-clockwise. In the extended type θ − sin θ holds the segment
         // of even the flattest arc here, of bulge 1e-8 over a metre, to within 1e-6 mm².
         const Real theta = sweepOf(v.bulge), chord = distance(v.at, next);
-        const Real r = chord / (2 * std::sin(std::fabs(theta) / 2));
-        area += r * r * (theta - std::sin(theta)) / 2;
+        const Real r = chord / (2 * calc::ext::sin(calc::ext::abs(theta) / 2));
+        area += r * r * (theta - calc::ext::sin(theta)) / 2;
     }
     return area;
 }
@@ -81,7 +82,7 @@ Outer outerEdge(calc::Point from, calc::Point to, double bulge, double width, in
     o.from = moved(from, outward(tangent(from, to, bulge, -1), orientation), width);
     o.to = moved(to, outward(tangent(from, to, bulge, +1), orientation), width);
     o.bulge = bulge;
-    if (std::fabs((Real)bulge) < nearlyStraight)
+    if (calc::ext::abs((Real)bulge) < nearlyStraight)
         return o;
     // The centre lies on the chord's perpendicular bisector, (1 − b²)/(4b) of the chord from its
     // middle, left of it for a positive bulge; the outer arc is concentric, its radius the width
@@ -90,7 +91,7 @@ Outer outerEdge(calc::Point from, calc::Point to, double bulge, double width, in
     const Real b = bulge, off = (1 - b * b) / (4 * b);
     o.centre
         = { double(from.x + chord.x / 2 - off * chord.y), double(from.y + chord.y / 2 + off * chord.x) };
-    const Real r = length(chord) * (1 + b * b) / (4 * std::fabs(b));
+    const Real r = length(chord) * (1 + b * b) / (4 * calc::ext::abs(b));
     const Real radius = r + (b > 0 ? orientation : -orientation) * (Real)width;
     if (!(radius > samePoint))
         throw std::domain_error("an allowance is wider than the radius of a hollow arc");
@@ -109,7 +110,7 @@ Real along(const Outer &o, calc::Point x)
     }
     const Real sweep = sweepOf(o.bulge);
     const Vector a = between(o.centre, o.from), p = between(o.centre, x);
-    Real turn = std::atan2(cross(a, p), dot(a, p));
+    Real turn = calc::ext::atan2(cross(a, p), dot(a, p));
     if (turn < sweep / 2 - pi)
         turn += 2 * pi;
     else if (turn > sweep / 2 + pi)
@@ -123,7 +124,7 @@ std::vector<calc::Point> crossings(const Outer &a, const Outer &b)
     if (!a.circle && !b.circle) {
         const Vector d = unit(between(a.from, a.to)), e = unit(between(b.from, b.to));
         const Real turn = cross(d, e);
-        if (std::fabs(turn) < 1e-15L)
+        if (calc::ext::abs(turn) < 1e-15_x)
             return {};
         return { moved(a.from, d, cross(between(a.from, b.from), e) / turn) };
     }
@@ -139,7 +140,7 @@ std::vector<calc::Point> crossings(const Outer &a, const Outer &b)
         const Vector u = unit(cc);
         const calc::Point foot = moved(a.centre, u, x);
         const Vector across { -u.y, u.x };
-        return { moved(foot, across, std::sqrt(h2)), moved(foot, across, -std::sqrt(h2)) };
+        return { moved(foot, across, calc::ext::sqrt(h2)), moved(foot, across, -calc::ext::sqrt(h2)) };
     }
     const Outer &line = a.circle ? b : a, &arc = a.circle ? a : b;
     const Vector d = unit(between(line.from, line.to)), toCentre = between(line.from, arc.centre);
@@ -147,7 +148,7 @@ std::vector<calc::Point> crossings(const Outer &a, const Outer &b)
     const Real h2 = (Real)arc.radius * arc.radius - off * off;
     if (h2 < 0)
         return {};
-    return { moved(line.from, d, t0 + std::sqrt(h2)), moved(line.from, d, t0 - std::sqrt(h2)) };
+    return { moved(line.from, d, t0 + calc::ext::sqrt(h2)), moved(line.from, d, t0 - calc::ext::sqrt(h2)) };
 }
 
 // The line from `corner` along `direction`, as an outer edge to cross others with.
@@ -237,7 +238,7 @@ double stretchBulge(const Outer &o, calc::Point from, calc::Point to)
         throw std::domain_error("an allowance swallows a short edge beside a hollow corner");
     if (u0 == 0 && u1 == 1)
         return o.bulge;
-    return double(std::tan((u1 - u0) * sweepOf(o.bulge) / 4));
+    return double(calc::ext::tan((u1 - u0) * sweepOf(o.bulge) / 4));
 }
 
 // Drops each vertex that repeats the one before it; the one before takes its bulge.
@@ -262,7 +263,7 @@ bool crossesItself(const std::vector<BulgeVertex> &cut, int orientation)
     std::vector<Outer> elements;
     for (std::size_t i = 0; i < n; ++i)
         elements.push_back(outerEdge(cut[i].at, cut[(i + 1) % n].at, cut[i].bulge, 0, orientation));
-    const auto within = [](Real u) { return u >= -1e-9L && u <= 1 + 1e-9L; };
+    const auto within = [](Real u) { return u >= -1e-9_x && u <= 1 + 1e-9_x; };
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1)
@@ -303,7 +304,7 @@ Blank blankWithAllowances(const std::vector<ContourEdge> &contour, const Allowan
     for (const ContourEdge &e : contour)
         own.push_back(e.start);
     const Real area = signedArea(own);
-    if (!(area != 0) || std::isnan(area))
+    if (!(area != 0) || calc::ext::isnan(area))
         throw std::invalid_argument("a contour encloses no area");
     const int orientation = area > 0 ? 1 : -1;
 
@@ -348,7 +349,7 @@ Blank blankWithAllowances(const std::vector<ContourEdge> &contour, const Allowan
 
 double enclosedArea(const std::vector<BulgeVertex> &closed)
 {
-    return double(std::fabs(signedArea(closed)));
+    return double(calc::ext::abs(signedArea(closed)));
 }
 
 calc::Extent extentOf(const std::vector<BulgeVertex> &closed)
@@ -370,14 +371,14 @@ calc::Extent extentOf(const std::vector<BulgeVertex> &closed)
         // radius at the start is the start's tangent turned a quarter toward the centre's far side.
         const Real sweep = sweepOf(v.bulge);
         const Vector t = tangent(v.at, next, v.bulge, -1);
-        const Real startAngle = std::atan2(t.y, t.x) - (sweep > 0 ? pi / 2 : -pi / 2);
+        const Real startAngle = calc::ext::atan2(t.y, t.x) - (sweep > 0 ? pi / 2 : -pi / 2);
         for (int k = 0; k < 4; ++k) {
             // How far the arc turns from its start to the axis direction k·90°, in its own sense.
-            Real turn = std::remainder(k * pi / 2 - startAngle, 2 * pi) * (sweep > 0 ? 1 : -1);
+            Real turn = calc::ext::remainder(k * pi / 2 - startAngle, 2 * pi) * (sweep > 0 ? 1 : -1);
             if (turn < 0)
                 turn += 2 * pi;
-            if (turn <= std::fabs(sweep))
-                take(pointOnArc(v.at, next, v.bulge, double(turn / std::fabs(sweep))));
+            if (turn <= calc::ext::abs(sweep))
+                take(pointOnArc(v.at, next, v.bulge, double(turn / calc::ext::abs(sweep))));
         }
     }
     return b;

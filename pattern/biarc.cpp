@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+using namespace calc::literals;
 
 namespace pattern {
 
@@ -36,8 +37,8 @@ Vector endTangent(const Bezier &s)
 double bulgeLeaving(Point from, Point to, Vector t)
 {
     const Vector chord = between(from, to);
-    const long double alpha = std::atan2(cross(t, chord), dot(t, chord));
-    return double(std::tan(alpha / 2));
+    const calc::Extended alpha = calc::ext::atan2(cross(t, chord), dot(t, chord));
+    return double(calc::ext::tan(alpha / 2));
 }
 
 // The two arcs from s.p0 to s.p3 with the segment's end tangents, of equal tangent lengths d: the joint
@@ -47,12 +48,12 @@ std::pair<BulgeVertex, BulgeVertex> biarc(const Bezier &s)
     const Vector t0 = startTangent(s), t1 = endTangent(s);
     const Vector v = between(s.p0, s.p3);
     const Vector t { t0.x + t1.x, t0.y + t1.y };
-    const long double a = dot(t, t) - 4, b = -2 * dot(v, t), c = dot(v, v);
-    long double d;
-    if (std::fabs(a) < 1e-12L)
+    const calc::Extended a = dot(t, t) - 4, b = -2 * dot(v, t), c = dot(v, v);
+    calc::Extended d;
+    if (calc::ext::abs(a) < 1e-12_x)
         d = b == 0 ? 0 : -c / b;
     else
-        d = (-b - std::sqrt(std::max(0.0L, b * b - 4 * a * c))) / (2 * a);
+        d = (-b - calc::ext::sqrt(std::max(0.0_x, b * b - 4 * a * c))) / (2 * a);
     const Point joint { double((s.p0.x + d * t0.x + s.p3.x - d * t1.x) / 2),
         double((s.p0.y + d * t0.y + s.p3.y - d * t1.y) / 2) };
     // The second arc arrives along t1: reversed, it leaves p3 along −t1, and its bulge changes sign.
@@ -83,7 +84,7 @@ public:
         m_sweep = arc.sweep();
     }
 
-    long double operator()(Point p) const
+    calc::Extended operator()(Point p) const
     {
         const auto nearerEnd
             = [&] { return std::min(length(between(p, m_from)), length(between(p, m_to))); };
@@ -91,18 +92,18 @@ public:
             return nearerEnd();
         const Vector fp = between(m_from, p);
         if (std::fabs(m_bulge) < 1e-9) {
-            const long double u = std::clamp(dot(fp, m_chord) / (m_c * m_c), 0.0L, 1.0L);
-            return std::hypot(fp.x - u * m_chord.x, fp.y - u * m_chord.y);
+            const calc::Extended u = std::clamp(dot(fp, m_chord) / (m_c * m_c), 0.0_x, 1.0_x);
+            return calc::ext::hypot(fp.x - u * m_chord.x, fp.y - u * m_chord.y);
         }
         // Within the span: p seen from the centre lies between the ends in the arc's sense.
         const Vector ap { p.x - m_cx, p.y - m_cy };
-        long double at = std::atan2(cross(m_a0, ap), dot(m_a0, ap));
+        calc::Extended at = calc::ext::atan2(cross(m_a0, ap), dot(m_a0, ap));
         if (m_sweep > 0 && at < 0)
-            at += 2 * std::numbers::pi_v<long double>;
+            at += 2 * calc::pi;
         if (m_sweep < 0 && at > 0)
-            at -= 2 * std::numbers::pi_v<long double>;
-        if (std::fabs(at) <= std::fabs(m_sweep))
-            return std::fabs(length(ap) - m_r);
+            at -= 2 * calc::pi;
+        if (calc::ext::abs(at) <= calc::ext::abs(m_sweep))
+            return calc::ext::abs(length(ap) - m_r);
         return nearerEnd();
     }
 
@@ -110,19 +111,19 @@ private:
     Point m_from, m_to;
     double m_bulge;
     Vector m_chord;
-    long double m_c;
-    long double m_cx = 0, m_cy = 0, m_r = 0, m_sweep = 0;
+    calc::Extended m_c;
+    calc::Extended m_cx = 0, m_cy = 0, m_r = 0, m_sweep = 0;
     Vector m_a0;
 };
 
 // The distance of p from the straight segment from a to b.
-long double distanceFromSegment(Point p, Point a, Point b)
+calc::Extended distanceFromSegment(Point p, Point a, Point b)
 {
     const Vector ab = between(a, b), ap = between(a, p);
-    const long double squared = dot(ab, ab);
-    const long double u = squared > 0 ? std::clamp(dot(ap, ab) / squared, 0.0L, 1.0L) : 0.0L;
+    const calc::Extended squared = dot(ab, ab);
+    const calc::Extended u = squared > 0 ? std::clamp(dot(ap, ab) / squared, 0.0_x, 1.0_x) : 0.0_x;
     const Vector off { ap.x - u * ab.x, ap.y - u * ab.y };
-    return std::sqrt(dot(off, off));
+    return calc::ext::sqrt(dot(off, off));
 }
 
 constexpr int samples = 16; // points of the curve and of each arc compared with the other
@@ -144,8 +145,8 @@ bool keepsWithin(const Bezier &s, const BulgeVertex &first, const BulgeVertex &s
     struct Block
     {
         Point middle;
-        long double radius = 0;
-        long double bound = 0;
+        calc::Extended radius = 0;
+        calc::Extended bound = 0;
         std::size_t first = 0; // its first piece ends at curve[first]
     };
     std::vector<Block> blocks;
@@ -160,9 +161,9 @@ bool keepsWithin(const Bezier &s, const BulgeVertex &first, const BulgeVertex &s
             b.bound = length(between(p, b.middle)) - b.radius;
         std::sort(
             blocks.begin(), blocks.end(), [](const Block &x, const Block &y) { return x.bound < y.bound; });
-        long double nearest = INFINITY;
+        calc::Extended nearest = INFINITY;
         for (const Block &b : blocks) {
-            if (b.bound * (1 - 1e-9L) - 1e-9L > nearest)
+            if (b.bound * (1 - 1e-9_x) - 1e-9_x > nearest)
                 break;
             for (std::size_t i = b.first; i < std::min(b.first + block, curve.size()); ++i)
                 nearest = std::min(nearest, distanceFromSegment(p, curve[i - 1], curve[i]));
@@ -199,18 +200,19 @@ void fitInto(const Bezier &s, double tolerance, int depth, std::vector<BulgeVert
 
 Point pointOnArc(Point from, Point to, double bulge, double s)
 {
-    const long double sweep = sweepOf(bulge);
+    const calc::Extended sweep = sweepOf(bulge);
     const Vector chord = between(from, to);
-    if (std::fabs(sweep) < 1e-12L)
+    if (calc::ext::abs(sweep) < 1e-12_x)
         return { double(from.x + s * chord.x), double(from.y + s * chord.y) };
     // The point at the angle s·sweep along the arc: from the start, the chord to it turns by half that
     // angle from the tangent and has the length 2r·sin(s·sweep/2).
-    const long double c = length(chord);
-    const long double r = c / (2 * std::fabs(std::sin(sweep / 2)));
-    const long double tangentAngle = std::atan2(chord.y, chord.x) - sweep / 2;
-    const long double angle = tangentAngle + s * sweep / 2;
-    const long double reach = 2 * r * std::fabs(std::sin(s * sweep / 2));
-    return { double(from.x + reach * std::cos(angle)), double(from.y + reach * std::sin(angle)) };
+    const calc::Extended c = length(chord);
+    const calc::Extended r = c / (2 * calc::ext::abs(calc::ext::sin(sweep / 2)));
+    const calc::Extended tangentAngle = calc::ext::atan2(chord.y, chord.x) - sweep / 2;
+    const calc::Extended angle = tangentAngle + s * sweep / 2;
+    const calc::Extended reach = 2 * r * calc::ext::abs(calc::ext::sin(s * sweep / 2));
+    return { double(from.x + reach * calc::ext::cos(angle)),
+        double(from.y + reach * calc::ext::sin(angle)) };
 }
 
 std::vector<BulgeVertex> fitArcs(const std::vector<Bezier> &segments, double tolerance)

@@ -1,9 +1,11 @@
 #include "pattern/curve.h"
 
-#include <boost/math/quadrature/gauss_kronrod.hpp>
+#include "calc/quadrature.h"
 
 #include <algorithm>
 #include <cmath>
+
+using namespace calc::literals;
 
 namespace pattern {
 
@@ -139,32 +141,30 @@ std::vector<Point> flatten(const std::vector<Bezier> &segments, double tolerance
 
 double curveLength(const std::vector<Bezier> &segments)
 {
-    using Rule = boost::math::quadrature::gauss_kronrod<long double, 31>;
     constexpr unsigned maxHalvings = 10;
-    const long double tolerance = 1e-14L;
-    long double total = 0;
+    const calc::Extended tolerance = 1e-14_x;
+    calc::Extended total = 0;
     for (const Bezier &s : segments) {
         // The speed |B′(t)| of the cubic from its derivative's Bernstein form.
-        const auto speed = [&s](long double t) {
-            const long double u = 1 - t;
+        const auto speed = [&s](calc::Extended t) {
+            const calc::Extended u = 1 - t;
             const auto component = [&](double p0, double p1, double p2, double p3) {
                 return 3
-                    * (u * u * (static_cast<long double>(p1) - p0)
-                        + 2 * u * t * (static_cast<long double>(p2) - p1)
-                        + t * t * (static_cast<long double>(p3) - p2));
+                    * (u * u * (calc::Extended(p1) - p0) + 2 * u * t * (calc::Extended(p2) - p1)
+                        + t * t * (calc::Extended(p3) - p2));
             };
-            const long double dx = component(s.p0.x, s.p1.x, s.p2.x, s.p3.x);
-            const long double dy = component(s.p0.y, s.p1.y, s.p2.y, s.p3.y);
-            return std::sqrt(dx * dx + dy * dy);
+            const calc::Extended dx = component(s.p0.x, s.p1.x, s.p2.x, s.p3.x);
+            const calc::Extended dy = component(s.p0.y, s.p1.y, s.p2.y, s.p3.y);
+            return calc::ext::sqrt(dx * dx + dy * dy);
         };
-        total += Rule::integrate(speed, 0.0L, 1.0L, maxHalvings, tolerance);
+        total += calc::integrate(speed, 0.0_x, 1.0_x, maxHalvings, tolerance);
     }
     return static_cast<double>(total);
 }
 
 double curvedEdgeLength(const calc::Outline &piece)
 {
-    long double total = 0;
+    calc::Extended total = 0;
     for (const calc::ContourRun &run : piece.contour)
         if (run.kind == calc::ContourRun::Kind::Curved)
             total += curveLength(smoothCurve(calc::runPoints(piece, run)));
@@ -173,7 +173,7 @@ double curvedEdgeLength(const calc::Outline &piece)
 
 double curvedEdgeLength(const std::vector<calc::Outline> &pieces)
 {
-    long double total = 0;
+    calc::Extended total = 0;
     for (const calc::Outline &piece : pieces)
         total += curvedEdgeLength(piece);
     return static_cast<double>(total);

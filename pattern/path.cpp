@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+using namespace calc::literals;
 
 namespace pattern {
 
@@ -48,12 +49,11 @@ namespace pattern {
 
 std::vector<Bezier> arcToCurves(Point from, Point to, double bulge)
 {
-    using Real = long double;
+    using Real = calc::Extended;
     const Real sweep = sweepOf(bulge);
-    const int parts
-        = std::max(1, int(std::ceil(std::fabs(sweep) / (std::numbers::pi_v<Real> / 8) - 1e-12L)));
+    const int parts = std::max(1, int(calc::ext::ceil(calc::ext::abs(sweep) / (calc::pi / 8) - 1e-12_x)));
     const Real part = sweep / parts;
-    const double partBulge = calc::store(std::tan(part / 4));
+    const double partBulge = calc::store(calc::ext::tan(part / 4));
     std::vector<Bezier> curves;
     Point start = from;
     for (int k = 1; k <= parts; ++k) {
@@ -61,12 +61,12 @@ std::vector<Bezier> arcToCurves(Point from, Point to, double bulge)
         // A cubic meets the arc over the angle a at its ends and its middle with handles
         // 4/3·tan(a/4)·r along the tangents, which leave the chord turned by ∓a/2.
         const Real cx = (Real)end.x - start.x, cy = (Real)end.y - start.y;
-        const Real chord = std::hypot(cx, cy);
+        const Real chord = calc::ext::hypot(cx, cy);
         if (chord == 0)
             continue;
-        const Real radius = chord / (2 * std::fabs(std::sin(part / 2)));
-        const Real handle = std::fabs((Real)4 / 3 * partBulge) * radius / chord;
-        const Real c = std::cos(part / 2), s = std::sin(part / 2);
+        const Real radius = chord / (2 * calc::ext::abs(calc::ext::sin(part / 2)));
+        const Real handle = calc::ext::abs((Real)4 / 3 * partBulge) * radius / chord;
+        const Real c = calc::ext::cos(part / 2), s = calc::ext::sin(part / 2);
         const Point p1 { calc::store(start.x + handle * (c * cx + s * cy)),
             calc::store(start.y + handle * (-s * cx + c * cy)) };
         const Point p2 { calc::store(end.x - handle * (c * cx - s * cy)),

@@ -5,7 +5,6 @@
 #include "report/numbertext.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace pattern {
 
@@ -98,7 +97,7 @@ std::vector<std::string> titleLines(const Pattern &p)
 
 double circleOf(double neutralDiameter)
 {
-    return static_cast<double>(std::numbers::pi_v<long double> * neutralDiameter);
+    return static_cast<double>(calc::pi * neutralDiameter);
 }
 
 StretchOut stretchOutOf(const std::vector<calc::Outline> &pieces, double neutralDiameter)

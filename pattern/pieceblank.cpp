@@ -13,7 +13,7 @@ namespace pattern {
 
 namespace {
 
-using Real = long double;
+using Real = calc::Extended;
 
 void addStraightRun(const calc::Outline &piece, const calc::ContourRun &run,
     const std::set<std::size_t> &divisions, const std::set<std::size_t> &corners, int &joints,
@@ -78,14 +78,14 @@ std::vector<calc::Point> contourPoints(const std::vector<BulgeVertex> &closed, d
         const BulgeVertex &from = closed[i];
         const calc::Point to = closed[(i + 1) % closed.size()].at;
         points.push_back(from.at);
-        const Real sweep = std::fabs(sweepOf(from.bulge));
+        const Real sweep = calc::ext::abs(sweepOf(from.bulge));
         if (sweep == 0)
             continue;
         // The arc over the angle a bulges r·(1 − cos(a/2)) beyond its chord.
-        const Real chord = std::hypot((Real)to.x - from.at.x, (Real)to.y - from.at.y);
-        const Real radius = chord / (2 * std::sin(sweep / 2));
-        const Real step = sag < radius ? 2 * std::acos(1 - sag / radius) : sweep;
-        const int steps = std::max(1, int(std::ceil(sweep / step)));
+        const Real chord = calc::ext::hypot((Real)to.x - from.at.x, (Real)to.y - from.at.y);
+        const Real radius = chord / (2 * calc::ext::sin(sweep / 2));
+        const Real step = sag < radius ? 2 * calc::ext::acos(1 - sag / radius) : sweep;
+        const int steps = std::max(1, int(calc::ext::ceil(sweep / step)));
         for (int k = 1; k < steps; ++k)
             points.push_back(pointOnArc(from.at, to, from.bulge, calc::store((Real)k / steps)));
     }
@@ -125,8 +125,8 @@ BlankLayout addAllowances(const calc::Development &d, const AllowanceWidths &wid
         blanks.push_back(std::move(blank));
         const calc::Extent extent = extentOf(blanks.back().cut);
         piece.extent = calc::Extent::around(piece.extent, extent);
-        bands += std::fabs((Real)enclosedArea(blanks.back().cut))
-            - std::fabs((Real)enclosedArea(verticesOf(edges)));
+        bands += calc::ext::abs((Real)enclosedArea(blanks.back().cut))
+            - calc::ext::abs((Real)enclosedArea(verticesOf(edges)));
         blankArea += ((Real)piece.extent.right - piece.extent.left)
             * ((Real)piece.extent.top - piece.extent.bottom);
     }

@@ -3,6 +3,8 @@
 #include "report/numbertext.h"
 #include "report/resulttexts.h"
 
+using namespace calc::literals;
+
 namespace report {
 
 std::string patternDimensionsTitle(const calc::DimensionTexts &t)
@@ -67,7 +69,7 @@ std::string whole(std::int64_t value)
 // Square metres to three decimals, as the reference text gives them.
 std::string squareMetres(double squareMillimetres)
 {
-    return numberText(squareMillimetres / 1000000.0L, 9, 3);
+    return numberText(squareMillimetres / 1000000.0_x, 9, 3);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ std::string joinLines(std::initializer_list<const char *> lines)
     return joined;
 }
 
-std::string wholeNumberText(long double value)
+std::string wholeNumberText(calc::Extended value)
 {
     std::string text = numberText(value, 15, 0);
     if (text.ends_with('.'))

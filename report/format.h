@@ -4,6 +4,8 @@
 // columns. The texts themselves are in the tables of windowtexts, commandtexts, filetexts and
 // resulttexts.
 
+#include "calc/extended.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -15,7 +17,7 @@ std::string joinLines(std::initializer_list<const char *> lines);
 
 // A whole number as numberText writes it to no decimals, without the point that rule leaves after the
 // units: "10", not "10.".
-std::string wholeNumberText(long double value);
+std::string wholeNumberText(calc::Extended value);
 
 // A cell of a text table `width` characters wide, the text on its left or right; a longer text keeps
 // a space after it or before it. Characters, not bytes, are counted: "рез" is three wide.

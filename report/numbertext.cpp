@@ -1,16 +1,19 @@
 #include "report/numbertext.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace report {
 
 namespace {
+
+using boost::multiprecision::cpp_int;
 
 constexpr int expansionDigits = 18;
 constexpr std::uint64_t lowest18 = 100'000'000'000'000'000; // 10^17, the least 18-digit significand
@@ -44,20 +47,6 @@ constexpr auto powers(std::uint64_t base)
 constexpr auto powersOf5 = powers(5);
 constexpr auto powersOf10 = powers(10); // 10^19 and beyond are never used
 
-// The extended magnitude as its 64-bit significand times 2^binaryExponent; false for zero and
-// subnormal values, which have no leading bit.
-bool split(long double magnitude, std::uint64_t &significand, int &binaryExponent)
-{
-    unsigned char bytes[sizeof magnitude];
-    std::memcpy(bytes, &magnitude, sizeof bytes);
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, bytes, sizeof significand);
-    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
-    const int biased = signAndExponent & 0x7fff;
-    binaryExponent = biased - 16383 - 63;
-    return biased != 0 && (significand >> 63) != 0;
-}
-
 // significand · 2^binaryExponent · 10^power rounded to an integer, to nearest and ties to even, when
 // 10^power = 5^power · 2^power leaves it exact in 128-bit integers and below 2^62; -1 otherwise.
 std::int64_t scaled(std::uint64_t significand, int binaryExponent, int power)
@@ -84,11 +73,11 @@ int decimalExponentOfPowerOf2(int n)
 // The 18 significant digits of the magnitude, rounded to nearest with ties to even, from the exact
 // value: integer arithmetic on its significand wherever 10^(17 − decimal exponent) fits (about 1e-10
 // to 1e18); false elsewhere.
-bool expandExactly(long double magnitude, Expansion &expansion)
+bool expandExactly(calc::Extended magnitude, Expansion &expansion)
 {
     std::uint64_t significand = 0;
     int binaryExponent = 0;
-    if (!split(magnitude, significand, binaryExponent))
+    if (!calc::splitExtended(magnitude, significand, binaryExponent))
         return false;
     // The magnitude lies in [2^(b + 63), 2^(b + 64)): its decimal exponent is this or one more.
     int decimalExponent = decimalExponentOfPowerOf2(binaryExponent + 63);
@@ -101,21 +90,40 @@ bool expandExactly(long double magnitude, Expansion &expansion)
     return true;
 }
 
-// The 18 significant digits of the magnitude, rounded to nearest. Outside the exact integer range,
-// glibc's printf, which converts the extended value exactly before it rounds: the digits are those of
-// the value itself and not of an intermediate double.
-Expansion expand(long double magnitude)
+// significand · 2^binaryExponent · 10^power rounded to an integer, to nearest and ties to even, in
+// integers as wide as it takes.
+cpp_int scaledWide(std::uint64_t significand, int binaryExponent, int power)
+{
+    cpp_int numerator = significand, denominator = 1;
+    (power >= 0 ? numerator : denominator) *= boost::multiprecision::pow(cpp_int(10), std::abs(power));
+    if (binaryExponent >= 0)
+        numerator <<= binaryExponent;
+    else
+        denominator <<= -binaryExponent;
+    cpp_int whole, rest;
+    divide_qr(numerator, denominator, whole, rest);
+    rest <<= 1;
+    if (rest > denominator || (rest == denominator && bit_test(whole, 0)))
+        ++whole;
+    return whole;
+}
+
+// The 18 significant digits of the magnitude, rounded to nearest with ties to even from its exact
+// value: in 128-bit integers where they reach, in wider ones elsewhere (beyond about 1e-10 to 1e18).
+Expansion expand(calc::Extended magnitude)
 {
     Expansion expansion;
     if (expandExactly(magnitude, expansion))
         return expansion;
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", expansionDigits - 1, magnitude); // d.ddd…e±x
-    expansion.significand = buffer[0] - '0';
-    for (int i = 0; i < expansionDigits - 1; ++i)
-        expansion.significand = expansion.significand * 10 + (buffer[2 + i] - '0');
-    expansion.exponent = std::atoi(buffer + expansionDigits + 2) + 1;
-    return expansion;
+    std::uint64_t significand = 0;
+    int binaryExponent = 0;
+    if (!calc::splitExtended(magnitude, significand, binaryExponent))
+        return expansion; // zero
+    int decimalExponent = decimalExponentOfPowerOf2(binaryExponent + 63);
+    cpp_int digits = scaledWide(significand, binaryExponent, expansionDigits - 1 - decimalExponent);
+    if (digits >= 10 * lowest18)
+        digits = scaledWide(significand, binaryExponent, expansionDigits - 1 - ++decimalExponent);
+    return { static_cast<std::uint64_t>(digits), decimalExponent + 1 };
 }
 
 // The kept digits of a number: `digits` holds `count` digits; a position past them is a zero.
@@ -206,18 +214,18 @@ void appendScientific(std::string &text, const KeptDigits &number, int decimals)
 
 } // namespace
 
-void appendNumberText(std::string &text, long double value, int precision, int decimals)
+void appendNumberText(std::string &text, calc::Extended value, int precision, int decimals)
 {
-    if (std::isnan(value)) {
+    if (calc::ext::isnan(value)) {
         text += "NAN";
         return;
     }
-    if (std::isinf(value)) {
+    if (calc::ext::isinf(value)) {
         text += value < 0 ? "-INF" : "INF";
         return;
     }
 
-    const Expansion full = expand(std::fabs(value));
+    const Expansion full = expand(calc::ext::abs(value));
     KeptDigits number;
     if (full.exponent + decimals >= 0 && full.significand != 0)
         number = roundToDigits(full, std::min({ full.exponent + decimals, precision, expansionDigits }));
@@ -225,7 +233,7 @@ void appendNumberText(std::string &text, long double value, int precision, int d
         appendZero(text, decimals);
         return;
     }
-    if (std::signbit(value))
+    if (calc::ext::signbit(value))
         text += '-';
     if (number.exponent <= precision)
         appendFixed(text, number, decimals);
@@ -233,7 +241,7 @@ void appendNumberText(std::string &text, long double value, int precision, int d
         appendScientific(text, number, decimals);
 }
 
-std::string numberText(long double value, int precision, int decimals)
+std::string numberText(calc::Extended value, int precision, int decimals)
 {
     std::string text;
     appendNumberText(text, value, precision, decimals);

@@ -6,13 +6,15 @@
 #include <string_view>
 #include <utility>
 
+using namespace calc::literals;
+
 namespace report {
 
 namespace {
 
 constexpr int precision = 9;
 
-std::string text(long double value, int decimals)
+std::string text(calc::Extended value, int decimals)
 {
     return numberText(value, precision, decimals);
 }
@@ -20,7 +22,7 @@ std::string text(long double value, int decimals)
 // A number of the reference text with its decimals.
 struct Number
 {
-    long double value;
+    calc::Extended value;
     int decimals;
 };
 
@@ -54,10 +56,10 @@ TextWriter &operator<<(TextWriter &writer, const calc::Masses &masses)
 // Lines 4 to 9: the areas and masses of the blank and of the development.
 TextWriter &operator<<(TextWriter &w, const calc::Areas &r)
 {
-    w << "Заготовка: площадь " << Number { r.blankArea / 1000000.0L, 3 } << " кв. м;\r";
+    w << "Заготовка: площадь " << Number { r.blankArea / 1000000.0_x, 3 } << " кв. м;\r";
     w << r.blankMass << "\r";
     w << "медная - " << Number { r.blankMass[2], 3 } << ".\r";
-    w << "Развертка: площадь " << Number { r.developmentArea / 1000000.0L, 3 } << " кв. м;\r";
+    w << "Развертка: площадь " << Number { r.developmentArea / 1000000.0_x, 3 } << " кв. м;\r";
     w << r.developmentMass << "\r";
     return w << "медная - " << Number { r.developmentMass[2], 3 } << ".";
 }
@@ -70,7 +72,7 @@ std::string referenceText(const calc::DimensionSet &set, const calc::PointSet &p
       << "; L3= " << Number { p.Lg[3], 2 } << ";\r";
     w << "L4= " << Number { p.Lg[4], 2 } << "; L5= " << Number { p.Lg[5], 2 }
       << "; 1_2= " << Number { p.Hord, 2 } << ";\r";
-    w << "0_A=BC= " << Number { set.L2 / 2.0L, 2 } << "; AB= " << Number { set.L1, 2 } << ";\r";
+    w << "0_A=BC= " << Number { set.L2 / 2.0_x, 2 } << "; AB= " << Number { set.L1, 2 } << ";\r";
     w << r;
     return w.take();
 }
@@ -110,7 +112,7 @@ std::vector<ReportValue> lengthValues(const calc::Calculation &c)
         { "L4", { p.Lg[4], 2 } },
         { "L5", { p.Lg[5], 2 } },
         { "1_2", { p.Hord, 2 } },
-        { "0_A", { c.dimensions.L2 / 2.0L, 2 } },
+        { "0_A", { c.dimensions.L2 / 2.0_x, 2 } },
         { "AB", { c.dimensions.L1, 2 } },
     };
     return valueTexts(values);
@@ -119,11 +121,11 @@ std::vector<ReportValue> lengthValues(const calc::Calculation &c)
 std::vector<ReportValue> areaValues(const calc::Areas &r)
 {
     const std::pair<const char *, Number> values[] = {
-        { "blankArea_m2", { r.blankArea / 1000000.0L, 3 } },
+        { "blankArea_m2", { r.blankArea / 1000000.0_x, 3 } },
         { "blankSteel_kg", { r.blankMass[0], 3 } },
         { "blankAluminium_kg", { r.blankMass[1], 3 } },
         { "blankCopper_kg", { r.blankMass[2], 3 } },
-        { "developmentArea_m2", { r.developmentArea / 1000000.0L, 3 } },
+        { "developmentArea_m2", { r.developmentArea / 1000000.0_x, 3 } },
         { "developmentSteel_kg", { r.developmentMass[0], 3 } },
         { "developmentAluminium_kg", { r.developmentMass[1], 3 } },
         { "developmentCopper_kg", { r.developmentMass[2], 3 } },

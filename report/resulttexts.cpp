@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace calc::literals;
+
 namespace report {
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 // The reach of the files, for the messages that refuse a pattern beyond it: "10 км (10000000 мм)".
 std::string reachText(double limit)
 {
-    return wholeNumberText(limit / 1e6L) + " км (" + wholeNumberText(limit) + " мм)";
+    return wholeNumberText(limit / 1e6_x) + " км (" + wholeNumberText(limit) + " мм)";
 }
 
 const char *seamText(calc::Seam seam)
@@ -181,7 +183,7 @@ std::string stretchOutLine(double curvedEdge, double circle)
 {
     return "Проверка развертки: кромка круга на развертке " + numberText(curvedEdge, 9, 2)
         + " мм, π·Dn = " + numberText(circle, 9, 2) + " мм, разница "
-        + numberText(static_cast<long double>(curvedEdge) - circle, 9, 2) + " мм";
+        + numberText(calc::Extended(curvedEdge) - circle, 9, 2) + " мм";
 }
 
 std::string failureReason(int error)
