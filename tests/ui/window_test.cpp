@@ -356,20 +356,26 @@ void WindowTest::helpAndAbout_data()
     QTest::addColumn<bool>("calculated");
     QTest::addColumn<bool>("help");
     QTest::addColumn<Qt::Key>("closingKey");
+    QTest::addColumn<bool>("byF1"); // the help asked for by F1 where the focus is, not by a double click
 
-    QTest::newRow("About in the input state, closed by Enter") << false << false << Qt::Key_Return;
-    QTest::newRow("About in the calculated state, closed by Esc") << true << false << Qt::Key_Escape;
-    QTest::newRow("help in the input state, closed by Esc") << false << true << Qt::Key_Escape;
-    QTest::newRow("help in the calculated state, closed by Enter") << true << true << Qt::Key_Return;
+    QTest::newRow("About in the input state, closed by Enter") << false << false << Qt::Key_Return << false;
+    QTest::newRow("About in the calculated state, closed by Esc")
+        << true << false << Qt::Key_Escape << false;
+    QTest::newRow("help in the input state, closed by Esc") << false << true << Qt::Key_Escape << false;
+    QTest::newRow("help in the calculated state, closed by Enter")
+        << true << true << Qt::Key_Return << false;
+    QTest::newRow("help by F1 in an edit box") << false << true << Qt::Key_Return << true;
+    QTest::newRow("help by F1 in the calculated state") << true << true << Qt::Key_Escape << true;
 }
 
 // Help and About each show their fixed text in the simple message box, in either state, and change
-// nothing in the window.
+// nothing in the window; F1 opens the help wherever the focus is.
 void WindowTest::helpAndAbout()
 {
     QFETCH(bool, calculated);
     QFETCH(bool, help);
     QFETCH(Qt::Key, closingKey);
+    QFETCH(bool, byF1);
 
     if (calculated)
         QVERIFY(calculate(form()).isEmpty());
@@ -386,7 +392,10 @@ void WindowTest::helpAndAbout()
     const QList<ShownBox> boxes = answerBoxes(
         &form(),
         [&] {
-            if (help)
+            if (byF1)
+                QTest::keyClick(
+                    QApplication::focusWidget() ? QApplication::focusWidget() : &form(), Qt::Key_F1);
+            else if (help)
                 QTest::mouseDClick(form().ImagePerexod, Qt::LeftButton, {}, QPoint(300, 150));
             else
                 QTest::mouseClick(form().ButtonAboutProgram, Qt::LeftButton);
