@@ -4,6 +4,8 @@
 #include "report/commandtexts.h"
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 #include <sys/stat.h>
 
@@ -24,11 +26,22 @@ std::optional<std::string> outDirProblem(const std::string &folder)
     struct stat status
     {
     };
+    // A folder that is not there yet is made once the batch starts (makeOutDir).
     if (::stat(folder.c_str(), &status) != 0)
-        return report::outDirFailure(visibleText(folder), errno);
+        return errno == ENOENT ? std::nullopt
+                               : std::optional(report::outDirFailure(visibleText(folder), errno));
     if (!S_ISDIR(status.st_mode))
         return report::outDirFailure(visibleText(folder), ENOTDIR);
     return std::nullopt;
+}
+
+std::optional<std::string> makeOutDir(const std::string &folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return report::outDirFailure(visibleText(folder), error.value());
+    return outDirProblem(folder);
 }
 
 } // namespace cli

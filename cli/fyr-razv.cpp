@@ -5,6 +5,7 @@
 // from a CSV file at once.
 
 #include "cli/batch.h"
+#include "cli/files.h"
 #include "cli/options.h"
 #include "cli/transition.h"
 #include "export/script.h"
@@ -246,6 +247,12 @@ int runBatchOf(const Options &options)
         std::cerr << report::batchOutputIsInput(*options.batch == "-" ? "" : visibleText(*options.batch))
                   << '\n';
         return UsageError;
+    }
+    if (options.outDir) {
+        if (const std::optional<std::string> problem = makeOutDir(*options.outDir)) {
+            std::cerr << "fyr-razv: " << *problem << '\n';
+            return UsageError;
+        }
     }
     // A file over the size limit fails its write with a message for its row instead of ending the run.
     ::signal(SIGXFSZ, SIG_IGN);

@@ -204,8 +204,8 @@ void declare(CLI::App &app, calc::DimensionTexts &texts, bool &json, bool &scrip
     app.add_option("--batch", typed.batch,
            "CSV rows S,Dv,H,L1,L2[,name] from a file or - for stdin; one result row each on stdout")
         ->type_name("FILE");
-    app.add_option(
-           "--out-dir", typed.outDir, "with --batch: write the files asked for of each row into this folder")
+    app.add_option("--out-dir", typed.outDir,
+           "with --batch: write the files asked for of each row into this folder, made if missing")
         ->type_name("DIR");
     app.set_version_flag("--version", "fyr-razv " FYR_VERSION);
     app.footer(

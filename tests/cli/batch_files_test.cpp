@@ -47,6 +47,7 @@ private slots:
     void fileSizeLimitFailsTheRowsOnly();
     void outDirThatTakesNoFiles_data();
     void outDirThatTakesNoFiles();
+    void outDirMade();
     void progressCountsRowsOnly();
     void restoreValueNotANumber();
     void namesOfOneFileElsewhere_data();
@@ -213,7 +214,8 @@ void BatchFilesTest::outDirThatTakesNoFiles_data()
     // A file was told as "папка не найдена", once for every row.
     QTest::newRow("a file") << "system.csv"
                             << QStringLiteral("Папка для файлов \"system.csv\": это не папка.");
-    QTest::newRow("missing") << "out" << QStringLiteral("Папка для файлов \"out\": папка не найдена.");
+    QTest::newRow("under a file") << "system.csv/out"
+                                  << QStringLiteral("Папка для файлов \"system.csv/out\": это не папка.");
     // The empty value wrote into the current folder without a word.
     QTest::newRow("empty") << "" << QStringLiteral("--out-dir needs a folder");
 }
@@ -229,6 +231,16 @@ void BatchFilesTest::outDirThatTakesNoFiles()
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.err.startsWith("fyr-razv: " + message), qPrintable(run.err));
     QCOMPARE(testfiles::entriesOf(folder.path()), QStringList { "system.csv" });
+}
+
+// A folder that is not there yet is made, with the folders on its way, and takes the rows' files.
+void BatchFilesTest::outDirMade()
+{
+    QTemporaryDir folder;
+    putFile(folder.filePath("system.csv"), "1,200,290,300,400,a\n");
+    const Run run = runTool({ "--batch", "system.csv", "--out-dir=out/deep", "--csv=each" }, folder.path());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(testfiles::entriesOf(folder.filePath("out/deep")), QStringList { "a.csv" });
 }
 
 // The progress line counted the header among the rows: "78592 из 100001", then "100000 из 100000".
