@@ -66,6 +66,28 @@ inline const Extended pi = 0xc.90fdaa22168c235p-2_x;
 // < 2^64); false for zero, for a value that is not finite and for a subnormal value.
 bool splitExtended(Extended magnitude, std::uint64_t &significand, int &exponent);
 
+// The elementary functions computed by one algorithm in the extended type, the same bits on every
+// target: each within half a unit in the last place and more (the result of a wider computation rounded
+// once; where that rounding is too close to call it is redone wider still). log is x87's: ln 2 rounded
+// to the extended type times log2 x, rounded once (within an ulp of ln x; equal to glibc's logl but
+// where its instruction rounds otherwise). About a microsecond a call: a fast path in the extended type
+// is still to come before they replace the C library's on x86-64 too.
+namespace portable {
+
+Extended sin(Extended x);
+Extended cos(Extended x);
+Extended tan(Extended x);
+Extended atan(Extended x);
+Extended atan2(Extended y, Extended x);
+Extended asin(Extended x);
+Extended acos(Extended x);
+Extended log(Extended x);
+Extended hypot(Extended x, Extended y);
+Extended fmod(Extended x, Extended y);
+Extended remainder(Extended x, Extended y);
+
+} // namespace portable
+
 namespace ext {
 
 #if FYR_HARDWARE_EXTENDED
@@ -146,44 +168,66 @@ inline Extended ldexp(const Extended &x, int exponent)
 
 // The elementary functions of the calculation. Where the extended type is x87's they are the C library's,
 // as fast as the processor allows (FYR_PORTABLE_FUNCTIONS makes them portable's there too); elsewhere
-// portable's, below.
-Extended sin(Extended x);
-Extended cos(Extended x);
-Extended tan(Extended x);
-Extended atan(Extended x);
-Extended atan2(Extended y, Extended x);
-Extended asin(Extended x);
-Extended acos(Extended x);
-Extended log(Extended x);
-Extended hypot(Extended x, Extended y);
-
-// x − n·y, n the quotient x/y truncated (fmod) or rounded to nearest, ties to even (remainder): exact,
-// as the remainder of two floats always is.
-Extended fmod(Extended x, Extended y);
-Extended remainder(Extended x, Extended y);
+// portable's.
+#if FYR_HARDWARE_EXTENDED && !defined(FYR_PORTABLE_FUNCTIONS)
+inline Extended sin(Extended x)
+{
+    return std::sin(x);
+}
+inline Extended cos(Extended x)
+{
+    return std::cos(x);
+}
+inline Extended tan(Extended x)
+{
+    return std::tan(x);
+}
+inline Extended atan(Extended x)
+{
+    return std::atan(x);
+}
+inline Extended atan2(Extended y, Extended x)
+{
+    return std::atan2(y, x);
+}
+inline Extended asin(Extended x)
+{
+    return std::asin(x);
+}
+inline Extended acos(Extended x)
+{
+    return std::acos(x);
+}
+inline Extended log(Extended x)
+{
+    return std::log(x);
+}
+inline Extended hypot(Extended x, Extended y)
+{
+    return std::hypot(x, y);
+}
+inline Extended fmod(Extended x, Extended y)
+{
+    return std::fmod(x, y);
+}
+inline Extended remainder(Extended x, Extended y)
+{
+    return std::remainder(x, y);
+}
+#else
+using portable::acos;
+using portable::asin;
+using portable::atan;
+using portable::atan2;
+using portable::cos;
+using portable::fmod;
+using portable::hypot;
+using portable::log;
+using portable::remainder;
+using portable::sin;
+using portable::tan;
+#endif
 
 } // namespace ext
-
-// The elementary functions computed by one algorithm in the extended type, the same bits on every
-// target: each within half a unit in the last place and more (the result of a wider computation rounded
-// once; where that rounding is too close to call it is redone wider still). log is x87's: ln 2 rounded
-// to the extended type times log2 x, rounded once (within an ulp of ln x; equal to glibc's logl but
-// where its instruction rounds otherwise). About a microsecond a call: a fast path in the extended type
-// is still to come before they replace the C library's on x86-64 too.
-namespace portable {
-
-Extended sin(Extended x);
-Extended cos(Extended x);
-Extended tan(Extended x);
-Extended atan(Extended x);
-Extended atan2(Extended y, Extended x);
-Extended asin(Extended x);
-Extended acos(Extended x);
-Extended log(Extended x);
-Extended hypot(Extended x, Extended y);
-Extended fmod(Extended x, Extended y);
-Extended remainder(Extended x, Extended y);
-
-} // namespace portable
 
 } // namespace calc
