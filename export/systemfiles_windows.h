@@ -1,0 +1,12 @@
+#pragma once
+
+// What the Windows sources of the file layer share: the system's error codes told as the errno codes
+// the messages word (report/failures.h).
+
+namespace export_ {
+
+// The errno code of a Windows error (GetLastError()): a missing file ENOENT, a refused one EACCES, a
+// full disk ENOSPC, and so on; EIO for an error of no such kind.
+int errnoOf(unsigned long windowsError);
+
+} // namespace export_
