@@ -6,6 +6,7 @@
 #include "report/commandtexts.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <io.h>
 #include <windows.h>
@@ -14,13 +15,19 @@ namespace cli {
 
 namespace {
 
+// By the file's id, which the system gives for a handle of any access: a redirected standard output
+// is opened for writing alone, which GetFileInformationByHandle refuses. The 128 bits of the id, which
+// NTFS fills in its low half, are folded into the 64 of the pair.
 std::optional<FileIdentity> identityOfHandle(HANDLE handle)
 {
-    BY_HANDLE_FILE_INFORMATION information {};
-    if (GetFileInformationByHandle(handle, &information) == 0)
+    FILE_ID_INFO information {};
+    if (GetFileInformationByHandleEx(handle, FileIdInfo, &information, sizeof information) == 0)
         return std::nullopt;
-    return FileIdentity(information.dwVolumeSerialNumber,
-        (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow);
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    std::memcpy(&low, information.FileId.Identifier, sizeof low);
+    std::memcpy(&high, information.FileId.Identifier + sizeof low, sizeof high);
+    return FileIdentity(information.VolumeSerialNumber, low ^ high);
 }
 
 } // namespace

@@ -28,6 +28,10 @@ FOLDER = "развёртки заказ 7"
 DXF = "переход 400×300.dxf"
 TARGET = FOLDER + "/" + DXF
 OLD = b"the earlier content\n"
+# A temporary of a writer killed before its rename: a process id no system gives, on Linux above the
+# largest pid, on Windows no multiple of 4.
+STALE = "." + DXF + ".fyr-2147483643-k3x9a0q7.tmp"
+EXISTING = ("writable", "read-only")  # the states in which the target is there before the run
 BATCH = "ряды.csv"
 ROWS = "S,Dv,H,L1,L2,name\n1,400,300,500,600,переход 400×300\n0.5,200,290,300,400,второй\n"
 
@@ -37,6 +41,7 @@ CASES = [
     ("Cyrillic folder and file, made", ["--dxf=" + TARGET], None, 0, [DXF]),
     ("existing file replaced", ["--dxf=" + TARGET], "writable", 0, [DXF]),
     ("read-only file kept", ["--dxf=" + TARGET], "read-only", 3, []),
+    ("stale temporary removed", ["--dxf=" + TARGET], "stale temporary", 0, [DXF]),
     ("folder missing", ["--dxf=нет такой папки/" + DXF], None, 3, []),
     ("one file named twice", ["--dxf=" + TARGET, "--svg=" + FOLDER + "/./" + DXF], None, 64, []),
     ("batch into a Cyrillic folder", ["--batch", BATCH, "--out-dir", FOLDER, "--dxf=each", "--csv=each"], "writable", 0,
@@ -64,6 +69,10 @@ def prepare(folder, state):
     with open(os.path.join(folder, BATCH), "w", encoding="utf-8") as f:
         f.write(ROWS)
     if state is None:
+        return
+    if state == "stale temporary":
+        with open(os.path.join(folder, FOLDER, STALE), "wb") as f:
+            f.write(b"half a pattern")
         return
     target = os.path.join(folder, TARGET)
     with open(target, "wb") as f:
@@ -122,10 +131,10 @@ def check(name, arguments, state, status, written):
                 failures.append(f"{file} not written")
             elif not sameFile(contentOf(os.path.join(folder, file)), contentOf(os.path.join(linux, FOLDER, file))):
                 failures.append(f"{file} differs from the Linux build's")
-        if state is not None and DXF not in written and contentOf(os.path.join(windows, TARGET)) != OLD:
+        if state in EXISTING and DXF not in written and contentOf(os.path.join(windows, TARGET)) != OLD:
             failures.append(f"{TARGET} changed though it was to be kept")
         left = sorted(os.listdir(folder))
-        if left != sorted(set(written) | ({DXF} if state else set())):
+        if left != sorted(set(written) | ({DXF} if state in EXISTING else set())):
             failures.append(f"the folder holds {left}")
         for path in (windows, linux):
             if os.path.exists(os.path.join(path, TARGET)):
