@@ -11,8 +11,9 @@ runs the Windows build in a folder of its own and checks its status, then its st
 standard error and the files it writes byte for byte against the Linux build's run on the same arguments
 in a folder of the same content: a file written anew, an existing one replaced, a read-only one kept,
 and nothing else left in the folder. A number in a file may differ in its last digits, where the C
-library's elementary functions of the two systems round differently; the text of the results does not. The MinGW run-time DLLs are taken from the cross compiler's
-folders where they are not beside the program.
+library's elementary functions of the two systems round differently; the text of the results does not.
+The MinGW run-time DLLs are taken from the cross compiler's folders where they are not beside the
+program.
 """
 
 import glob
@@ -44,12 +45,12 @@ CASES = [
     ("stale temporary removed", ["--dxf=" + TARGET], "stale temporary", 0, [DXF]),
     ("folder missing", ["--dxf=нет такой папки/" + DXF], None, 3, []),
     ("one file named twice", ["--dxf=" + TARGET, "--svg=" + FOLDER + "/./" + DXF], None, 64, []),
-    ("batch into a Cyrillic folder", ["--batch", BATCH, "--out-dir", FOLDER, "--dxf=each", "--csv=each"], "writable", 0,
-     [DXF, "переход 400×300.csv", "второй.dxf", "второй.csv"]),
-    ("text of another transition", ["--S", "1.5", "--Dv", "315", "--H", "250", "--L1", "355.5", "--L2", "600"],
-     None, 0, []),
-    ("JSON, general construction", ["--json", "--pieces", "2", "--offset-x", "40", "--divisions", "24"], None, 0,
-     []),
+    ("batch into a Cyrillic folder", ["--batch", BATCH, "--out-dir", FOLDER, "--dxf=each", "--csv=each"],
+     "writable", 0, [DXF, "переход 400×300.csv", "второй.dxf", "второй.csv"]),
+    ("text of another transition",
+     ["--S", "1.5", "--Dv", "315", "--H", "250", "--L1", "355.5", "--L2", "600"], None, 0, []),
+    ("JSON, general construction",
+     ["--json", "--pieces", "2", "--offset-x", "40", "--divisions", "24"], None, 0, []),
     ("dimension rejected", ["--Dv", "0"], None, 1, []),
     ("option without its value", ["--dxf"], None, 64, []),
 ]
@@ -129,7 +130,8 @@ def check(name, arguments, state, status, written):
         for file in written:
             if not os.path.isfile(os.path.join(folder, file)):
                 failures.append(f"{file} not written")
-            elif not sameFile(contentOf(os.path.join(folder, file)), contentOf(os.path.join(linux, FOLDER, file))):
+            elif not sameFile(contentOf(os.path.join(folder, file)),
+                              contentOf(os.path.join(linux, FOLDER, file))):
                 failures.append(f"{file} differs from the Linux build's")
         if state in EXISTING and DXF not in written and contentOf(os.path.join(windows, TARGET)) != OLD:
             failures.append(f"{TARGET} changed though it was to be kept")
