@@ -14,7 +14,8 @@ namespace {
 Extended angleRate(const Cone &cone, Extended a)
 {
     const Extended r = cone.radius;
-    const Extended s = ext::sin(a), c = ext::cos(a);
+    Extended s, c;
+    ext::sinCosQuick(a, s, c);
     // The ruling from the apex to the circle's point, and the circle's tangent there.
     const Extended ux = r * s - cone.dx, uy = -r * c - cone.dy, uz = -Extended(cone.dz);
     const Extended vx = r * c, vy = r * s;

@@ -590,6 +590,54 @@ Extended hypot(Extended x, Extended y)
     });
 }
 
+void sinCosQuick(Extended x, Extended &sine, Extended &cosine)
+{
+    if (!ext::isfinite(x)) {
+        sine = cosine = notANumber();
+        return;
+    }
+    // π/2 in three parts: the first two of 40 bits, so that n times either is exact for |n| < 2^24, and
+    // the rest to 64 bits. Beyond 2^24 quarter turns the angle is no angle the construction takes; it
+    // is reduced all the same, less closely.
+    static const Extended part1 = 0xc90fdaa221p-39_x, part2 = 0xd18469898cp-80_x,
+                          part3 = 0xc51701b839a25205p-144_x;
+    static const Extended twoOverPi = 0xa.2f9836e4e441529p-4_x;
+    const Extended n = ext::floor(x * twoOverPi + 0.5_x);
+    const Extended r = ((x - n * part1) - n * part2) - n * part3;
+    // 1/k!, k = 0 … 23, each from the one before by one rounded division: the same on every target.
+    static const std::array<Extended, 24> inverseFactorial = [] {
+        std::array<Extended, 24> f;
+        f[0] = 1;
+        for (unsigned k = 1; k < f.size(); ++k)
+            f[k] = f[k - 1] / Extended(k);
+        return f;
+    }();
+    // The series of sin r / r and cos r in r², to r^22, for |r| ≤ π/4: the first term left out below
+    // 2^-66.
+    const Extended r2 = r * r;
+    Extended s = inverseFactorial[21], c = inverseFactorial[22];
+    for (int k = 19; k >= 3; k -= 2) {
+        s = inverseFactorial[k] - r2 * s;
+        c = inverseFactorial[k + 1] - r2 * c;
+    }
+    s = r - r * r2 * s;
+    c = 1 - r2 / 2 + r2 * r2 * c;
+    const Extended four = n - 4 * ext::floor(n / 4);
+    switch (int(four)) {
+    case 0:
+        sine = s, cosine = c;
+        break;
+    case 1:
+        sine = c, cosine = -s;
+        break;
+    case 2:
+        sine = -s, cosine = -c;
+        break;
+    default:
+        sine = -c, cosine = s;
+    }
+}
+
 Extended fmod(Extended x, Extended y)
 {
     return remainderOf(x, y, false);

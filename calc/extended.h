@@ -70,8 +70,7 @@ bool splitExtended(Extended magnitude, std::uint64_t &significand, int &exponent
 // target: each within half a unit in the last place and more (the result of a wider computation rounded
 // once; where that rounding is too close to call it is redone wider still). log is x87's: ln 2 rounded
 // to the extended type times log2 x, rounded once (within an ulp of ln x; equal to glibc's logl but
-// where its instruction rounds otherwise). About a microsecond a call: a fast path in the extended type
-// is still to come before they replace the C library's on x86-64 too.
+// where its instruction rounds otherwise). About a microsecond a call.
 namespace portable {
 
 Extended sin(Extended x);
@@ -85,6 +84,12 @@ Extended log(Extended x);
 Extended hypot(Extended x, Extended y);
 Extended fmod(Extended x, Extended y);
 Extended remainder(Extended x, Extended y);
+
+// sin x and cos x in the extended type alone, for an integrand evaluated thousands of times, where a
+// last bit changes nothing that is stored: within a few units in the last place rather than rounded
+// once, a series with no wider float, some tens of times faster than sin and cos. The same bits on
+// every target all the same.
+void sinCosQuick(Extended x, Extended &sine, Extended &cosine);
 
 } // namespace portable
 
@@ -166,55 +171,8 @@ inline Extended ldexp(const Extended &x, int exponent)
 }
 #endif
 
-// The elementary functions of the calculation. Where the extended type is x87's they are the C library's,
-// as fast as the processor allows (FYR_PORTABLE_FUNCTIONS makes them portable's there too); elsewhere
-// portable's.
-#if FYR_HARDWARE_EXTENDED && !defined(FYR_PORTABLE_FUNCTIONS)
-inline Extended sin(Extended x)
-{
-    return std::sin(x);
-}
-inline Extended cos(Extended x)
-{
-    return std::cos(x);
-}
-inline Extended tan(Extended x)
-{
-    return std::tan(x);
-}
-inline Extended atan(Extended x)
-{
-    return std::atan(x);
-}
-inline Extended atan2(Extended y, Extended x)
-{
-    return std::atan2(y, x);
-}
-inline Extended asin(Extended x)
-{
-    return std::asin(x);
-}
-inline Extended acos(Extended x)
-{
-    return std::acos(x);
-}
-inline Extended log(Extended x)
-{
-    return std::log(x);
-}
-inline Extended hypot(Extended x, Extended y)
-{
-    return std::hypot(x, y);
-}
-inline Extended fmod(Extended x, Extended y)
-{
-    return std::fmod(x, y);
-}
-inline Extended remainder(Extended x, Extended y)
-{
-    return std::remainder(x, y);
-}
-#else
+// The elementary functions of the calculation: portable's on every target, x86-64 included, so that
+// every target computes the same bits.
 using portable::acos;
 using portable::asin;
 using portable::atan;
@@ -225,8 +183,8 @@ using portable::hypot;
 using portable::log;
 using portable::remainder;
 using portable::sin;
+using portable::sinCosQuick;
 using portable::tan;
-#endif
 
 } // namespace ext
 

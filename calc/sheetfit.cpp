@@ -104,7 +104,7 @@ SheetFit sheetFit(const std::vector<Point> &points, double width, double height)
         return ext::abs(a) < ext::abs(b) || (ext::abs(a) == ext::abs(b) && a > b);
     });
 
-    for (const Extended turn : turns) {
+    for (const Extended &turn : turns) {
         const Size size = sizeAt(hull, turn);
         if (within(size))
             return { true, store(turn * 180 / pi), store(size.width), store(size.height) };

@@ -17,7 +17,7 @@ std::string numberText(double value, char separator)
 {
     std::string text = report::numberText(value, precision, decimals);
     if (separator == ';')
-        std::ranges::replace(text, '.', ',');
+        std::replace(text.begin(), text.end(), '.', ',');
     return text;
 }
 

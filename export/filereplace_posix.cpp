@@ -189,7 +189,7 @@ bool inGroup(gid_t group)
     std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
     const int listed = groups.empty() ? 0 : ::getgroups(static_cast<int>(groups.size()), groups.data());
     groups.resize(static_cast<std::size_t>(std::max(listed, 0)));
-    return std::ranges::find(groups, group) != groups.end();
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
 // A file the user could not open for writing is kept, though its folder would let it be replaced: its

@@ -29,8 +29,8 @@ std::string wholeNumberText(calc::Extended value)
 
 std::string padded(const std::string &text, std::size_t width, Align align)
 {
-    const auto characters = std::size_t(
-        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const auto characters = std::size_t(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     const std::string spaces(characters < width ? width - characters : 1, ' ');
     return align == Align::Right ? spaces + text : text + spaces;
 }

@@ -1,16 +1,20 @@
 #!/usr/bin/python3
-"""Runs two fyr-razv programs over one table of cases and compares what they print, their exit
-status and every file they write, byte for byte (a PDF without its creation date).
+"""Runs fyr-razv of this machine and of other builds over one table of cases and compares what
+they print, their exit status and every file they write, byte for byte.
 
-    compare_builds.py FIRST SECOND
+    parity.py REFERENCE NAME=COMMAND...
 
-The table covers the window's construction, the general construction up to 96 divisions, --exact,
-1, 2 and 4 pieces, allowances and offsets: every path the extended arithmetic takes. Two builds that
-compute in different extended types (the processor's and the software one) must agree on all of it.
-Exit status 0 when they agree, 1 otherwise with each difference named, 77 (a skipped test) when
-the second program is not given or not built.
+COMMAND is the other build's program, under its emulator where it needs one, its words joined by "|":
+"aarch64=qemu-aarch64|-L|/usr/aarch64-linux-gnu|build-aarch64/cli/fyr-razv". The table
+covers the window's construction with the near-boundary cases of its neutral layer, the general
+construction up to 96 divisions, --exact, 1, 2 and 4 pieces, allowances and offsets: every path the
+extended arithmetic takes. Builds for different targets (x87's extended type and the software one,
+Windows, ARM, WebAssembly) must agree on all of it; SOURCE_DATE_EPOCH dates the PDFs alike. Exit status
+0 when every build agrees with the reference, 1 otherwise with each difference named, 77 (a skipped
+test) when no other build is given, 2 when one given is not there.
 """
 
+import concurrent.futures
 import os
 import re
 import subprocess
@@ -30,6 +34,14 @@ CASES = {
     "window-decimal-texts": ["--S", "0.7", "--Dv", "333.3", "--H", "123.45", "--L1", "345.6",
                              "--L2", "789.01"],
     "window-rejected": ["--S", "0.5", "--Dv", "200", "--H", "290", "--L1", "300", "--L2", "100"],
+    # The neutral layer's formula turns on q = Dv / S at 0.8, 4 and 10: each side of every turn.
+    "neutral-q-0.8": ["--S", "1", "--Dv", "3.6", "--H", "10", "--L1", "5", "--L2", "6", "--json"],
+    "neutral-q-4": ["--S", "1", "--Dv", "10", "--H", "20", "--L1", "15", "--L2", "20", "--json"],
+    "neutral-q-3.6": ["--S", "5", "--Dv", "18", "--H", "40", "--L1", "30", "--L2", "40", "--json"],
+    "neutral-q-12": ["--S", "1", "--Dv", "12", "--H", "20", "--L1", "15", "--L2", "20", "--json"],
+    "neutral-q-22": ["--S", "1", "--Dv", "22", "--H", "30", "--L1", "25", "--L2", "30", "--json"],
+    "neutral-q-22.2": ["--S", "1", "--Dv", "22.2", "--H", "30", "--L1", "25", "--L2", "30", "--json"],
+    "neutral-q-2.2": ["--S", "1", "--Dv", "2.2", "--H", "10", "--L1", "5", "--L2", "6", "--json"],
     "window-json": ["--json", "--S", "1.5", "--Dv", "410", "--H", "275", "--L1", "500", "--L2", "640"],
     "general-8": ["--divisions", "8"],
     "general-24-corner": ["--divisions", "24", "--seam", "corner"],
@@ -57,37 +69,54 @@ EXTRA = {  # cases whose files are asked for in another form than FILES
 }
 
 
-def run(program, args, folder):
+def run(command, args, folder):
     with open(os.path.join(folder, "Fyr_ini.txt"), "w") as f:
         f.write("15359\n")
-    done = subprocess.run([program] + args, cwd=folder, capture_output=True, timeout=600)
+    environment = dict(os.environ, SOURCE_DATE_EPOCH="1765886400")
+    done = subprocess.run(command + args, cwd=folder, capture_output=True, timeout=900, env=environment)
     outputs = {"status": str(done.returncode).encode(), "stdout": done.stdout, "stderr": done.stderr}
     for name in sorted(os.listdir(folder)):
         with open(os.path.join(folder, name), "rb") as f:
-            data = f.read()
-        if name.endswith(".pdf"):
-            data = re.sub(rb"/(CreationDate|ModDate) *\([^)]*\)", b"", data)
-        outputs[name] = data
+            outputs[name] = f.read()
     return outputs
 
 
-def main():
-    if len(sys.argv) < 3 or not os.path.isfile(sys.argv[2]):
-        print("no second fyr-razv to compare with: build one with -DFYR_SOFT_EXTENDED=ON and give its "
-              "path as FYR_SOFT_RAZV")
-        return 77
-    first, second = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    failures = []
+def differences(reference, name, command):
+    """Every case run by the reference and by `command`, and what differs."""
+    found = []
     for case, args in CASES.items():
         args = args + EXTRA.get(case, FILES)
         with tempfile.TemporaryDirectory() as a, tempfile.TemporaryDirectory() as b:
-            one, two = run(first, args, a), run(second, args, b)
-        for name in sorted(set(one) | set(two)):
-            if one.get(name) != two.get(name):
-                failures.append(f"{case}: {name} differs")
+            one, two = run(reference, args, a), run(command, args, b)
+        for output in sorted(set(one) | set(two)):
+            if one.get(output) != two.get(output):
+                found.append(f"{name}: {case}: {output} differs")
+    return found
+
+
+def main():
+    reference = [os.path.abspath(sys.argv[1])]
+    others = {}
+    for given in sys.argv[2:]:
+        name, _, command = given.partition("=")
+        words = [word for word in command.split("|") if word]
+        if not words:
+            continue
+        if not os.path.isfile(words[-1]):
+            print(f"{name}: {words[-1]} is not built")
+            return 2
+        others[name] = words[:-1] + [os.path.abspath(words[-1])]
+    if not others:
+        print("no other build to compare with")
+        return 77
+    failures = []
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(others)) as pool:
+        runs = {name: pool.submit(differences, reference, name, command) for name, command in others.items()}
+        for name, found in runs.items():
+            failures += found.result()
+            print(f"{name}: {len(CASES)} cases, {len(found.result())} differences")
     for failure in failures:
         print(failure)
-    print(f"{len(CASES)} cases, {len(failures)} differences")
     return 1 if failures else 0
 
 
