@@ -3,6 +3,7 @@
 #include "export/systemfiles.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <fcntl.h>
@@ -20,6 +21,13 @@ struct LocalFreer
     void operator()(wchar_t **arguments) const { LocalFree(arguments); }
 };
 
+UINT earlierCodePage = 0;
+
+void restoreCodePage()
+{
+    SetConsoleOutputCP(earlierCodePage);
+}
+
 } // namespace
 
 // The C library's argv is in the ANSI code page, which holds no Cyrillic on a Western system; the
@@ -36,16 +44,20 @@ std::vector<std::string> commandLine(int argc, char **argv)
     return arguments;
 }
 
-// A console is told that the bytes are UTF-8; a file or a pipe takes them as they are.
+// A console is told that the bytes are UTF-8, and given back its code page when the program ends, for
+// the programs run in it later; a file or a pipe takes the bytes as they are.
 void prepareStandardStreams()
 {
     ::_setmode(::_fileno(stdin), _O_BINARY);
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
     DWORD mode = 0;
-    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0
-        || GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0)
-        SetConsoleOutputCP(CP_UTF8);
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0
+        && GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) == 0)
+        return;
+    earlierCodePage = GetConsoleOutputCP();
+    if (earlierCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8) != 0)
+        std::atexit(restoreCodePage);
 }
 
 // Windows sets no limit on the size of a file a process writes.
