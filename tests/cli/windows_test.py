@@ -10,7 +10,7 @@ writes LF as CR LF to a stream in text mode, which made the text output differ f
 runs the Windows build in a folder of its own and checks its status, then its standard output, its
 standard error and the files it writes byte for byte against the Linux build's run on the same arguments
 in a folder of the same content: a file written anew, an existing one replaced, a read-only one kept,
-and nothing else left in the folder. A number in a file may differ in its last digits, where the C
+the device NUL written into as Linux writes into /dev/null, and nothing else left in the folder. A number in a file may differ in its last digits, where the C
 library's elementary functions of the two systems round differently; the text of the results does not.
 The MinGW run-time DLLs are taken from the cross compiler's folders where they are not beside the
 program.
@@ -44,6 +44,7 @@ CASES = [
     ("read-only file kept", ["--dxf=" + TARGET], "read-only", 3, []),
     ("stale temporary removed", ["--dxf=" + TARGET], "stale temporary", 0, [DXF]),
     ("folder missing", ["--dxf=нет такой папки/" + DXF], None, 3, []),
+    ("device NUL written into", ["--dxf=NUL"], None, 0, []),
     ("one file named twice", ["--dxf=" + TARGET, "--svg=" + FOLDER + "/./" + DXF], None, 64, []),
     ("batch into a Cyrillic folder", ["--batch", BATCH, "--out-dir", FOLDER, "--dxf=each", "--csv=each"],
      "writable", 0, [DXF, "переход 400×300.csv", "второй.dxf", "второй.csv"]),
@@ -135,6 +136,8 @@ def check(name, arguments, state, status, written):
                 failures.append(f"{file} differs from the Linux build's")
         if state in EXISTING and DXF not in written and contentOf(os.path.join(windows, TARGET)) != OLD:
             failures.append(f"{TARGET} changed though it was to be kept")
+        if sorted(os.listdir(windows)) != sorted([FOLDER, BATCH]):
+            failures.append(f"the run's folder holds {sorted(os.listdir(windows))}")
         left = sorted(os.listdir(folder))
         if left != sorted(set(written) | ({DXF} if state in EXISTING else set())):
             failures.append(f"the folder holds {left}")
