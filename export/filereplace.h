@@ -26,8 +26,9 @@ namespace export_ {
 // On Windows the same, by the system's own means: the temporary is renamed over the target by
 // MoveFileExW once flushed, and a writer killed meanwhile leaves the old or the complete new file and at
 // most the temporary, removed alike once its process has ended. A read-only file is kept with EACCES,
-// a device (NUL, CON) is written into, a link or junction is followed to its file. The file replaced
-// takes the attributes and permissions a new file in its folder gets. Errors are told as errno codes.
+// a device (NUL, CON) is written into, a symbolic link to a file is followed to it (one that points to
+// nothing is replaced by the file). The file replaced takes the attributes and permissions a new file
+// in its folder gets. Errors are told as errno codes.
 int replaceFile(const std::filesystem::path &file, std::string_view bytes);
 
 } // namespace export_
