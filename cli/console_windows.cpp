@@ -1,6 +1,6 @@
 #include "cli/console.h"
 
-#include "export/systemfiles.h"
+#include "export/systemfiles_windows.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +40,7 @@ std::vector<std::string> commandLine(int argc, char **argv)
         return std::vector<std::string>(argv, argv + argc);
     std::vector<std::string> arguments;
     for (int i = 0; i < count; ++i)
-        arguments.push_back(export_::nameOf(wide.get()[i]));
+        arguments.push_back(export_::utf8Of(wide.get()[i]));
     return arguments;
 }
 

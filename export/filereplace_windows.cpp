@@ -81,7 +81,7 @@ TemporaryFile::TemporaryFile(const std::filesystem::path &target)
     std::mt19937 random { std::random_device {}() };
     for (int attempt = 0; attempt < nameAttempts && m_handle == INVALID_HANDLE_VALUE && !failed();
          ++attempt) {
-        const std::filesystem::path path = pathOf(temporaryName(target, random));
+        const std::filesystem::path path = temporaryName(target, random);
         m_handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
             FILE_ATTRIBUTE_NORMAL, nullptr);
         const DWORD error = GetLastError();

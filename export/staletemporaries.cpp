@@ -44,7 +44,7 @@ std::filesystem::path folderOf(const std::filesystem::path &target)
     return target.has_parent_path() ? target.parent_path() : ".";
 }
 
-std::string temporaryName(const std::filesystem::path &target, std::mt19937 &random)
+std::filesystem::path temporaryName(const std::filesystem::path &target, std::mt19937 &random)
 {
     std::uniform_int_distribution<std::size_t> pick(0, randomLetters.size() - 1);
     std::string name = "." + nameOf(target.filename()).substr(0, keptNameLength);
@@ -52,7 +52,7 @@ std::string temporaryName(const std::filesystem::path &target, std::mt19937 &ran
     for (std::size_t i = 0; i < randomLength; ++i)
         name += randomLetters[pick(random)];
     name += temporaryEnd;
-    return nameOf(folderOf(target) / pathOf(name));
+    return folderOf(target) / pathOf(name);
 }
 
 } // namespace export_

@@ -16,7 +16,7 @@ std::filesystem::path folderOf(const std::filesystem::path &file);
 
 // A name beside the target that no user would give a file and that tells whose it is: hidden, the
 // writer's process id, a random ending. ".<target>.fyr-<pid>-<8 letters or digits>.tmp".
-std::string temporaryName(const std::filesystem::path &target, std::mt19937 &random);
+std::filesystem::path temporaryName(const std::filesystem::path &target, std::mt19937 &random);
 
 // The writer's process id when `name` is such a temporary name; nothing for any other name.
 std::optional<int> writerOf(std::string_view name);

@@ -16,7 +16,9 @@ namespace export_ {
 // name in UTF-16, each byte that is no part of valid UTF-8 taken as U+FFFD.
 std::filesystem::path pathOf(std::string_view name);
 
-// The name of a path in UTF-8, as pathOf() takes it.
+// The name of a path in UTF-8, as pathOf() takes it and as messages show it: on Windows with "/"
+// between folders, as Linux writes them, so that a name the program puts together (a batch row's file
+// in the output folder) reads the same on both.
 std::string nameOf(const std::filesystem::path &file);
 
 // The file of a name opened for reading, in binary, not inherited by a child process and without

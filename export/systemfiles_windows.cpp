@@ -1,6 +1,7 @@
 #include "export/systemfiles_windows.h"
 #include "export/systemfiles.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -73,9 +74,8 @@ std::filesystem::path pathOf(std::string_view name)
     return wide;
 }
 
-std::string nameOf(const std::filesystem::path &file)
+std::string utf8Of(std::wstring_view wide)
 {
-    const std::wstring &wide = file.native();
     if (wide.empty())
         return {};
     const int size = static_cast<int>(wide.size());
@@ -84,6 +84,13 @@ std::string nameOf(const std::filesystem::path &file)
         '\0');
     WideCharToMultiByte(
         CP_UTF8, 0, wide.data(), size, name.data(), static_cast<int>(name.size()), nullptr, nullptr);
+    return name;
+}
+
+std::string nameOf(const std::filesystem::path &file)
+{
+    std::string name = utf8Of(file.native());
+    std::replace(name.begin(), name.end(), '\\', '/');
     return name;
 }
 

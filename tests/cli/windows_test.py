@@ -35,6 +35,9 @@ STALE = "." + DXF + ".fyr-2147483643-k3x9a0q7.tmp"
 EXISTING = ("writable", "read-only")  # the states in which the target is there before the run
 BATCH = "ряды.csv"
 ROWS = "S,Dv,H,L1,L2,name\n1,400,300,500,600,переход 400×300\n0.5,200,290,300,400,второй\n"
+# A batch whose row would write its CSV over the batch itself.
+SELF = "сам.csv"
+SELF_ROWS = "1,400,300,500,600,сам\n"
 
 # name, arguments, the target's state before the run (None: none), the status expected, the files of
 # the folder then written anew (else the target keeps its earlier content).
@@ -48,6 +51,7 @@ CASES = [
     ("one file named twice", ["--dxf=" + TARGET, "--svg=" + FOLDER + "/./" + DXF], None, 64, []),
     ("batch into a Cyrillic folder", ["--batch", BATCH, "--out-dir", FOLDER, "--dxf=each", "--csv=each"],
      "writable", 0, [DXF, "переход 400×300.csv", "второй.dxf", "второй.csv"]),
+    ("batch keeps its own input", ["--batch", SELF, "--out-dir", ".", "--csv=each"], None, 1, []),
     ("text of another transition",
      ["--S", "1.5", "--Dv", "315", "--H", "250", "--L1", "355.5", "--L2", "600"], None, 0, []),
     ("JSON, general construction",
@@ -68,8 +72,9 @@ def environment():
 
 def prepare(folder, state):
     os.makedirs(os.path.join(folder, FOLDER))
-    with open(os.path.join(folder, BATCH), "w", encoding="utf-8") as f:
-        f.write(ROWS)
+    for name, rows in ((BATCH, ROWS), (SELF, SELF_ROWS)):
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
+            f.write(rows)
     if state is None:
         return
     if state == "stale temporary":
@@ -134,9 +139,11 @@ def check(name, arguments, state, status, written):
             elif not sameFile(contentOf(os.path.join(folder, file)),
                               contentOf(os.path.join(linux, FOLDER, file))):
                 failures.append(f"{file} differs from the Linux build's")
+        if contentOf(os.path.join(windows, SELF)) != SELF_ROWS.encode():
+            failures.append(f"{SELF} changed")
         if state in EXISTING and DXF not in written and contentOf(os.path.join(windows, TARGET)) != OLD:
             failures.append(f"{TARGET} changed though it was to be kept")
-        if sorted(os.listdir(windows)) != sorted([FOLDER, BATCH]):
+        if sorted(os.listdir(windows)) != sorted([FOLDER, BATCH, SELF]):
             failures.append(f"the run's folder holds {sorted(os.listdir(windows))}")
         left = sorted(os.listdir(folder))
         if left != sorted(set(written) | ({DXF} if state in EXISTING else set())):
