@@ -4,6 +4,7 @@
 #include "cli/json.h"
 #include "cli/text.h"
 #include "export/script.h"
+#include "export/systemfiles.h"
 #include "report/commandtexts.h"
 #include "report/numbertext.h"
 #include "report/report.h"
@@ -283,14 +284,15 @@ void Batch::appendCsvRow(
 
 FileNames Batch::fileNames(const Transition &t, const std::string &name) const
 {
-    const std::filesystem::path folder = *m_options.outDir;
+    const std::filesystem::path folder = export_::pathOf(*m_options.outDir);
     FileNames names;
     if (m_options.script && !t.general)
-        names.script = folder / (name.empty() ? export_::scriptFileName(t.texts) : name + ".scr");
+        names.script
+            = folder / export_::pathOf(name.empty() ? export_::scriptFileName(t.texts) : name + ".scr");
     for (const auto &[kind, ignored] : m_options.files) {
         names.patternFiles[kind] = folder
-            / (name.empty() ? export_::patternFileName(t.texts, kind)
-                            : name + std::string(export_::extensionOf(kind)));
+            / export_::pathOf(name.empty() ? export_::patternFileName(t.texts, kind)
+                                           : name + std::string(export_::extensionOf(kind)));
     }
     return names;
 }
@@ -305,10 +307,10 @@ std::optional<std::string> Batch::keptFileProblem(const FileNames &names) const
     for (const auto &[kind, file] : names.patternFiles)
         files.push_back(file);
     for (const std::filesystem::path &file : files) {
-        const std::optional<FileIdentity> identity = identityOf(file.string());
+        const std::optional<FileIdentity> identity = identityOf(file);
         if (!identity)
             continue;
-        const std::string shown = visibleText(file.string());
+        const std::string shown = visibleText(export_::nameOf(file));
         if (identity == m_input)
             return report::batchKeptFile(shown, report::KeptFile::Input);
         if (identity == m_output)
@@ -322,7 +324,7 @@ std::optional<std::string> Batch::keptFileProblem(const FileNames &names) const
 void Batch::remember(const FileNames &names)
 {
     const auto add = [this](const std::filesystem::path &file) {
-        if (const std::optional<FileIdentity> identity = identityOf(file.string()))
+        if (const std::optional<FileIdentity> identity = identityOf(file))
             m_written.emplace(*identity, m_rows);
     };
     if (!names.script.empty())

@@ -1,44 +1,30 @@
 #include "cli/files.h"
 
 #include "cli/text.h"
+#include "export/systemfiles.h"
 #include "report/commandtexts.h"
 
-#include <cerrno>
-#include <filesystem>
 #include <system_error>
-
-#include <sys/stat.h>
 
 namespace cli {
 
-std::optional<FileIdentity> identityOf(const std::string &path)
+std::string fileKey(const std::filesystem::path &file)
 {
-    struct stat status
-    {
-    };
-    if (::stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return FileIdentity(status.st_dev, status.st_ino);
-}
-
-std::optional<std::string> outDirProblem(const std::string &folder)
-{
-    struct stat status
-    {
-    };
-    // A folder that is not there yet is made once the batch starts (makeOutDir).
-    if (::stat(folder.c_str(), &status) != 0)
-        return errno == ENOENT ? std::nullopt
-                               : std::optional(report::outDirFailure(visibleText(folder), errno));
-    if (!S_ISDIR(status.st_mode))
-        return report::outDirFailure(visibleText(folder), ENOTDIR);
-    return std::nullopt;
+    if (const std::optional<FileIdentity> identity = identityOf(file))
+        return "file " + std::to_string(identity->first) + ":" + std::to_string(identity->second);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (const std::optional<FileIdentity> identity = identityOf(folder))
+        return "in " + std::to_string(identity->first) + ":" + std::to_string(identity->second) + " "
+            + export_::nameOf(file.filename());
+    std::error_code error;
+    return "path "
+        + export_::nameOf(std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error));
 }
 
 std::optional<std::string> makeOutDir(const std::string &folder)
 {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    std::filesystem::create_directories(export_::pathOf(folder), error);
     if (error)
         return report::outDirFailure(visibleText(folder), error.value());
     return outDirProblem(folder);

@@ -5,10 +5,12 @@
 // from a CSV file at once.
 
 #include "cli/batch.h"
+#include "cli/console.h"
 #include "cli/files.h"
 #include "cli/options.h"
 #include "cli/transition.h"
 #include "export/script.h"
+#include "export/systemfiles.h"
 #include "report/commandtexts.h"
 #include "report/resulttexts.h"
 
@@ -16,12 +18,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,9 +109,9 @@ int runSingle(const Options &options)
         return FileNotWritten;
 
     FileNames names;
-    names.script = export_::scriptFileName(t.texts);
+    names.script = export_::pathOf(export_::scriptFileName(t.texts));
     for (const auto &[kind, file] : options.files)
-        names.patternFiles[kind] = file;
+        names.patternFiles[kind] = export_::pathOf(file);
     if (scriptLacksOsmode(options))
         std::cerr << report::noOsmodeNote() << '\n';
     std::string failures;
@@ -124,7 +124,7 @@ int runSingle(const Options &options)
     }
     std::cerr << failures;
     if (status == Success && options.script && !options.json
-        && !written(out, report::writtenFileCaption(names.script.string()) + "\n"))
+        && !written(out, report::writtenFileCaption(export_::nameOf(names.script)) + "\n"))
         return FileNotWritten;
     return status;
 }
@@ -135,8 +135,7 @@ std::optional<int> openBatch(const std::string &name)
 {
     if (name == "-")
         return STDIN_FILENO;
-    // Without waiting: a FIFO would hold the open until some writer came.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = export_::openForReading(export_::pathOf(name));
     struct stat status
     {
     };
@@ -149,24 +148,12 @@ std::optional<int> openBatch(const std::string &name)
         message = report::batchInputFailure(visibleText(name), EISDIR);
     else if (!S_ISREG(status.st_mode))
         message = report::batchInputNotFile(visibleText(name));
-    if (message.empty()) {
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (message.empty())
         return fd;
-    }
     if (fd >= 0)
         ::close(fd);
     std::cerr << message << '\n';
     return std::nullopt;
-}
-
-std::optional<FileIdentity> identityOfOpen(int fd)
-{
-    struct stat status
-    {
-    };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileIdentity(status.st_dev, status.st_ino);
 }
 
 // The rows of the batch's input run, their results written to `results`; the exit status.
@@ -255,7 +242,7 @@ int runBatchOf(const Options &options)
         }
     }
     // A file over the size limit fails its write with a message for its row instead of ending the run.
-    ::signal(SIGXFSZ, SIG_IGN);
+    keepRunningPastFileSizeLimit();
 
     Output results;
     try {
@@ -273,8 +260,14 @@ int runBatchOf(const Options &options)
 int main(int argc, char **argv)
 {
     try {
+        prepareStandardStreams();
+        const std::vector<std::string> arguments = commandLine(argc, argv);
+        std::vector<const char *> pointers;
+        for (const std::string &argument : arguments)
+            pointers.push_back(argument.c_str());
         std::ostringstream helpOrVersion;
-        std::variant<Options, int> parsed = parseOptions(argc, argv, helpOrVersion, std::cerr);
+        std::variant<Options, int> parsed
+            = parseOptions(static_cast<int>(pointers.size()), pointers.data(), helpOrVersion, std::cerr);
         if (const int *status = std::get_if<int>(&parsed)) {
             Output out;
             return helpOrVersion.view().empty() || written(out, helpOrVersion.view()) ? *status

@@ -5,6 +5,7 @@
 #include "cli/text.h"
 #include "export/script.h"
 #include "export/settings.h"
+#include "export/systemfiles.h"
 #include "job/fields.h"
 #include "job/keys.h"
 #include "pattern/pieceblank.h"
@@ -16,8 +17,6 @@
 #include <iterator>
 #include <ostream>
 #include <set>
-
-#include <sys/stat.h>
 
 namespace cli {
 
@@ -301,42 +300,23 @@ std::optional<std::string> convert(
     return std::nullopt;
 }
 
-// A file to be written as the system tells files apart: an existing one (the file a symbolic link
-// leads to, which replaceFile replaces) by its device and inode, one still to be made by its folder's and
-// its own name, so that "./a.dxf" and "a.dxf", or a name through a linked folder, are one file.
-std::string fileKey(const std::filesystem::path &file)
-{
-    if (const std::optional<FileIdentity> identity = identityOf(file.string()))
-        return "file " + std::to_string(identity->first) + ":" + std::to_string(identity->second);
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    struct stat status
-    {
-    };
-    if (::stat(folder.c_str(), &status) == 0)
-        return "in " + std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) + " "
-            + file.filename().string();
-    std::error_code error;
-    return "path "
-        + std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error).string();
-}
-
 // The files of a single run: the script, under the name the window gives it, and each pattern file,
 // each with the option that names it. Two options that name one file would keep only the last.
 std::optional<std::string> sameFileProblem(const Options &options)
 {
     std::vector<std::pair<std::string, std::filesystem::path>> files;
     if (options.script)
-        files.emplace_back("--script", export_::scriptFileName(options.texts));
+        files.emplace_back("--script", export_::pathOf(export_::scriptFileName(options.texts)));
     for (const FileOption &option : fileOptions) {
         if (const auto file = options.files.find(option.kind); file != options.files.end())
-            files.emplace_back(option.name, file->second);
+            files.emplace_back(option.name, export_::pathOf(file->second));
     }
     std::map<std::string, std::string> seen; // the option of each file so far
     for (const auto &[option, file] : files) {
         const auto [earlier, first] = seen.try_emplace(fileKey(file), option);
         if (!first)
             return earlier->second + " and " + option + " would write the same file, "
-                + visibleText(file.string()) + ": give each file a name of its own";
+                + visibleText(export_::nameOf(file)) + ": give each file a name of its own";
     }
     return std::nullopt;
 }

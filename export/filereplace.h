@@ -23,6 +23,12 @@ namespace export_ {
 //   no rename. A pipe nobody reads fails at once with ENXIO, one whose reader goes away with EPIPE; the
 //   writer is never ended by SIGPIPE.
 // - A folder fails with EISDIR, a socket with ENXIO.
+// On Windows the same, by the system's own means: the temporary is renamed over the target by
+// MoveFileExW once flushed, and a writer killed meanwhile leaves the old or the complete new file and at
+// most the temporary, removed alike once its process has ended. A read-only file is kept with EACCES,
+// a device (NUL, CON) is written into, a symbolic link to a file is followed to it (one that points to
+// nothing is replaced by the file). The file replaced takes the attributes and permissions a new file
+// in its folder gets. Errors are told as errno codes.
 int replaceFile(const std::filesystem::path &file, std::string_view bytes);
 
 } // namespace export_

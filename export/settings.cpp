@@ -1,4 +1,5 @@
 #include "export/settings.h"
+#include "export/systemfiles.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,7 +7,6 @@
 #include <iterator>
 #include <memory>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,7 +77,7 @@ std::string snapModeNumber(std::string value)
 // socket or a folder of that name is a file that exists but cannot be read.
 std::optional<std::string> readOsmode(const std::filesystem::path &file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = openForReading(file);
     if (fd < 0)
         return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::string());
     struct stat status

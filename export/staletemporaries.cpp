@@ -1,20 +1,9 @@
 #include "export/staletemporaries.h"
+#include "export/systemfiles.h"
 
-#include <cerrno>
 #include <charconv>
-#include <compare>
-#include <cstdint>
-#include <mutex>
-#include <optional>
-#include <set>
-#include <string_view>
+#include <system_error>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace export_ {
@@ -27,8 +16,9 @@ constexpr std::string_view temporaryEnd = ".tmp";
 constexpr std::string_view randomLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t randomLength = 8;
 
-// The writer's process id when `name` is a temporary name of ours; nothing for any other name.
-std::optional<pid_t> writerOf(std::string_view name)
+} // namespace
+
+std::optional<int> writerOf(std::string_view name)
 {
     if (name.size() < 2 || name[0] != '.' || !name.ends_with(temporaryEnd))
         return std::nullopt;
@@ -42,120 +32,27 @@ std::optional<pid_t> writerOf(std::string_view name)
     if (mark == std::string_view::npos || mark < 2)
         return std::nullopt;
     const std::string_view digits = name.substr(mark + writerMark.size());
-    pid_t pid = 0;
+    int pid = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
     if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0 || digits[0] == '0')
         return std::nullopt;
     return pid;
 }
 
-bool processAlive(pid_t pid)
-{
-    return ::kill(pid, 0) == 0 || errno == EPERM;
-}
-
-// A temporary of ours whose writer was killed before it renamed it. Stale only when the process of
-// its name is gone and no process holds the lock every writer keeps on its temporary while the name
-// exists: a process id seen from another machine or container may belong to a live writer.
-void removeIfStale(int folder, const char *name)
-{
-    const std::optional<pid_t> writer = writerOf(name);
-    if (!writer || processAlive(*writer))
-        return;
-    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat opened
-    {
-    };
-    struct stat named
-    {
-    };
-    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid()
-        && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0
-        && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-        ::unlinkat(folder, name, 0);
-    ::close(fd);
-}
-
-// A folder as the system knows it, whatever the spelling of its name: its device and inode, and its
-// birth time where the file system keeps one, so that a folder made in place of a removed one with the
-// same inode is another folder.
-struct FolderIdentity
-{
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::int64_t bornSeconds = 0;
-    std::uint32_t bornNanoseconds = 0;
-
-    auto operator<=>(const FolderIdentity &) const = default;
-};
-
-std::optional<FolderIdentity> identityOf(const std::filesystem::path &folder)
-{
-    struct statx status
-    {
-    };
-    if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_INO | STATX_BTIME, &status) != 0)
-        return std::nullopt;
-    FolderIdentity identity { makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino };
-    if (status.stx_mask & STATX_BTIME) {
-        identity.bornSeconds = status.stx_btime.tv_sec;
-        identity.bornNanoseconds = status.stx_btime.tv_nsec;
-    }
-    return identity;
-}
-
-// True the first time this process writes in the folder. A child made by fork is another writer and
-// looks again. The lock costs nothing beside a write and keeps the set whole should two threads ever
-// write at once.
-bool firstWriteIn(const std::filesystem::path &folder)
-{
-    const std::optional<FolderIdentity> identity = identityOf(folder);
-    if (!identity)
-        return false; // nothing to list, and nothing to write in either
-    static std::mutex guard;
-    static pid_t owner = 0;
-    static std::set<FolderIdentity> lookedIn;
-    const std::scoped_lock lock(guard);
-    if (owner != ::getpid()) {
-        lookedIn.clear();
-        owner = ::getpid();
-    }
-    return lookedIn.insert(*identity).second;
-}
-
-} // namespace
-
 std::filesystem::path folderOf(const std::filesystem::path &target)
 {
     return target.has_parent_path() ? target.parent_path() : ".";
 }
 
-std::string temporaryName(const std::filesystem::path &target, std::mt19937 &random)
+std::filesystem::path temporaryName(const std::filesystem::path &target, std::mt19937 &random)
 {
     std::uniform_int_distribution<std::size_t> pick(0, randomLetters.size() - 1);
-    std::string name = "." + target.filename().string().substr(0, keptNameLength);
+    std::string name = "." + nameOf(target.filename()).substr(0, keptNameLength);
     name += std::string(writerMark) + std::to_string(::getpid()) + "-";
     for (std::size_t i = 0; i < randomLength; ++i)
         name += randomLetters[pick(random)];
     name += temporaryEnd;
-    return (folderOf(target) / name).string();
-}
-
-// What cannot be listed or removed stays; the write itself does not depend on it.
-void removeStaleTemporaries(const std::filesystem::path &folder)
-{
-    if (!firstWriteIn(folder))
-        return;
-    DIR *listing = ::opendir(folder.c_str());
-    if (!listing)
-        return;
-    const int folderFd = ::dirfd(listing);
-    while (const dirent *entry = ::readdir(listing))
-        if (entry->d_type == DT_REG || entry->d_type == DT_UNKNOWN)
-            removeIfStale(folderFd, entry->d_name);
-    ::closedir(listing);
+    return folderOf(target) / pathOf(name);
 }
 
 } // namespace export_

@@ -5,6 +5,7 @@
 #include "export/pdf.h"
 #include "export/script.h"
 #include "export/settings.h"
+#include "export/systemfiles.h"
 #include "job/text.h"
 #include "pattern/curve.h"
 #include "pattern/pieceblank.h"
@@ -37,7 +38,7 @@ std::optional<std::string> sheetLimitRefusal(
         = sheetLimitOf(pattern, request.fileOptions.paper, request.maxSheets);
     if (!limit)
         return std::nullopt;
-    return report::sheetLimitRefusal(visibleText(file.string()), limit->pages,
+    return report::sheetLimitRefusal(visibleText(export_::nameOf(file)), limit->pages,
         export_::paperName(limit->paper), limit->limit,
         limit->smaller ? export_::paperName(*limit->smaller) : std::string(), limit->smallerPages);
 }
@@ -154,7 +155,7 @@ int writeFiles(const Transition &t, const Request &options, const FileNames &nam
         const int error = export_::replaceFile(file, bytes);
         if (error == 0)
             return true;
-        failures += report::writeFailure(visibleText(file.string()), error) + "\n";
+        failures += report::writeFailure(visibleText(export_::nameOf(file)), error) + "\n";
         status = FileNotWritten;
         return false;
     };

@@ -94,7 +94,7 @@ TemporaryFile::TemporaryFile(const std::filesystem::path &target)
 void TemporaryFile::createNamed(const std::filesystem::path &target)
 {
     for (int attempt = 0; attempt < nameAttempts && !m_named && !failed(); ++attempt) {
-        m_path = temporaryName(target, m_random);
+        m_path = temporaryName(target, m_random).string();
         m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         m_named = m_fd >= 0;
         if (!m_named && errno != EEXIST && errno != EINTR)
@@ -145,7 +145,7 @@ int TemporaryFile::link(const std::string &path) const
 void TemporaryFile::giveName(const std::filesystem::path &target)
 {
     for (int attempt = 0; attempt < nameAttempts && !m_named && !failed(); ++attempt) {
-        m_path = temporaryName(target, m_random);
+        m_path = temporaryName(target, m_random).string();
         const int error = link(m_path);
         m_named = error == 0;
         if (error != 0 && error != EEXIST && error != EINTR)
