@@ -53,6 +53,13 @@ inline double store(Extended value)
     return stored;
 }
 
+// The length of (x, y) for the pattern's geometry in doubles: the quick hypotenuse in the extended type,
+// rounded once, the same bits on every target (the C libraries' hypot differ in their last bits).
+inline double hypotenuse(double x, double y)
+{
+    return static_cast<double>(ext::hypot(Extended(x), Extended(y)));
+}
+
 // Square root; a negative argument raises "Invalid floating point operation".
 inline Extended checkedSqrt(Extended value)
 {

@@ -1,5 +1,6 @@
 #include "export/dxf.h"
 
+#include "calc/floating.h"
 #include "pattern/biarc.h"
 #include "pattern/curve.h"
 #include "pattern/drawing.h"
@@ -101,7 +102,7 @@ void writeSpline(
     c.real(40, knot);
     for (std::size_t i = 0; i < through.size(); ++i) {
         if (i > 0)
-            knot += std::hypot(through[i].x - through[i - 1].x, through[i].y - through[i - 1].y);
+            knot += calc::hypotenuse(through[i].x - through[i - 1].x, through[i].y - through[i - 1].y);
         for (int k = 0; k < 3; ++k)
             c.real(40, knot);
     }

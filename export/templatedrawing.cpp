@@ -1,5 +1,6 @@
 #include "export/templatedrawing.h"
 
+#include "calc/floating.h"
 #include "pattern/drawing.h"
 #include "pattern/path.h"
 #include "pattern/tiling.h"
@@ -131,7 +132,7 @@ void drawBend(PdfPage &page, const Stroke &bend, const Placement &place, const c
         return calc::Point { bend.from.x + t * (bend.to.x - bend.from.x),
             bend.from.y + t * (bend.to.y - bend.from.y) };
     };
-    const double length = std::hypot(bend.to.x - bend.from.x, bend.to.y - bend.from.y) * place.scale;
+    const double length = calc::hypotenuse(bend.to.x - bend.from.x, bend.to.y - bend.from.y) * place.scale;
     page.setDash({ 3, 1.5 }, part->first * length);
     const calc::Point from = place(along(part->first)), to = place(along(part->second));
     page.moveTo(from);

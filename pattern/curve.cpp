@@ -1,5 +1,6 @@
 #include "pattern/curve.h"
 
+#include "calc/floating.h"
 #include "calc/quadrature.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ double distanceFromChord(Point p, Point a, Point b)
     const double length2 = d.x * d.x + d.y * d.y;
     const double t = length2 == 0 ? 0 : std::clamp((v.x * d.x + v.y * d.y) / length2, 0.0, 1.0);
     const Point off = v - t * d;
-    return std::hypot(off.x, off.y);
+    return calc::hypotenuse(off.x, off.y);
 }
 
 // The curve lies in the hull of its control points, and the points within `tolerance` of the chord
@@ -80,7 +81,7 @@ std::vector<Bezier> smoothCurve(const std::vector<Point> &p)
     const std::size_t n = count - 1; // segments
     std::vector<double> h(n);
     for (std::size_t i = 0; i < n; ++i)
-        h[i] = std::hypot(p[i + 1].x - p[i].x, p[i + 1].y - p[i].y);
+        h[i] = calc::hypotenuse(p[i + 1].x - p[i].x, p[i + 1].y - p[i].y);
 
     // The first derivatives D at the points: a tridiagonal system, continuous second derivative at
     // every inner point and none at the ends; solved by elimination from the first row down.

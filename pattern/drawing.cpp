@@ -1,5 +1,6 @@
 #include "pattern/drawing.h"
 
+#include "calc/floating.h"
 #include "pattern/path.h"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ std::vector<std::size_t> contourOrder(const calc::Outline &outline)
 
 Point unit(Point v, Point otherwise)
 {
-    const double length = std::hypot(v.x, v.y);
+    const double length = calc::hypotenuse(v.x, v.y);
     return length > 0 ? Point { v.x / length, v.y / length } : otherwise;
 }
 
