@@ -58,6 +58,7 @@ CASES = [
      ["--json", "--pieces", "2", "--offset-x", "40", "--divisions", "24"], None, 0, []),
     ("dimension rejected", ["--Dv", "0"], None, 1, []),
     ("option without its value", ["--dxf"], None, 64, []),
+    ("help", ["--help"], None, 0, []),
 ]
 
 
