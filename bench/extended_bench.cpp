@@ -1,7 +1,8 @@
 // The extended type's cost: the window's construction and the 96-division general construction (plain
 // and exact) as this build computes them, labelled "x87" or "software" by the type it was built with
 // (cmake -DFYR_SOFT_EXTENDED=ON builds the second); and, in one binary, the software float's operations
-// and our elementary functions against the processor's.
+// and our elementary functions (rounded once, and the quick ones of the geometry) against the
+// processor's.
 
 #include "calc/calculation.h"
 #include "calc/extended.h"
@@ -112,12 +113,38 @@ static void BM_OwnAtan2(benchmark::State &state)
     calc::Extended x = 0.7, y = 1.3;
     for (auto _ : state) {
         benchmark::DoNotOptimize(x);
-        const calc::Extended a = calc::ext::atan2(y, x);
+        const calc::Extended a = calc::portable::atan2(y, x);
         benchmark::DoNotOptimize(a);
     }
     state.SetLabel(typeName);
 }
 BENCHMARK(BM_OwnAtan2);
+
+static void BM_QuickSinCos(benchmark::State &state)
+{
+    calc::Extended x = 0.7;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        calc::Extended s, c;
+        calc::ext::sinCosQuick(x, s, c);
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(c);
+    }
+    state.SetLabel(typeName);
+}
+BENCHMARK(BM_QuickSinCos);
+
+static void BM_QuickAtan2(benchmark::State &state)
+{
+    calc::Extended x = 0.7, y = 1.3;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        const calc::Extended a = calc::ext::atan2(y, x);
+        benchmark::DoNotOptimize(a);
+    }
+    state.SetLabel(typeName);
+}
+BENCHMARK(BM_QuickAtan2);
 
 static void BM_X87Atan2(benchmark::State &state)
 {

@@ -638,6 +638,56 @@ void sinCosQuick(Extended x, Extended &sine, Extended &cosine)
     }
 }
 
+Extended atan2Quick(Extended y, Extended x)
+{
+    if (!isfinite(x) || !isfinite(y) || y == 0 || x == 0)
+        return atan2(y, x);
+    // atan(j/64), j = 0 … 64, each rounded once, taken once.
+    static const std::array<Extended, 65> table = [] {
+        std::array<Extended, 65> t;
+        for (int j = 0; j <= 64; ++j)
+            t[j] = atan(Extended(j) / 64);
+        return t;
+    }();
+    // 1/(2k + 1), k = 0 … 6, each by one rounded division.
+    static const std::array<Extended, 7> inverseOdd = [] {
+        std::array<Extended, 7> c;
+        for (int k = 0; k < 7; ++k)
+            c[k] = Extended(1) / Extended(2 * k + 1);
+        return c;
+    }();
+    // π/2 and π as a sum of two extended values, so that π/2 − a and π − a lose no bit of a.
+    static const Extended halfPiHigh = 0xc.90fdaa22168c235p-3_x, halfPiLow = -0xe.ce675d1fc8f8cbbp-69_x;
+    const Extended ax = abs(x), ay = abs(y);
+    const bool steep = ay > ax;
+    const Extended t = steep ? ax / ay : ay / ax;
+    // atan t = atan c + atan u, c = j/64 nearest to t and u = (t − c)/(1 + t·c) at most 1/128: the
+    // series of atan u to u¹³ leaves out less than 2^-91.
+    const Extended j = ext::floor(t * 64 + 0.5_x);
+    const Extended c = j / 64;
+    const Extended u = (t - c) / (1 + t * c);
+    const Extended u2 = u * u;
+    Extended series = inverseOdd[6];
+    for (int k = 5; k >= 1; --k)
+        series = inverseOdd[k] - u2 * series;
+    Extended angle = table[int(j)] + (u - u * u2 * series);
+    if (steep)
+        angle = (halfPiHigh - angle) + halfPiLow;
+    if (x < 0)
+        angle = (2 * halfPiHigh - angle) + 2 * halfPiLow;
+    return y < 0 ? Extended(-angle) : angle;
+}
+
+Extended hypotQuick(Extended x, Extended y)
+{
+    const Extended ax = abs(x), ay = abs(y);
+    // Squares within the type's range and above its subnormal ones; the rest rounded once.
+    static const Extended large = 0x1p8000_x, small = 0x1p-8000_x;
+    if (!(ax < large && ay < large) || (ax < small && ay < small))
+        return hypot(x, y);
+    return ext::sqrt(x * x + y * y);
+}
+
 Extended fmod(Extended x, Extended y)
 {
     return remainderOf(x, y, false);

@@ -91,6 +91,12 @@ Extended remainder(Extended x, Extended y);
 // every target all the same.
 void sinCosQuick(Extended x, Extended &sine, Extended &cosine);
 
+// atan2 and hypot so, for the geometry of the pattern, which takes them by the thousand: atan2 from a
+// table of atan(j/64) and a short series, hypot as the square root of the sum of squares, each within a
+// few units in the last place.
+Extended atan2Quick(Extended y, Extended x);
+Extended hypotQuick(Extended x, Extended y);
+
 } // namespace portable
 
 namespace ext {
@@ -172,19 +178,28 @@ inline Extended ldexp(const Extended &x, int exponent)
 #endif
 
 // The elementary functions of the calculation: portable's on every target, x86-64 included, so that
-// every target computes the same bits.
+// every target computes the same bits; atan2 and hypot the quick ones.
 using portable::acos;
 using portable::asin;
-using portable::atan;
-using portable::atan2;
 using portable::cos;
 using portable::fmod;
-using portable::hypot;
 using portable::log;
 using portable::remainder;
 using portable::sin;
 using portable::sinCosQuick;
 using portable::tan;
+inline Extended atan2(Extended y, Extended x)
+{
+    return portable::atan2Quick(y, x);
+}
+inline Extended atan(Extended x)
+{
+    return portable::atan2Quick(x, Extended(1));
+}
+inline Extended hypot(Extended x, Extended y)
+{
+    return portable::hypotQuick(x, y);
+}
 
 } // namespace ext
 

@@ -270,8 +270,8 @@ int main(int argc, char **argv)
             = parseOptions(static_cast<int>(pointers.size()), pointers.data(), helpOrVersion, std::cerr);
         if (const int *status = std::get_if<int>(&parsed)) {
             Output out;
-            return helpOrVersion.view().empty() || written(out, helpOrVersion.view()) ? *status
-                                                                                      : int(FileNotWritten);
+            return helpOrVersion.str().empty() || written(out, helpOrVersion.str()) ? *status
+                                                                                    : int(FileNotWritten);
         }
         const Options &options = std::get<Options>(parsed);
         return options.batch ? runBatchOf(options) : runSingle(options);

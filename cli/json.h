@@ -1,12 +1,12 @@
 #pragma once
 
 // One JSON object, its values numbers, strings or JSON given as text. Numbers are written in the shortest
-// form that reads back to the same double (std::to_chars); the JSON libraries at hand do not guarantee the
-// shortest form.
+// form that reads back to the same double (report::shortest, as std::to_chars writes it); the JSON libraries
+// at hand do not guarantee the shortest form.
 
 #include "cli/text.h"
+#include "report/shortest.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,12 +69,7 @@ private:
         m_text += ": ";
     }
 
-    void writeNumber(double value)
-    {
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        m_text.append(buffer, result.ptr);
-    }
+    void writeNumber(double value) { m_text += report::shortest(value); }
 
     // Always valid UTF-8: a byte that starts no UTF-8 sequence becomes U+FFFD; quotes and backslashes
     // are escaped, and so are the control characters and the marks that turn the direction of text.

@@ -1,9 +1,11 @@
 # The libraries the core and fyr-razv build with, as targets: Boost::headers (Boost.Multiprecision),
-# CLI11::CLI11 (fyr-razv's options), Fyr::csv (libcsv, a batch's rows) and Fyr::utf8proc (names folded
-# as Windows and macOS compare them). On the build machine they are Debian's packages. For another
-# target (FYR_DEPS_FROM_SOURCE, on whenever CMake cross-compiles) the two compiled ones are built for it
-# from Debian's source packages of the same release, which dist/fetch-sources fetches through apt with
-# its checks, and the header-only two are the build machine's headers.
+# CLI11::CLI11 (fyr-razv's options), double-conversion::double-conversion (the shortest digits of a
+# double where the C++ library has no to_chars of its own), Fyr::csv (libcsv, a batch's rows) and
+# Fyr::utf8proc (names folded as Windows and macOS compare them). On the build machine they are
+# Debian's packages. For another target (FYR_DEPS_FROM_SOURCE, on whenever CMake cross-compiles) the
+# three compiled ones are built for it from Debian's source packages of the same release, which
+# dist/fetch-sources fetches through apt with its checks, and the header-only two are the build
+# machine's headers.
 
 option(FYR_DEPS_FROM_SOURCE "Build libcsv and utf8proc for the target from Debian's source packages"
     ${CMAKE_CROSSCOMPILING})
@@ -11,6 +13,7 @@ option(FYR_DEPS_FROM_SOURCE "Build libcsv and utf8proc for the target from Debia
 if(NOT FYR_DEPS_FROM_SOURCE)
     find_package(Boost 1.74 REQUIRED)
     find_package(CLI11 REQUIRED)
+    find_package(double-conversion REQUIRED)
     # Debian ships libcsv without a CMake or pkg-config file.
     find_path(LIBCSV_INCLUDE_DIR csv.h REQUIRED)
     find_library(LIBCSV_LIBRARY csv REQUIRED)
@@ -42,14 +45,18 @@ add_library(CLI11::CLI11 INTERFACE IMPORTED)
 set_target_properties(CLI11::CLI11 PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${host_headers})
 
 set(sources ${CMAKE_BINARY_DIR}/debian-sources)
-file(GLOB libcsv_dir LIST_DIRECTORIES true ${sources}/libcsv-*)
-file(GLOB utf8proc_dir LIST_DIRECTORIES true ${sources}/utf8proc-*)
-if(NOT libcsv_dir OR NOT utf8proc_dir)
-    message(STATUS "Fetching Debian's sources of libcsv and utf8proc into ${sources}")
-    execute_process(COMMAND sh ${PROJECT_SOURCE_DIR}/dist/fetch-sources ${sources} libcsv utf8proc
+set(packages libcsv utf8proc double-conversion)
+macro(find_sources)
+    foreach(package ${packages})
+        file(GLOB ${package}_dir LIST_DIRECTORIES true ${sources}/${package}-[0-9]*)
+    endforeach()
+endmacro()
+find_sources()
+if(NOT libcsv_dir OR NOT utf8proc_dir OR NOT double-conversion_dir)
+    message(STATUS "Fetching Debian's sources of ${packages} into ${sources}")
+    execute_process(COMMAND sh ${PROJECT_SOURCE_DIR}/dist/fetch-sources ${sources} ${packages}
         COMMAND_ERROR_IS_FATAL ANY)
-    file(GLOB libcsv_dir LIST_DIRECTORIES true ${sources}/libcsv-*)
-    file(GLOB utf8proc_dir LIST_DIRECTORIES true ${sources}/utf8proc-*)
+    find_sources()
 endif()
 
 # libcsv (LGPL-2.1+) stays a library of its own beside the program where the target has them, so that
@@ -70,8 +77,14 @@ target_compile_definitions(utf8proc PUBLIC UTF8PROC_STATIC)
 target_include_directories(utf8proc SYSTEM INTERFACE ${utf8proc_dir})
 add_library(Fyr::utf8proc ALIAS utf8proc)
 
+# double-conversion (BSD-3-Clause) is linked in.
+file(GLOB double_conversion_sources ${double-conversion_dir}/double-conversion/*.cc)
+add_library(double-conversion STATIC ${double_conversion_sources})
+target_include_directories(double-conversion SYSTEM INTERFACE ${double-conversion_dir})
+add_library(double-conversion::double-conversion ALIAS double-conversion)
+
 # Their own code as its authors wrote it: its warnings are not ours to mend.
-foreach(library csv utf8proc)
+foreach(library csv utf8proc double-conversion)
     target_compile_options(${library} PRIVATE -w)
     set_target_properties(${library} PROPERTIES C_STANDARD 99 POSITION_INDEPENDENT_CODE ON)
 endforeach()

@@ -1,6 +1,7 @@
 #include "export/dxfcodes.h"
 
-#include <charconv>
+#include "report/shortest.h"
+
 #include <cstdio>
 
 namespace export_ {
@@ -21,9 +22,7 @@ void DxfCodes::text(int code, std::string_view utf8)
 
 void DxfCodes::real(int code, double value)
 {
-    char text[400]; // enough for any double in fixed notation
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-    group(code, std::string_view(text, result.ptr));
+    group(code, report::shortestFixed(value));
 }
 
 void DxfCodes::integer(int code, int value)

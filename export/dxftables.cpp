@@ -258,11 +258,12 @@ void writeBlocks(File &file)
                 { "*Paper_Space", paperSpaceBlock, paperSpaceBlockEnd, true },
                 { "*Paper_Space0", paperSpace0Block, paperSpace0BlockEnd, false } }) {
             DxfCodes &c = file.codes;
+            const bool inPaperSpace = paper;
             const auto entity = [&](std::string_view type, Handle handle, std::string_view entityClass) {
                 c.text(0, type);
                 c.handle(5, handle);
                 c.text(100, "AcDbEntity");
-                if (paper)
+                if (inPaperSpace)
                     c.integer(67, 1);
                 c.text(8, "0");
                 c.text(100, entityClass);

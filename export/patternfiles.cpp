@@ -4,8 +4,7 @@
 #include "export/pdf.h"
 #include "export/script.h"
 #include "export/svg.h"
-
-#include <charconv>
+#include "report/shortest.h"
 
 namespace export_ {
 
@@ -33,10 +32,7 @@ std::string generalPatternFileName(
     const calc::DimensionTexts &texts, const calc::GeneralInput &input, PatternFile kind)
 {
     // A number as briefly as it reads back: "40", "-25", "12.5".
-    const auto brief = [](double value) {
-        char text[32];
-        return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-    };
+    const auto brief = [](double value) { return report::shortest(value); };
     std::string stem = dimensionsStem(texts);
     const calc::GeneralInput window;
     if (input.divisions != window.divisions)

@@ -64,6 +64,7 @@ struct FolderIdentity
 
 std::optional<FolderIdentity> identityOf(const std::filesystem::path &folder)
 {
+#ifdef STATX_BTIME
     struct statx status
     {
     };
@@ -75,6 +76,15 @@ std::optional<FolderIdentity> identityOf(const std::filesystem::path &folder)
         identity.bornNanoseconds = status.stx_btime.tv_nsec;
     }
     return identity;
+#else
+    // A system without statx (WebAssembly under node) tells no birth time: the device and inode alone.
+    struct stat status
+    {
+    };
+    if (::stat(folder.c_str(), &status) != 0)
+        return std::nullopt;
+    return FolderIdentity { status.st_dev, status.st_ino };
+#endif
 }
 
 // True the first time this process writes in the folder. A child made by fork is another writer and

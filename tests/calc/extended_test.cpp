@@ -112,6 +112,8 @@ private slots:
     void logarithm();
     void functions_data();
     void functions();
+    void quickFunctions_data();
+    void quickFunctions();
     void remainders();
 };
 
@@ -377,6 +379,58 @@ void TestExtended::functions()
         QVERIFY(sameBits(ext::sin(theta), std::sin(theta)));
         QVERIFY(sameBits(ext::cos(theta), std::cos(theta)));
     }
+}
+
+void TestExtended::quickFunctions_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("sin and cos, a turn and more") << "sincos" << -8.0 << 8.0;
+    QTest::newRow("sin and cos, small") << "sincos" << -1e-3 << 1e-3;
+    QTest::newRow("sin and cos, many turns") << "sincos" << -1e4 << 1e4;
+    QTest::newRow("atan2, every quadrant") << "atan2" << -10.0 << 10.0;
+    QTest::newRow("atan2, one side far the shorter") << "atan2-steep" << -10.0 << 10.0;
+    QTest::newRow("hypot") << "hypot" << -1e4 << 1e4;
+}
+
+// The quick functions of the geometry: within a few ulps of the 50-digit value, and the exact values
+// at the axes.
+void TestExtended::quickFunctions()
+{
+    QFETCH(QString, function);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    std::mt19937_64 random(47);
+    std::uniform_real_distribution<long double> uniform(low, high);
+    double worst = 0;
+    for (int i = 0; i < samples; ++i) {
+        const long double x = uniform(random);
+        long double y = uniform(random);
+        if (function == "atan2-steep")
+            y *= 1e-6L;
+        const QString where = function + " " + shown(x) + " " + shown(y);
+        if (function == "sincos") {
+            long double sine = 0, cosine = 0;
+            calc::ext::sinCosQuick(x, sine, cosine);
+            worst = std::max(
+                { worst, ulpsFrom(sine, sin(Reference(x))), ulpsFrom(cosine, cos(Reference(x))) });
+        } else if (function == "hypot") {
+            worst = std::max(
+                worst, ulpsFrom(calc::ext::hypot(x, y), sqrt(Reference(x) * x + Reference(y) * y)));
+        } else {
+            worst = std::max(worst, ulpsFrom(calc::ext::atan2(y, x), atan2(Reference(y), Reference(x))));
+            worst = std::max(worst, ulpsFrom(calc::ext::atan2(x, y), atan2(Reference(x), Reference(y))));
+        }
+        QVERIFY2(worst <= 4, qPrintable(where + QStringLiteral(": %1 ulp").arg(worst)));
+    }
+    long double sine = 1, cosine = 0;
+    calc::ext::sinCosQuick(0.0L, sine, cosine);
+    QVERIFY(sine == 0 && cosine == 1);
+    QCOMPARE(calc::ext::atan2(0.0L, -1.0L), calc::pi);
+    QCOMPARE(calc::ext::atan2(1.0L, 0.0L), calc::portable::atan2(1.0L, 0.0L));
+    QCOMPARE(calc::ext::atan2(-3.0L, -3.0L), calc::portable::atan2(-3.0L, -3.0L));
+    QCOMPARE(calc::ext::hypot(3.0L, -4.0L), 5.0L);
 }
 
 // The remainder of two extended values is exact: the same as x87's.
