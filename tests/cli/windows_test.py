@@ -10,10 +10,10 @@ writes LF as CR LF to a stream in text mode, which made the text output differ f
 runs the Windows build in a folder of its own and checks its status, then its standard output, its
 standard error and the files it writes byte for byte against the Linux build's run on the same arguments
 in a folder of the same content: a file written anew, an existing one replaced, a read-only one kept,
-the device NUL written into as Linux writes into /dev/null, and nothing else left in the folder. A number in a file may differ in its last digits, where the C
-library's elementary functions of the two systems round differently; the text of the results does not.
-The MinGW run-time DLLs are taken from the cross compiler's folders where they are not beside the
-program.
+the device NUL written into as Linux writes into /dev/null, and nothing else left in the folder. A
+number in a file may differ in its last digits, where the C library's functions (std::hypot) of the two
+systems round differently; the text of the results does not. The MinGW run-time DLLs are taken from the
+cross compiler's folders where they are not beside the program.
 """
 
 import glob
@@ -58,6 +58,7 @@ CASES = [
      ["--json", "--pieces", "2", "--offset-x", "40", "--divisions", "24"], None, 0, []),
     ("dimension rejected", ["--Dv", "0"], None, 1, []),
     ("option without its value", ["--dxf"], None, 64, []),
+    ("help", ["--help"], None, 0, []),
 ]
 
 
