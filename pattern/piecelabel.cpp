@@ -138,9 +138,10 @@ Spot bestSpot(const std::vector<Point> &polygon, const std::vector<calc::Extent>
             const Point c { extent.left + (i + 0.5) * stepX, extent.bottom + (j + 0.5) * stepY };
             grid.push_back({ c, roomAt(polygon, avoid, half, c) });
         }
+    // Stable, so that spots of equal room (a symmetric piece has many) keep the grid's order and every
+    // C++ library picks the same climbers.
     constexpr std::size_t climbers = 4;
-    std::partial_sort(grid.begin(), grid.begin() + climbers, grid.end(),
-        [](const Spot &a, const Spot &b) { return a.room > b.room; });
+    std::stable_sort(grid.begin(), grid.end(), [](const Spot &a, const Spot &b) { return a.room > b.room; });
     Spot best = grid.front();
     for (std::size_t k = 0; k < climbers; ++k) {
         Spot at = grid[k];
