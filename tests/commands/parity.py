@@ -83,6 +83,9 @@ def run(command, args, folder):
 
 def differences(reference, name, command):
     """Every case run by the reference and by `command`, and what differs."""
+    # A first run that is not compared: wine makes its prefix then, and says so on standard error.
+    with tempfile.TemporaryDirectory() as first:
+        run(command, ["--version"], first)
     found = []
     for case, args in CASES.items():
         args = args + EXTRA.get(case, FILES)

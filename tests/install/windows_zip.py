@@ -3,7 +3,7 @@
 settings file, the Russian readme and the licences; fyr-razv.exe run from it under wine64 with nothing
 else on wine's PATH prints what this machine's fyr-razv prints, and the readme reads as UTF-8 Russian.
 
-    windows_zip.py ZIP FYR_RAZV VERSION
+    windows_zip.py ZIP FYR_RAZV VERSION WINE64
 """
 
 import os
@@ -17,7 +17,7 @@ EXPECTED = {"fyr-razv.exe", "libcsv.dll", "libstdc++-6.dll", "libgcc_s_seh-1.dll
 
 
 def main():
-    package, razv, version = sys.argv[1:4]
+    package, razv, version, wine = sys.argv[1:5]
     folder = f"fyr-razv-{version}-win64"
     if os.path.basename(package) != folder + ".zip":
         print(f"package named {os.path.basename(package)}, not {folder}.zip")
@@ -39,7 +39,7 @@ def main():
             failures.append("Fyr_ini.txt is not the shipped settings file")
         args = ["--S", "1", "--Dv", "400", "--H", "350", "--L1", "500", "--L2", "800", "--divisions", "24"]
         environment = {k: v for k, v in os.environ.items() if k != "WINEPATH"}
-        ran = subprocess.run(["wine64", os.path.join(unpacked, "fyr-razv.exe")] + args, cwd=work,
+        ran = subprocess.run([wine, os.path.join(unpacked, "fyr-razv.exe")] + args, cwd=work,
                              capture_output=True, timeout=600, env=environment)
         here = subprocess.run([razv] + args, capture_output=True, timeout=60)
         if ran.returncode != 0 or ran.stdout != here.stdout:
