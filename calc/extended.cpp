@@ -242,24 +242,28 @@ template<class W> W cosSeries(const W &r)
     return taylor(r, false);
 }
 
-// x = quarter·π/2 + r with |r| ≤ π/4 and a hair more: n the nearest whole number to x·2/π, as the
-// extended type rounds it, r = (x − n·c1) − n·c2, where c1 is π/2 to 64 bits (n·c1 and the first
-// difference are exact for the turns the construction takes) and c2 the rest of π/2 to the working
-// float's precision; the quarter is n mod 4.
-template<class W> W reduced(Extended x, int &quarter)
+// The whole number n of quarter turns nearest to x, as the extended type rounds x·2/π, and n mod 4 as
+// `quarter`: the first step of reducing an angle, the same for both sines.
+Extended quarterTurns(Extended x, int &quarter)
 {
     static const Extended twoOverPi = 0xa.2f9836e4e441529p-4_x;
+    const Extended n = ext::floor(x * twoOverPi + 0.5_x);
+    quarter = int(n - 4 * ext::floor(n / 4));
+    return n;
+}
+
+// x = quarter·π/2 + r with |r| ≤ π/4 and a hair more: r = (x − n·c1) − n·c2, where c1 is π/2 to 64
+// bits (n·c1 and the first difference are exact for the turns the construction takes) and c2 the rest
+// of π/2 to the working float's precision.
+template<class W> W reduced(Extended x, int &quarter)
+{
     static const Extended halfPi = 0xc.90fdaa22168c235p-3_x;
     static const W c1 = widened<W>(halfPi);
     static const W c2 = W(Widest(piOf<Widest>() / 2 - widened<Widest>(halfPi)));
-    const Extended n = ext::floor(x * twoOverPi + 0.5_x);
-    if (n == 0) {
-        quarter = 0;
+    const Extended n = quarterTurns(x, quarter);
+    if (n == 0)
         return widened<W>(x);
-    }
     const W wn = widened<W>(n);
-    const Extended four = ext::fmod(n, Extended(4));
-    quarter = four < 0 ? int(four + 4) : int(four);
     return (widened<W>(x) - wn * c1) - wn * c2;
 }
 
@@ -601,8 +605,8 @@ void sinCosQuick(Extended x, Extended &sine, Extended &cosine)
     // is reduced all the same, less closely.
     static const Extended part1 = 0xc90fdaa221p-39_x, part2 = 0xd18469898cp-80_x,
                           part3 = 0xc51701b839a25205p-144_x;
-    static const Extended twoOverPi = 0xa.2f9836e4e441529p-4_x;
-    const Extended n = ext::floor(x * twoOverPi + 0.5_x);
+    int quarter = 0;
+    const Extended n = quarterTurns(x, quarter);
     const Extended r = ((x - n * part1) - n * part2) - n * part3;
     // 1/k!, k = 0 … 23, each from the one before by one rounded division: the same on every target.
     static const std::array<Extended, 24> inverseFactorial = [] {
@@ -622,8 +626,7 @@ void sinCosQuick(Extended x, Extended &sine, Extended &cosine)
     }
     s = r - r * r2 * s;
     c = 1 - r2 / 2 + r2 * r2 * c;
-    const Extended four = n - 4 * ext::floor(n / 4);
-    switch (int(four)) {
+    switch (quarter) {
     case 0:
         sine = s, cosine = c;
         break;
